@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The fifteen interface languages and nineteen camera models, and which settings dialog each
+// model uses behind the main window's three buttons.
+
+inline constexpr int kLanguageCount = 15;
+inline constexpr int kModelCount = 19;
+inline constexpr int kLanguageChinese = 1;
+inline constexpr int kLanguageEnglish = 2;
+inline constexpr int kLanguageGerman = 3;
+
+enum class CameraDialogKind { Standard, C140, B450, B380, C380, A270 };
+enum class MmsDialogKind { Standard, C140 };       // CVellTarnMMS, CVellTarnC140MMS
+enum class SmtpDialogKind { Compact, Full };        // CVellTarnB140Smtp, CVellTarnC140Smtp
+
+struct ModelInfo {
+    const char* listEntry; // "Vel C140MG"; empty for model 0
+    const char* title;     // window title of every settings dialog of the model
+    CameraDialogKind camera;
+    MmsDialogKind mms;
+    SmtpDialogKind smtp;
+    bool mmsEnabled;
+    bool smtpEnabled;
+};
+
+// Model 0 (only ever from a stored 0) and 1..19; any other number falls back to model 0's row.
+const ModelInfo& modelInfo(int model);
+
+QStringList modelListEntries();
+
+// Language list text at position 0..14. Position 0 reads "中文" only while Chinese is shown
+// on a Chinese system.
+QString languageListEntry(int position, int language, bool chineseSystem);
+QStringList languageListEntries(int language, bool chineseSystem);
+
+// Names of the languages in their own list order, for messages and the command line.
+QString languageName(int language);
+
+// Choosing list position p: sets the interface language and the Chinese flag.
+struct LanguageChoice {
+    int language;
+    bool chineseSelected;
+    int storedLanguage; // what the preference store keeps
+};
+LanguageChoice chooseLanguagePosition(int position, bool chineseSystem);
+int languageListPosition(int language, bool chineseSelected);
+
+// Model number from "7", "Vel C270MG" or "vel c270mg"; 0 when not recognised.
+int parseModel(const QString& text);
