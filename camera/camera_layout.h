@@ -1,0 +1,59 @@
+#pragma once
+
+#include "app/catalogue.h"
+#include "camera/camera_form.h"
+
+#include <QStringList>
+
+// What a camera dialog offers for a model: which rows it has, its model-dependent lists and the
+// values it opens with and resets to. One description serves all six camera dialog families.
+
+inline constexpr auto kFactoryWirelessPassword = "0000";
+
+struct CameraLayout {
+    CameraDialogKind kind = CameraDialogKind::Standard;
+    int model = 0;
+    int cameraModeCount = 3;
+    QStringList imageSizes;
+    QStringList videoSizes;
+    bool hasSidePir = false;
+    bool hasSdCycle = false;
+    bool hasBeepSound = false;
+    bool hasCoordinates = false;
+    bool hasWirelessPassword = false;
+    bool clockEditable = false;    // the B450 dialog reads its clock back from the field
+    bool defaultWritesFactory = true; // all but the standard dialog write the factory form
+    bool timer1LabelNumbered = false; // "Timer1" instead of "Timer"
+};
+
+CameraLayout cameraLayout(CameraDialogKind kind, int model);
+inline CameraLayout cameraLayoutForModel(int model) {
+    return cameraLayout(modelInfo(model).camera, model);
+}
+
+// Side PIR is off when the camera opens for models 9, 10 and 17, on for all others.
+int sidePirDefault(int model);
+
+// The values a dialog opens with: `clock` is the clock captured at construction.
+CameraForm openingForm(const CameraLayout& layout, const ClockReading& clock,
+                       const QString& folder, const QString& wirelessPassword);
+
+// What the dialog shows after its Default button (the family's own reset rules; what a
+// family keeps, it keeps from `current`).
+CameraForm defaultResetForm(const CameraLayout& layout, const CameraForm& current,
+                            const QString& wirelessPassword);
+
+// The 36 serial-number characters "0".."9", "A".."Z".
+QStringList serialCharacters();
+
+// Limits of the numeric fields, as the range check gives them.
+struct IntRange {
+    int min;
+    int max;
+};
+inline constexpr IntRange kVideoLengthRange{1, 60};
+inline constexpr IntRange kIntervalRange{0, 60};
+inline constexpr IntRange kHourRange{0, 23};
+inline constexpr IntRange kMinuteRange{0, 59};
+inline constexpr IntRange kLongitudeRange{0, 180};
+inline constexpr IntRange kLatitudeRange{0, 90};

@@ -1,0 +1,4 @@
+#include "camera/camera_settings.h"
+
+CameraSettings g_CameraSettings;
+int g_nBeepSound = 1;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Text records on the card are 8-bit text in the computer's OEM code page: IBM437 normally,
+// GBK on a Chinese system. Characters the code page lacks become "?".
+
+void setOemCodePage(const QByteArray& name);
+QByteArray oemCodePage();
+QByteArray oemCodePageForSystemLanguage(int systemLanguageId);
+
+QByteArray toOem(const QString& text);
+QString fromOem(const QByteArray& bytes);
+
+// Converts into `buffer` of `size` bytes with a terminating zero. Returns 0 and leaves the
+// buffer untouched when it is too small, else 1.
+int WideToOem(const QString& text, char* buffer, int size);
