@@ -18,14 +18,15 @@ QByteArray oemCodePageForSystemLanguage(int systemLanguageId) {
 }
 
 QByteArray toOem(const QString& text) {
-    QStringEncoder encoder(g_codePage.constData());
-    QStringDecoder decoder(g_codePage.constData());
     QByteArray result;
     // Converted one character at a time so that a character the code page lacks becomes "?"
-    // rather than the converter's own substitute byte.
+    // rather than the converter's own substitute byte. A converter's error flag stays set once
+    // raised (resetting its state does not clear it), so each character gets fresh converters.
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         const QString character = text.mid(i, length);
+        QStringEncoder encoder(g_codePage.constData());
+        QStringDecoder decoder(g_codePage.constData());
         const QByteArray encoded = encoder.encode(character);
         const QString back = decoder.decode(encoded);
         result += (!encoder.hasError() && back == character) ? encoded : QByteArray("?");
