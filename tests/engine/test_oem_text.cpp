@@ -1,0 +1,96 @@
+#include "common/oem_text.h"
+
+#include <QTest>
+
+class TestOemText : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void cleanup() { setOemCodePage(oemCodePageForSystemLanguage(1033)); }
+
+    void codePageFollowsTheSystemLanguage_data() {
+        QTest::addColumn<int>("systemLanguageId");
+        QTest::addColumn<QByteArray>("codePage");
+        QTest::newRow("Chinese (PRC)") << 2052 << QByteArray("GBK");
+        QTest::newRow("English") << 1033 << QByteArray("IBM437");
+        QTest::newRow("German (Liechtenstein)") << 5127 << QByteArray("IBM437");
+        QTest::newRow("Chinese (Taiwan)") << 1028 << QByteArray("IBM437");
+    }
+    void codePageFollowsTheSystemLanguage() {
+        QFETCH(int, systemLanguageId);
+        QFETCH(QByteArray, codePage);
+        QCOMPARE(oemCodePageForSystemLanguage(systemLanguageId), codePage);
+    }
+
+    void defaultCodePageIsIbm437() { QCOMPARE(oemCodePage(), QByteArray("IBM437")); }
+
+    void convert_data() {
+        QTest::addColumn<QByteArray>("codePage");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("ASCII") << QByteArray("IBM437") << QStringLiteral("apn.example:8080")
+                               << QByteArray("apn.example:8080");
+        QTest::newRow("IBM437 umlaut")
+            << QByteArray("IBM437") << QStringLiteral("ä") << QByteArray("\x84");
+        QTest::newRow("IBM437 lacks the euro sign")
+            << QByteArray("IBM437") << QStringLiteral("a€b") << QByteArray("a?b");
+        QTest::newRow("IBM437 lacks Chinese")
+            << QByteArray("IBM437") << QStringLiteral("中文x") << QByteArray("??x");
+        QTest::newRow("IBM437 lacks a character outside the BMP")
+            << QByteArray("IBM437") << QStringLiteral("x\U0001F600y") << QByteArray("x?y");
+        QTest::newRow("GBK Chinese")
+            << QByteArray("GBK") << QStringLiteral("中文") << QByteArray("\xD6\xD0\xCE\xC4");
+        QTest::newRow("GBK keeps ASCII") << QByteArray("GBK") << QStringLiteral("a中b")
+                                         << QByteArray("a\xD6\xD0"
+                                                       "b");
+        QTest::newRow("GBK lacks Thai")
+            << QByteArray("GBK") << QStringLiteral("ก1") << QByteArray("?1");
+        QTest::newRow("empty") << QByteArray("IBM437") << QString() << QByteArray();
+    }
+    void convert() {
+        QFETCH(QByteArray, codePage);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        setOemCodePage(codePage);
+        QCOMPARE(toOem(text), bytes);
+    }
+
+    void wideToOemWritesTheTerminatingZero() {
+        setOemCodePage("GBK");
+        char buffer[8];
+        std::memset(buffer, 'x', sizeof buffer);
+        QCOMPARE(WideToOem(QStringLiteral("中"), buffer, 3), 1);
+        QCOMPARE(QByteArray(buffer, 4), QByteArray("\xD6\xD0\0x", 4));
+    }
+
+    // The text needs its bytes and a terminating zero; one byte less and nothing is written.
+    void wideToOemRefusesATooSmallBuffer_data() {
+        QTest::addColumn<QByteArray>("codePage");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("size");
+        QTest::newRow("no room for the zero")
+            << QByteArray("IBM437") << QStringLiteral("abcd") << 4;
+        QTest::newRow("double-byte character") << QByteArray("GBK") << QStringLiteral("中") << 2;
+        QTest::newRow("empty buffer") << QByteArray("IBM437") << QStringLiteral("a") << 0;
+    }
+    void wideToOemRefusesATooSmallBuffer() {
+        QFETCH(QByteArray, codePage);
+        QFETCH(QString, text);
+        QFETCH(int, size);
+        setOemCodePage(codePage);
+        char buffer[8];
+        std::memset(buffer, 'x', sizeof buffer);
+        QCOMPARE(WideToOem(text, buffer, size), 0);
+        QCOMPARE(QByteArray(buffer, sizeof buffer), QByteArray(8, 'x'));
+    }
+
+    void fromOemReadsBack() {
+        setOemCodePage("GBK");
+        QCOMPARE(fromOem(QByteArray("\xD6\xD0\xCE\xC4")), QStringLiteral("中文"));
+        setOemCodePage("IBM437");
+        QCOMPARE(fromOem(QByteArray("\x84")), QStringLiteral("ä"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestOemText)
+#include "test_oem_text.moc"
