@@ -1,0 +1,307 @@
+#include "app/app_state.h"
+#include "app/preferences.h"
+#include "common/oem_text.h"
+#include "fixtures/memory_preference_store.h"
+
+#include <QTest>
+
+namespace {
+enum class Key { Absent, Present, Inaccessible, CannotBeCreated };
+
+MemoryPreferenceStore makeStore(Key key, const QVariantMap& values) {
+    MemoryPreferenceStore store;
+    store.exists = key == Key::Present;
+    store.accessible = key != Key::Inaccessible;
+    store.canCreate = key != Key::CannotBeCreated;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        store.values.insert(it.key(), it.value());
+    return store;
+}
+
+QVariantMap allStored(const QVariant& language, const QVariant& model, const QVariant& tvMode) {
+    return {{QStringLiteral("language"), language},
+            {QStringLiteral("model"), model},
+            {QStringLiteral("TvMode"), tvMode},
+            {QStringLiteral("Company"), QString::fromLatin1(kCompanyMarker)}};
+}
+
+// What a store holds, numbers as numbers whatever type they were written with.
+QStringList describe(const QMap<QString, QVariant>& values) {
+    QStringList lines;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        lines << it.key() + QLatin1Char('=') + it.value().toString();
+    return lines;
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Key)
+
+class TestPreferences : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void init() {
+        resetAppState();
+        setOemCodePage("IBM437");
+    }
+    void cleanup() {
+        resetAppState();
+        setOemCodePage("IBM437");
+    }
+
+    void startup_data() {
+        QTest::addColumn<Key>("key");
+        QTest::addColumn<QVariantMap>("before");
+        QTest::addColumn<int>("systemLanguage");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("chineseSelected");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("tvMode");
+        QTest::addColumn<QVariantMap>("after");
+
+        const QVariantMap none;
+        QTest::newRow("first run, English system")
+            << Key::Absent << none << 1033 << 2 << false << 1 << 0 << allStored(2, 1, 0);
+        QTest::newRow("first run, Chinese system")
+            << Key::Absent << none << 2052 << 1 << false << 1 << 0 << allStored(1, 1, 0);
+        QTest::newRow("first run, German (Liechtenstein) system")
+            << Key::Absent << none << 5127 << 3 << false << 1 << 0 << allStored(3, 1, 0);
+        QTest::newRow("first run, German (Germany) system")
+            << Key::Absent << none << 1031 << 2 << false << 1 << 0 << allStored(2, 1, 0);
+
+        QVariantMap withoutLanguage = allStored(0, 1, 0);
+        withoutLanguage.remove(QStringLiteral("language"));
+        QTest::newRow("language missing: system default, nothing written")
+            << Key::Present << QVariantMap() << 5127 << 3 << false << 1 << 0 << withoutLanguage;
+        QTest::newRow("language missing, Chinese system")
+            << Key::Present << QVariantMap() << 2052 << 1 << false << 1 << 0 << withoutLanguage;
+
+        QTest::newRow("store not accessible")
+            << Key::Inaccessible << none << 5127 << 3 << false << 1 << 1 << none;
+        QTest::newRow("key cannot be created")
+            << Key::CannotBeCreated << none << 2052 << 1 << false << 1 << 1 << none;
+
+        QTest::newRow("Chinese stored, English system")
+            << Key::Present << allStored(1, 4, 0) << 1033 << 2 << true << 4 << 0
+            << allStored(1, 4, 0);
+        QTest::newRow("Chinese stored, German (Liechtenstein) system")
+            << Key::Present << allStored(1, 4, 0) << 5127 << 2 << true << 4 << 0
+            << allStored(1, 4, 0);
+        QTest::newRow("Chinese stored, Chinese system")
+            << Key::Present << allStored(1, 4, 0) << 2052 << 1 << false << 4 << 0
+            << allStored(1, 4, 0);
+        QTest::newRow("German stored, Chinese system")
+            << Key::Present << allStored(3, 2, 0) << 2052 << 3 << false << 2 << 0
+            << allStored(3, 2, 0);
+        QTest::newRow("Russian stored") << Key::Present << allStored(15, 19, 0) << 1033 << 15
+                                        << false << 19 << 0 << allStored(15, 19, 0);
+
+        QTest::newRow("language read as 16 bits")
+            << Key::Present << allStored(0x10002, 1, 0) << 1033 << 2 << false << 1 << 0
+            << allStored(0x10002, 1, 0);
+        QTest::newRow("language 0 uses the system default")
+            << Key::Present << allStored(0, 1, 0) << 5127 << 3 << false << 1 << 0
+            << allStored(0, 1, 0);
+        QTest::newRow("language 16 uses the system default")
+            << Key::Present << allStored(16, 1, 0) << 2052 << 1 << false << 1 << 0
+            << allStored(16, 1, 0);
+        QTest::newRow("language 0x10010 is 16") << Key::Present << allStored(0x10010, 1, 0) << 1033
+                                                << 2 << false << 1 << 0 << allStored(0x10010, 1, 0);
+        QTest::newRow("language not a number")
+            << Key::Present << allStored(QStringLiteral("abc"), 1, 0) << 5127 << 3 << false << 1
+            << 0 << allStored(QStringLiteral("abc"), 1, 0);
+
+        QTest::newRow("model read as 16 bits") << Key::Present << allStored(2, 0x10001, 0) << 1033
+                                               << 2 << false << 1 << 0 << allStored(2, 0x10001, 0);
+        QTest::newRow("model 19 stays") << Key::Present << allStored(2, 19, 0) << 1033 << 2 << false
+                                        << 19 << 0 << allStored(2, 19, 0);
+        QTest::newRow("model 20 is taken as 1") << Key::Present << allStored(2, 20, 0) << 1033 << 2
+                                                << false << 1 << 0 << allStored(2, 20, 0);
+        QTest::newRow("model 25 is taken as 1") << Key::Present << allStored(2, 25, 0) << 1033 << 2
+                                                << false << 1 << 0 << allStored(2, 25, 0);
+        QTest::newRow("model 0 stays 0") << Key::Present << allStored(2, 0, 0) << 1033 << 2 << false
+                                         << 0 << 0 << allStored(2, 0, 0);
+        QTest::newRow("model 0x10000 is 0") << Key::Present << allStored(2, 0x10000, 0) << 1033 << 2
+                                            << false << 0 << 0 << allStored(2, 0x10000, 0);
+
+        QTest::newRow("TvMode upper bits ignored")
+            << Key::Present << allStored(2, 1, 0x12345) << 1033 << 2 << false << 1 << 0x2345
+            << allStored(2, 1, 0x12345);
+        QTest::newRow("TvMode kept") << Key::Present << allStored(2, 1, 7) << 1033 << 2 << false
+                                     << 1 << 7 << allStored(2, 1, 7);
+
+        QVariantMap onlyLanguage{{QStringLiteral("language"), 6}};
+        QTest::newRow("model, TvMode and Company missing are written")
+            << Key::Present << onlyLanguage << 1033 << 6 << false << 1 << 0 << allStored(6, 1, 0);
+    }
+    void startup() {
+        QFETCH(Key, key);
+        QFETCH(QVariantMap, before);
+        QFETCH(int, systemLanguage);
+        QFETCH(int, language);
+        QFETCH(bool, chineseSelected);
+        QFETCH(int, model);
+        QFETCH(int, tvMode);
+        QFETCH(QVariantMap, after);
+
+        MemoryPreferenceStore store = makeStore(key, before);
+        const StartupResult result = runStartup(store, systemLanguage);
+        QCOMPARE(result.language, language);
+        QCOMPARE(result.chineseSystem, systemLanguage == 2052);
+        QCOMPARE(result.chineseSelected, chineseSelected);
+        QCOMPARE(result.model, model);
+        QCOMPARE(result.tvMode, tvMode);
+        QCOMPARE(describe(store.values), describe(after));
+    }
+
+    void companyIsWrittenOnce() {
+        MemoryPreferenceStore store = makeStore(Key::Absent, {});
+        runStartup(store, 1033);
+        QCOMPARE(store.values.value(QStringLiteral("Company")).toString(),
+                 QStringLiteral("Vell Tarn Electronics Co., Ltd"));
+        const int writesOfFirstRun = store.writes;
+        runStartup(store, 1033);
+        QCOMPARE(store.writes, writesOfFirstRun);
+    }
+
+    void anExistingCompanyIsNotOverwritten() {
+        MemoryPreferenceStore store = makeStore(Key::Present, allStored(2, 1, 0));
+        store.values.insert(QStringLiteral("Company"), QStringLiteral("Other"));
+        runStartup(store, 1033);
+        QCOMPARE(store.values.value(QStringLiteral("Company")).toString(), QStringLiteral("Other"));
+        QCOMPARE(store.writes, 0);
+    }
+
+    void numbersAreWrittenAs16BitValues() {
+        MemoryPreferenceStore store = makeStore(Key::Present, {});
+        Preferences preferences(store, 1033);
+        QVERIFY(preferences.WriteModel(0xFFFF));
+        QVERIFY(preferences.WriteLanguage(15));
+        QVERIFY(preferences.WriteTvMode(0x8000));
+        QCOMPARE(store.values.value(QStringLiteral("model")).toLongLong(), 0xFFFF);
+        QCOMPARE(store.values.value(QStringLiteral("language")).toLongLong(), 15);
+        QCOMPARE(store.values.value(QStringLiteral("TvMode")).toLongLong(), 0x8000);
+        quint16 model = 0;
+        QVERIFY(preferences.ReadModel(model));
+        QCOMPARE(model, quint16(1));
+        quint16 tvMode = 0;
+        QVERIFY(preferences.ReadTvMode(tvMode));
+        QCOMPARE(tvMode, quint16(0x8000));
+    }
+
+    // Writes never create the key; only reading the language at start-up does.
+    void writesNeedTheKey() {
+        MemoryPreferenceStore store = makeStore(Key::Absent, {});
+        Preferences preferences(store, 1033);
+        QVERIFY(!preferences.WriteLanguage(2));
+        QVERIFY(!preferences.WriteModel(3));
+        QVERIFY(!preferences.WriteTvMode(0));
+        QVERIFY(!preferences.WriteCompany());
+        QVERIFY(!store.exists);
+        QVERIFY(store.values.isEmpty());
+    }
+
+    void readLanguageCreatesTheKeyButFails() {
+        MemoryPreferenceStore store = makeStore(Key::Absent, {});
+        Preferences preferences(store, 2052);
+        quint16 language = 9;
+        QVERIFY(!preferences.ReadLanguage(language));
+        QVERIFY(store.exists);
+        QVERIFY(store.values.isEmpty());
+    }
+
+    void failedReadsLeaveOrSetTheirValue_data() {
+        QTest::addColumn<Key>("key");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("tvMode");
+        QTest::newRow("key not accessible: unchanged") << Key::Inaccessible << 7 << 7;
+        QTest::newRow("value missing: model 1, TvMode 0") << Key::Present << 1 << 0;
+    }
+    void failedReadsLeaveOrSetTheirValue() {
+        QFETCH(Key, key);
+        QFETCH(int, model);
+        QFETCH(int, tvMode);
+        MemoryPreferenceStore store = makeStore(key, {});
+        Preferences preferences(store, 1033);
+        quint16 readModel = 7;
+        quint16 readTvMode = 7;
+        QVERIFY(!preferences.ReadModel(readModel));
+        QVERIFY(!preferences.ReadTvMode(readTvMode));
+        QVERIFY(!preferences.ReadCompany());
+        QCOMPARE(int(readModel), model);
+        QCOMPARE(int(readTvMode), tvMode);
+    }
+
+    void applyStartupSetsTheProcessValues_data() {
+        QTest::addColumn<int>("systemLanguage");
+        QTest::addColumn<QVariantMap>("stored");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("chineseSystem");
+        QTest::addColumn<int>("chineseSelected");
+        QTest::addColumn<QByteArray>("codePage");
+        QTest::newRow("Chinese system")
+            << 2052 << allStored(1, 8, 3) << 1 << 1 << 0 << QByteArray("GBK");
+        QTest::newRow("Chinese chosen on an English system")
+            << 1033 << allStored(1, 8, 3) << 2 << 0 << 1 << QByteArray("IBM437");
+    }
+    void applyStartupSetsTheProcessValues() {
+        QFETCH(int, systemLanguage);
+        QFETCH(QVariantMap, stored);
+        QFETCH(int, language);
+        QFETCH(int, chineseSystem);
+        QFETCH(int, chineseSelected);
+        QFETCH(QByteArray, codePage);
+        MemoryPreferenceStore store = makeStore(Key::Present, stored);
+        applyStartup(store, systemLanguage);
+        QCOMPARE(g_nLanguage, language);
+        QCOMPARE(g_bChineseSystem, chineseSystem);
+        QCOMPARE(g_bChineseSelected, chineseSelected);
+        QCOMPARE(g_nModel, 8);
+        QCOMPARE(g_nTvMode, 3);
+        QCOMPARE(cameraLanguage(), 1);
+        QCOMPARE(oemCodePage(), codePage);
+    }
+
+    void defaultLanguage_data() {
+        QTest::addColumn<int>("systemLanguage");
+        QTest::addColumn<int>("language");
+        QTest::newRow("2052 Chinese") << 2052 << 1;
+        QTest::newRow("5127 German") << 5127 << 3;
+        QTest::newRow("1031 English") << 1031 << 2;
+        QTest::newRow("1033 English") << 1033 << 2;
+        QTest::newRow("1028 English") << 1028 << 2;
+        QTest::newRow("0 English") << 0 << 2;
+    }
+    void defaultLanguage() {
+        QFETCH(int, systemLanguage);
+        QFETCH(int, language);
+        QCOMPARE(defaultLanguageForSystem(systemLanguage), language);
+    }
+
+    void languageIdOfLocale_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("id");
+        QTest::newRow("zh_CN") << QStringLiteral("zh_CN") << 2052;
+        QTest::newRow("zh_CN.UTF-8") << QStringLiteral("zh_CN.UTF-8") << 2052;
+        QTest::newRow("zh_TW is not the PRC") << QStringLiteral("zh_TW") << 1028;
+        QTest::newRow("de_LI") << QStringLiteral("de_LI") << 5127;
+        QTest::newRow("de-LI") << QStringLiteral("de-LI") << 5127;
+        QTest::newRow("de_DE") << QStringLiteral("de_DE") << 1031;
+        QTest::newRow("de_AT") << QStringLiteral("de_AT") << 3079;
+        QTest::newRow("en_US") << QStringLiteral("en_US") << 1033;
+        QTest::newRow("en_GB") << QStringLiteral("en_GB") << 2057;
+        QTest::newRow("fi_FI by language") << QStringLiteral("fi_FI") << 1035;
+        QTest::newRow("ru_RU by language") << QStringLiteral("ru_RU") << 1049;
+        QTest::newRow("unknown language") << QStringLiteral("xx_YY") << 1033;
+        QTest::newRow("C locale") << QStringLiteral("C") << 1033;
+        QTest::newRow("empty") << QString() << 1033;
+    }
+    void languageIdOfLocale() {
+        QFETCH(QString, locale);
+        QFETCH(int, id);
+        QCOMPARE(systemLanguageIdForLocale(locale), id);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestPreferences)
+#include "test_preferences.moc"
