@@ -6,7 +6,9 @@ int g_bChineseSelected = 0;
 int g_nModel = 0;
 int g_nTvMode = 0;
 
-int cameraLanguage() { return g_bChineseSelected ? 1 : g_nLanguage; }
+int cameraLanguage() {
+    return g_bChineseSelected ? 1 : g_nLanguage;
+}
 
 void resetAppState() {
     g_nLanguage = 2;

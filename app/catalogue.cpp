@@ -31,8 +31,8 @@ const std::array<ModelInfo, kModelCount + 1> kModels{{
 }};
 
 const std::array<const char*, kLanguageCount> kLanguageEntries{
-    "Chinese",  "English", "Deutsch",    "Suomi",  "Italiano", "Francais", "Magyar",  "Slovenian",
-    "Cesky",    "Japanese", "Lithuanian", "Polish", "Turkiye",  "Ukraine",  "Russian",
+    "Chinese", "English",  "Deutsch",    "Suomi",  "Italiano", "Francais", "Magyar",  "Slovenian",
+    "Cesky",   "Japanese", "Lithuanian", "Polish", "Turkiye",  "Ukraine",  "Russian",
 };
 } // namespace
 

@@ -13,8 +13,8 @@ inline constexpr int kLanguageEnglish = 2;
 inline constexpr int kLanguageGerman = 3;
 
 enum class CameraDialogKind { Standard, C140, B450, B380, C380, A270 };
-enum class MmsDialogKind { Standard, C140 };       // CVellTarnMMS, CVellTarnC140MMS
-enum class SmtpDialogKind { Compact, Full };        // CVellTarnB140Smtp, CVellTarnC140Smtp
+enum class MmsDialogKind { Standard, C140 }; // CVellTarnMMS, CVellTarnC140MMS
+enum class SmtpDialogKind { Compact, Full }; // CVellTarnB140Smtp, CVellTarnC140Smtp
 
 struct ModelInfo {
     const char* listEntry; // "Vel C140MG"; empty for model 0

@@ -2,13 +2,12 @@
 
 #include <QString>
 #include <QVariant>
-
 #include <optional>
 
 // The persistent key that keeps the program's four preferences between runs. Every operation
 // stands alone: it opens the key, does its one value and closes it again.
 class PreferenceStore {
-public:
+  public:
     virtual ~PreferenceStore() = default;
     virtual bool keyExists() const = 0;
     virtual bool createKey() = 0;
@@ -20,7 +19,7 @@ public:
 
 // The real store: an INI file in the user's configuration folder (the registry on Windows).
 class SettingsPreferenceStore : public PreferenceStore {
-public:
+  public:
     SettingsPreferenceStore();
     // For tests and the command line's --config: a store in a given INI file.
     explicit SettingsPreferenceStore(const QString& iniFile);
@@ -32,6 +31,6 @@ public:
 
     QString location() const { return m_file; }
 
-private:
+  private:
     QString m_file;
 };

@@ -38,7 +38,8 @@ int defaultLanguageForSystem(int systemLanguageId) {
 }
 
 int systemLanguageIdForLocale(const QString& localeName) {
-    const QString name = localeName.section(QLatin1Char('.'), 0, 0).replace(QLatin1Char('-'), QLatin1Char('_'));
+    const QString name =
+        localeName.section(QLatin1Char('.'), 0, 0).replace(QLatin1Char('-'), QLatin1Char('_'));
     const QString language = name.section(QLatin1Char('_'), 0, 0);
     for (const auto& entry : kLanguageIds) {
         if (name.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0)
@@ -51,7 +52,9 @@ int systemLanguageIdForLocale(const QString& localeName) {
     return 1033;
 }
 
-int systemLanguageId() { return systemLanguageIdForLocale(QLocale::system().name()); }
+int systemLanguageId() {
+    return systemLanguageIdForLocale(QLocale::system().name());
+}
 
 Preferences::Preferences(PreferenceStore& store, int systemLanguageId)
     : m_store(store), m_systemLanguageId(systemLanguageId) {}
@@ -82,7 +85,9 @@ bool Preferences::ReadLanguage(quint16& out) {
     return true;
 }
 
-bool Preferences::WriteLanguage(quint16 value) { return writeWord(kLanguage, value); }
+bool Preferences::WriteLanguage(quint16 value) {
+    return writeWord(kLanguage, value);
+}
 
 bool Preferences::ReadModel(quint16& out) {
     if (!m_store.keyExists())
@@ -96,7 +101,9 @@ bool Preferences::ReadModel(quint16& out) {
     return true;
 }
 
-bool Preferences::WriteModel(quint16 value) { return writeWord(kModel, value); }
+bool Preferences::WriteModel(quint16 value) {
+    return writeWord(kModel, value);
+}
 
 bool Preferences::ReadTvMode(quint16& out) {
     if (!m_store.keyExists())
@@ -110,7 +117,9 @@ bool Preferences::ReadTvMode(quint16& out) {
     return true;
 }
 
-bool Preferences::WriteTvMode(quint16 value) { return writeWord(kTvMode, value); }
+bool Preferences::WriteTvMode(quint16 value) {
+    return writeWord(kTvMode, value);
+}
 
 bool Preferences::ReadCompany() {
     const auto stored = m_store.readValue(kCompany);

@@ -19,7 +19,7 @@ int systemLanguageIdForLocale(const QString& localeName);
 int systemLanguageId();
 
 class Preferences {
-public:
+  public:
     Preferences(PreferenceStore& store, int systemLanguageId);
 
     bool ReadLanguage(quint16& out);
@@ -31,7 +31,7 @@ public:
     bool ReadCompany();
     bool WriteCompany();
 
-private:
+  private:
     std::optional<quint16> readWord(const QString& name) const;
     bool writeWord(const QString& name, quint16 value);
 

@@ -3,7 +3,6 @@
 #include "common/clock.h"
 
 #include <QString>
-
 #include <array>
 
 // Everything a camera settings dialog holds: list selections (option indexes, -1 for none),
@@ -15,16 +14,16 @@ struct CameraForm {
     int imageSize = 0;
     int videoSize = 0;
     int pictureNo = 0;
-    int timeStamp = 0;   // 0 On, 1 Off
-    int sensorLevel = 0; // Normal, High, Low, Off
-    int sidePir = 1;     // 0 Off, 1 On
+    int timeStamp = 0;    // 0 On, 1 Off
+    int sensorLevel = 0;  // Normal, High, Low, Off
+    int sidePir = 1;      // 0 Off, 1 On
     int intervalUnit = 1; // 0 Second, 1 Minute
     int dateFormat = 1;   // YYMMDD, MMDDYY, DDMMYY
     int timer1 = 0;       // 0 Off, 1 On
     int timer2 = 0;
     int serialNo = 0;
     std::array<int, 4> serialDigits{}; // 0..35: "0".."9", "A".."Z"
-    int timeLapse = 1; // 0 On, 1 Off
+    int timeLapse = 1;                 // 0 On, 1 Off
     int sdCycle = 0;
     int beepSound = 1;
     int wirelessSwitch = 0;

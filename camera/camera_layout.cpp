@@ -52,7 +52,9 @@ void resetTimer2(CameraForm& form) {
 }
 } // namespace
 
-int sidePirDefault(int model) { return model == 9 || model == 10 || model == 17 ? 0 : 1; }
+int sidePirDefault(int model) {
+    return model == 9 || model == 10 || model == 17 ? 0 : 1;
+}
 
 CameraLayout cameraLayout(CameraDialogKind kind, int model) {
     CameraLayout layout;
@@ -87,7 +89,8 @@ CameraLayout cameraLayout(CameraDialogKind kind, int model) {
         layout.timer1LabelNumbered = model != 17;
         break;
     case CameraDialogKind::B380:
-        layout.imageSizes = {QStringLiteral("12MP"), QStringLiteral("5MP"), QStringLiteral("1.3MP")};
+        layout.imageSizes = {QStringLiteral("12MP"), QStringLiteral("5MP"),
+                             QStringLiteral("1.3MP")};
         layout.videoSizes = {QStringLiteral("1280x720"), QStringLiteral("640x480"),
                              QStringLiteral("320x240")};
         break;
@@ -101,8 +104,8 @@ CameraLayout cameraLayout(CameraDialogKind kind, int model) {
     return layout;
 }
 
-CameraForm openingForm(const CameraLayout& layout, const ClockReading& clock,
-                       const QString& folder, const QString& wirelessPassword) {
+CameraForm openingForm(const CameraLayout& layout, const ClockReading& clock, const QString& folder,
+                       const QString& wirelessPassword) {
     CameraForm form;
     form.clock = clock;
     form.folder = folder;

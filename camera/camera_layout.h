@@ -2,6 +2,7 @@
 
 #include "app/catalogue.h"
 #include "camera/camera_form.h"
+#include "common/int_range.h"
 
 #include <QStringList>
 
@@ -21,7 +22,7 @@ struct CameraLayout {
     bool hasBeepSound = false;
     bool hasCoordinates = false;
     bool hasWirelessPassword = false;
-    bool clockEditable = false;    // the B450 dialog reads its clock back from the field
+    bool clockEditable = false;       // the B450 dialog reads its clock back from the field
     bool defaultWritesFactory = true; // all but the standard dialog write the factory form
     bool timer1LabelNumbered = false; // "Timer1" instead of "Timer"
 };
@@ -35,8 +36,8 @@ inline CameraLayout cameraLayoutForModel(int model) {
 int sidePirDefault(int model);
 
 // The values a dialog opens with: `clock` is the clock captured at construction.
-CameraForm openingForm(const CameraLayout& layout, const ClockReading& clock,
-                       const QString& folder, const QString& wirelessPassword);
+CameraForm openingForm(const CameraLayout& layout, const ClockReading& clock, const QString& folder,
+                       const QString& wirelessPassword);
 
 // What the dialog shows after its Default button (the family's own reset rules; what a
 // family keeps, it keeps from `current`).
@@ -47,10 +48,6 @@ CameraForm defaultResetForm(const CameraLayout& layout, const CameraForm& curren
 QStringList serialCharacters();
 
 // Limits of the numeric fields, as the range check gives them.
-struct IntRange {
-    int min;
-    int max;
-};
 inline constexpr IntRange kVideoLengthRange{1, 60};
 inline constexpr IntRange kIntervalRange{0, 60};
 inline constexpr IntRange kHourRange{0, 23};

@@ -6,7 +6,9 @@
 #include <cstring>
 
 namespace {
-uchar low(int value) { return static_cast<uchar>(value & 0xFF); }
+uchar low(int value) {
+    return static_cast<uchar>(value & 0xFF);
+}
 
 void convertClock(CameraSettings& s) {
     s.nClockYear = std::clamp(s.nClockYear, 2010, 2031);
@@ -104,13 +106,13 @@ void StoreControls(const CameraLayout& layout, const CameraForm& f, CameraSettin
 void BuildMenuBytes(uchar* b, const CameraSettings& s, const CameraFileContext& context) {
     std::memset(b, 0, 100);
     const int fields[] = {
-        s.nCameraMode,     s.nImageSize,        s.nVideoSize,     s.nPictureNo,
-        s.nVideoLength,    s.nTimeStamp,        s.nInterval,      s.nSenseLevel,
-        s.nTimer1,         s.nSidePir,          s.nTimeLapse,     s.nLapseHour,
-        s.nLapseMinute,    s.nLapseSecond,      s.nSetYear,       s.nSetMonth,
-        s.nSetDay,         s.nSetHour,          s.nSetMinute,     s.nSetSecond,
+        s.nCameraMode,      s.nImageSize,         s.nVideoSize,      s.nPictureNo,
+        s.nVideoLength,     s.nTimeStamp,         s.nInterval,       s.nSenseLevel,
+        s.nTimer1,          s.nSidePir,           s.nTimeLapse,      s.nLapseHour,
+        s.nLapseMinute,     s.nLapseSecond,       s.nSetYear,        s.nSetMonth,
+        s.nSetDay,          s.nSetHour,           s.nSetMinute,      s.nSetSecond,
         s.nTimer1StartHour, s.nTimer1StartMinute, s.nTimer1StopHour, s.nTimer1StopMinute,
-        s.nSerialNo,       s.nSerialDigit1,     s.nSerialDigit2,  s.nSerialDigit3,
+        s.nSerialNo,        s.nSerialDigit1,      s.nSerialDigit2,   s.nSerialDigit3,
         s.nSerialDigit4,
     };
     for (size_t i = 0; i < std::size(fields); ++i)
@@ -131,8 +133,8 @@ void finishMenuBytes(uchar* b) {
     b[59] = 0x0A;
 }
 
-QByteArray buildMenuFile(const CameraLayout& layout, const CameraForm& f,
-                         const CameraSettings& s, int beepSound, const CameraFileContext& context) {
+QByteArray buildMenuFile(const CameraLayout& layout, const CameraForm& f, const CameraSettings& s,
+                         int beepSound, const CameraFileContext& context) {
     uchar b[100];
     BuildMenuBytes(b, s, context);
     // Bytes 31..55 belong to each family; only the standard dialog keeps BuildMenuBytes' own.
@@ -216,7 +218,8 @@ void parseClockText(const QString& text, int dateFormat, CameraSettings& s) {
     const auto readNumber = [&](int& out) {
         skipSpace();
         qsizetype start = pos;
-        if (pos < text.size() && (text.at(pos) == QLatin1Char('-') || text.at(pos) == QLatin1Char('+')))
+        if (pos < text.size() &&
+            (text.at(pos) == QLatin1Char('-') || text.at(pos) == QLatin1Char('+')))
             ++pos;
         const qsizetype digitsStart = pos;
         while (pos < text.size() && text.at(pos).isDigit() && text.at(pos).unicode() < 128)

@@ -20,7 +20,8 @@ void StoreControls(const CameraLayout& layout, const CameraForm& form, CameraSet
 
 // Clears the first 100 bytes of `buffer` and writes offsets 0..31, 36 and 51 from the record,
 // the language and the display mode, as the standard dialog lays them out.
-void BuildMenuBytes(uchar* buffer, const CameraSettings& settings, const CameraFileContext& context);
+void BuildMenuBytes(uchar* buffer, const CameraSettings& settings,
+                    const CameraFileContext& context);
 
 // The settings form of menu.dat for a family: bytes 0..55 with checksum and line end.
 QByteArray buildMenuFile(const CameraLayout& layout, const CameraForm& form,

@@ -12,7 +12,9 @@ ClockReading CaptureClock(const QDateTime& localTime) {
 }
 
 QString formatClock(const ClockReading& c, int dateFormat) {
-    const auto two = [](int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); };
+    const auto two = [](int value) {
+        return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+    };
     const QString time = QStringLiteral("%1:%2:%3").arg(two(c.hour), two(c.minute), two(c.second));
     const QString year4 = QStringLiteral("%1").arg(c.year, 4, 10, QLatin1Char('0'));
     switch (dateFormat) {
@@ -21,6 +23,7 @@ QString formatClock(const ClockReading& c, int dateFormat) {
     case 2:
         return QStringLiteral("%1/%2/%3 %4").arg(two(c.day), two(c.month), year4, time);
     default:
-        return QStringLiteral("%1/%2/%3 %4").arg(QString::number(c.year), two(c.month), two(c.day), time);
+        return QStringLiteral("%1/%2/%3 %4")
+            .arg(QString::number(c.year), two(c.month), two(c.day), time);
     }
 }

@@ -17,13 +17,13 @@ ClockReading CaptureClock(const QDateTime& localTime);
 
 // The source of the local time, replaceable in tests.
 class ClockSource {
-public:
+  public:
     virtual ~ClockSource() = default;
     virtual QDateTime now() const = 0;
 };
 
 class SystemClock : public ClockSource {
-public:
+  public:
     QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
 

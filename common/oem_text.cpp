@@ -2,16 +2,19 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
-
 #include <cstring>
 
 namespace {
 QByteArray g_codePage = "IBM437";
 }
 
-void setOemCodePage(const QByteArray& name) { g_codePage = name; }
+void setOemCodePage(const QByteArray& name) {
+    g_codePage = name;
+}
 
-QByteArray oemCodePage() { return g_codePage; }
+QByteArray oemCodePage() {
+    return g_codePage;
+}
 
 QByteArray oemCodePageForSystemLanguage(int systemLanguageId) {
     return systemLanguageId == 2052 ? QByteArray("GBK") : QByteArray("IBM437");

@@ -60,6 +60,10 @@ QStringList localOptions(const QString& key, int language) {
     return options;
 }
 
-bool hasLocalText(const QString& key) { return tables().byKey.contains(key); }
+bool hasLocalText(const QString& key) {
+    return tables().byKey.contains(key);
+}
 
-QList<TextRow> allTextRows() { return tables().rows; }
+QList<TextRow> allTextRows() {
+    return tables().rows;
+}

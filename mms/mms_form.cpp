@@ -8,7 +8,9 @@ quint8 g_nMmsOperator = 0;
 int g_bInternationalPhone = 0;
 
 namespace {
-bool isThreeEntryStandardModel(int model) { return model == 5 || model == 6; }
+bool isThreeEntryStandardModel(int model) {
+    return model == 5 || model == 6;
+}
 
 // The text as the camera will store it: the OEM form when it fits a record, else nothing.
 QByteArray recordForm(const QString& text) {
@@ -134,12 +136,17 @@ std::optional<Message> checkPhoneOrEmailModel(const MmsForm& f) {
 QStringList mmsStatusEntries(MmsDialogKind kind, int model) {
     if (kind == MmsDialogKind::C140 || isThreeEntryStandardModel(model))
         return {QStringLiteral("Off"), QStringLiteral("VGA"), QStringLiteral("SMS")};
-    return {QStringLiteral("Off"), QStringLiteral("VGA"), QStringLiteral("QVGA"), QStringLiteral("SMS")};
+    return {QStringLiteral("Off"), QStringLiteral("VGA"), QStringLiteral("QVGA"),
+            QStringLiteral("SMS")};
 }
 
-int mmsStatusCount(MmsDialogKind kind, int model) { return int(mmsStatusEntries(kind, model).size()); }
+int mmsStatusCount(MmsDialogKind kind, int model) {
+    return int(mmsStatusEntries(kind, model).size());
+}
 
-int smsChoice(MmsDialogKind kind, int model) { return mmsStatusCount(kind, model) - 1; }
+int smsChoice(MmsDialogKind kind, int model) {
+    return mmsStatusCount(kind, model) - 1;
+}
 
 bool smsRulesApply(MmsDialogKind kind, int model, int status) {
     if (status != smsChoice(kind, model))
@@ -155,7 +162,16 @@ int phoneLengthLimit(MmsDialogKind kind, int model, bool international) {
     if (international)
         return 32;
     switch (model) {
-    case 2: case 4: case 7: case 8: case 10: case 13: case 15: case 16: case 18: case 19:
+    case 2:
+    case 4:
+    case 7:
+    case 8:
+    case 10:
+    case 13:
+    case 15:
+    case 16:
+    case 18:
+    case 19:
         return 12;
     default:
         return 11;
@@ -240,4 +256,6 @@ QList<SetupRecord> buildSetupRecords(MmsDialogKind kind, int model, const MmsFor
     return records;
 }
 
-quint16 setupAddend(bool international) { return international ? kSetupInternationalAddend : 0; }
+quint16 setupAddend(bool international) {
+    return international ? kSetupInternationalAddend : 0;
+}

@@ -6,7 +6,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 
 // The values of the two MMS dialogs and the setup.dat they write.

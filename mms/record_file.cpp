@@ -57,8 +57,8 @@ QByteArray buildRecordFile(const QList<SetupRecord>& records, quint16 addend) {
 std::optional<Message> WriteRecordFile(const QString& folder, const QString& fileName,
                                        const QList<SetupRecord>& records, quint16 addend,
                                        const ByteWriter& writeBytes) {
-    if (auto refusal = checkCardFolder(folder, QString::fromLatin1(kScratchFileName),
-                                       kRecordFilePathLimit))
+    if (auto refusal =
+            checkCardFolder(folder, QString::fromLatin1(kScratchFileName), kRecordFilePathLimit))
         return refusal;
     if (auto failure = writeCardFile(folder, fileName, buildRecordFile(records, addend),
                                      kRecordFilePathLimit, writeBytes))

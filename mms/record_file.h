@@ -1,12 +1,11 @@
 #pragma once
 
-#include "common/message.h"
 #include "common/card_file.h"
+#include "common/message.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
-
 #include <array>
 #include <optional>
 

@@ -38,7 +38,9 @@ SetupRecord senderNameRecord(const QString& senderEmail) {
 }
 } // namespace
 
-int smtpAddressLimit(SmtpDialogKind kind) { return kind == SmtpDialogKind::Full ? 40 : 32; }
+int smtpAddressLimit(SmtpDialogKind kind) {
+    return kind == SmtpDialogKind::Full ? 40 : 32;
+}
 
 void FillGprsFromOperator(SmtpForm& form) {
     if (form.mode != 0)
@@ -59,7 +61,8 @@ std::optional<Message> checkSmtpForm(SmtpDialogKind kind, const SmtpForm& f) {
     if (auto failure = checkAddress(f.senderEmail, kInputEmail, kEmailAt, kEmailDot))
         return failure;
     if (f.senderPassword.size() < 2)
-        return Message{QStringLiteral("Sender Email Password"), QStringLiteral("请输入发送者邮箱密码")};
+        return Message{QStringLiteral("Sender Email Password"),
+                       QStringLiteral("请输入发送者邮箱密码")};
     if (kind == SmtpDialogKind::Full) {
         if (auto failure = checkAddress(
                 f.recipientEmail,

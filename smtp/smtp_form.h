@@ -5,7 +5,6 @@
 #include "mms/record_file.h"
 
 #include <QString>
-
 #include <optional>
 
 // The values of the two e-mail dialogs and the smtp.dat they write.

@@ -1,0 +1,51 @@
+#include "app/ui/about_dlg.h"
+
+#include "app/app_state.h"
+#include "app/ui/setup_dlg.h"
+#include "app/update_page.h"
+#include "common/text_table.h"
+#include "common/ui/colours.h"
+#include "common/ui/program_icon.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CAboutDlg::CAboutDlg(const PreferenceStore& preferences, QWidget* parent) : QDialog(parent) {
+    const auto local = [](const char* key) {
+        return localText(QString::fromLatin1(key), g_nLanguage);
+    };
+    setWindowTitle(local("about.title"));
+    setWindowIcon(programIcon());
+    applyDialogColours(this);
+
+    auto* icon = new QLabel(this);
+    icon->setPixmap(programIcon().pixmap(48, 48));
+    auto* notice = new QLabel(
+        local("about.notice") + QLatin1Char('\n') + CSetupDlg::versionLine(g_nLanguage), this);
+    const QUrl site = webSiteUrl(preferences);
+    auto* address = new QLabel(this);
+    address->setObjectName(QStringLiteral("1047"));
+    if (site.isValid()) {
+        address->setText(QStringLiteral("%1: <a style=\"color: white\" href=\"%2\">%2</a>")
+                             .arg(local("about.website_label").toHtmlEscaped(),
+                                  site.toString().toHtmlEscaped()));
+        address->setOpenExternalLinks(true);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(local("common.ok"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(icon);
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(notice);
+    texts->addWidget(address);
+    top->addLayout(texts);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}

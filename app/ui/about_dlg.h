@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/preference_store.h"
+
+#include <QDialog>
+
+// The About box: the program icon, a notice line, the maker's web address and an OK button.
+class CAboutDlg : public QDialog {
+    Q_OBJECT
+  public:
+    CAboutDlg(const PreferenceStore& preferences, QWidget* parent = nullptr);
+};

@@ -1,0 +1,40 @@
+#include "app/preferences.h"
+#include "app/ui/setup_app.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+bool displayAvailable() {
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return true;
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#else
+    return true;
+#endif
+}
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (!displayAvailable()) {
+        std::fputs("velltarn-setup needs a graphical display, and none was found.\n"
+                   "To write the camera files without one, use the command-line tool:\n"
+                   "    velltarn --help\n",
+                   stderr);
+        return 2;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("velltarn-setup"));
+
+    SettingsPreferenceStore preferences;
+    const SystemClock clock;
+    MessageBoxSink messages;
+    FolderDialogChooser folders;
+    DesktopUrlOpener urls;
+    Services services{&preferences, &clock, &messages, &folders, &urls, systemLanguageId()};
+    return CSetupApp(services).run(qEnvironmentVariableIsSet("VELLTARN_CLOSE_WHEN_SHOWN"));
+}

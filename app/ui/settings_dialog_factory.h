@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/ui/setup_dlg.h"
+#include "common/ui/services.h"
+
+#include <memory>
+
+class QDialog;
+
+// The settings dialog that the catalogue names for a model behind a main-window button, when
+// this version of the program has it.
+bool settingsDialogAvailable(SetupChoice choice, int model);
+std::unique_ptr<QDialog> createSettingsDialog(SetupChoice choice, int model,
+                                              const Services& services);

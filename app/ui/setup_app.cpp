@@ -1,0 +1,29 @@
+#include "app/ui/setup_app.h"
+
+#include "app/app_state.h"
+#include "app/preferences.h"
+#include "app/ui/settings_dialog_factory.h"
+#include "app/ui/setup_dlg.h"
+
+#include <QTimer>
+
+CSetupApp::CSetupApp(const Services& services) : m_services(services) {}
+
+int CSetupApp::run(bool closeWhenShown) {
+    applyStartup(*m_services.preferences, m_services.systemLanguageId);
+    for (;;) {
+        SetupChoice choice = SetupChoice::None;
+        {
+            CSetupDlg mainWindow(m_services);
+            if (closeWhenShown)
+                QTimer::singleShot(0, &mainWindow, &QDialog::reject);
+            mainWindow.exec();
+            choice = mainWindow.choice();
+        }
+        if (choice == SetupChoice::None)
+            return 0;
+        const auto dialog = createSettingsDialog(choice, g_nModel, m_services);
+        if (dialog)
+            dialog->exec();
+    }
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "common/ui/services.h"
+
+// The program's run: start-up from the stored preferences, then the main window and the
+// settings dialogs in turn. Leaving a settings dialog opens a fresh main window; closing the
+// main window ends the run. One window at a time, in a flat loop rather than nested modal loops,
+// so going back and forth any number of times costs nothing.
+class CSetupApp {
+  public:
+    explicit CSetupApp(const Services& services);
+
+    // With `closeWhenShown` the first main window closes as soon as it is shown (start-up
+    // measurements and smoke tests).
+    int run(bool closeWhenShown = false);
+
+  private:
+    Services m_services;
+};

@@ -1,0 +1,211 @@
+#include "app/ui/setup_dlg.h"
+
+#include "app/app_state.h"
+#include "app/catalogue.h"
+#include "app/preferences.h"
+#include "app/ui/about_dlg.h"
+#include "app/ui/settings_dialog_factory.h"
+#include "app/update_page.h"
+#include "common/text_table.h"
+#include "common/ui/colours.h"
+#include "common/ui/program_icon.h"
+
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace {
+QString local(const char* key) {
+    return localText(QString::fromLatin1(key), g_nLanguage);
+}
+
+QFrame* etchedFrame(QWidget* parent) {
+    auto* frame = new QFrame(parent);
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Sunken);
+    return frame;
+}
+} // namespace
+
+CSetupDlg::CSetupDlg(const Services& services, QWidget* parent)
+    : QDialog(parent), m_services(services) {
+    setWindowTitle(QString::fromLatin1(g_pszCaption));
+    setWindowIcon(programIcon());
+    applyDialogColours(this);
+
+    m_version = new QLabel(this);
+    m_version->setObjectName(QStringLiteral("1077"));
+    m_version->setAlignment(Qt::AlignCenter);
+    m_languageLabel = new QLabel(this);
+    m_languageLabel->setObjectName(QStringLiteral("1078"));
+    m_languages = new QComboBox(this);
+    m_languages->setObjectName(QStringLiteral("1080"));
+    m_modelLabel = new QLabel(this);
+    m_modelLabel->setObjectName(QStringLiteral("1079"));
+    m_models = new QComboBox(this);
+    m_models->setObjectName(QStringLiteral("1081"));
+    m_languageLabel->setBuddy(m_languages);
+    m_modelLabel->setBuddy(m_models);
+    m_camera = new QPushButton(this);
+    m_camera->setObjectName(QStringLiteral("1000"));
+    m_mms = new QPushButton(this);
+    m_mms->setObjectName(QStringLiteral("1001"));
+    m_smtp = new QPushButton(this);
+    m_smtp->setObjectName(QStringLiteral("1002"));
+    m_update = new QPushButton(this);
+    m_update->setObjectName(QStringLiteral("1076"));
+
+    auto* lists = etchedFrame(this);
+    auto* listGrid = new QGridLayout(lists);
+    listGrid->addWidget(m_languageLabel, 0, 0);
+    listGrid->addWidget(m_languages, 0, 1);
+    listGrid->addWidget(m_modelLabel, 1, 0);
+    listGrid->addWidget(m_models, 1, 1);
+    listGrid->setColumnStretch(1, 1);
+
+    auto* buttons = etchedFrame(this);
+    auto* buttonColumn = new QVBoxLayout(buttons);
+    for (QPushButton* button : {m_camera, m_mms, m_smtp})
+        buttonColumn->addWidget(button);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lists);
+    layout->addWidget(buttons);
+    layout->addWidget(m_update);
+    layout->addWidget(m_version);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    SetLabels();
+    fillLanguageList();
+
+    m_models->addItems(modelListEntries());
+    quint16 model = static_cast<quint16>(g_nModel);
+    Preferences(*m_services.preferences, m_services.systemLanguageId).ReadModel(model);
+    g_nModel = model;
+    m_models->setCurrentIndex(g_nModel >= 1 && g_nModel <= kModelCount ? g_nModel - 1 : -1);
+    updateButtons();
+
+    m_update->setEnabled(updatePageUrl(*m_services.preferences).isValid());
+
+    connect(m_languages, &QComboBox::activated, this, &CSetupDlg::onLanguageChosen);
+    connect(m_models, &QComboBox::activated, this, &CSetupDlg::onModelChosen);
+    connect(m_camera, &QPushButton::clicked, this, [this] { finishWith(SetupChoice::Camera); });
+    connect(m_mms, &QPushButton::clicked, this, [this] { finishWith(SetupChoice::Mms); });
+    connect(m_smtp, &QPushButton::clicked, this, [this] { finishWith(SetupChoice::Smtp); });
+    connect(m_update, &QPushButton::clicked, this, &CSetupDlg::openUpdatePage);
+}
+
+QString CSetupDlg::versionLine(int language) {
+    const int parts[] = {VELLTARN_VERSION_MAJOR, VELLTARN_VERSION_MINOR, VELLTARN_VERSION_PATCH,
+                         VELLTARN_VERSION_TWEAK};
+    return QStringLiteral("%1: %2.%3.%4.%5")
+        .arg(localText(QStringLiteral("main.version"), language).trimmed())
+        .arg(parts[0] & 0xFF)
+        .arg(parts[1] & 0xFF)
+        .arg(parts[2] & 0xFF)
+        .arg(parts[3] & 0xFF);
+}
+
+void CSetupDlg::SetLabels() {
+    m_camera->setText(local("main.camera_setup"));
+    m_mms->setText(local("main.mms_setup"));
+    m_update->setText(local("main.update"));
+    m_languageLabel->setText(local("main.select_language"));
+    m_modelLabel->setText(local("main.camera_model"));
+    m_smtp->setText(local("main.smtp_setup"));
+    m_version->setText(versionLine(g_nLanguage));
+    m_languages->setAccessibleName(m_languageLabel->text());
+    m_models->setAccessibleName(m_modelLabel->text());
+    m_version->setAccessibleName(m_version->text());
+}
+
+void CSetupDlg::fillLanguageList() {
+    m_languages->clear();
+    m_languages->addItems(languageListEntries(g_nLanguage, g_bChineseSystem != 0));
+    m_languages->setCurrentIndex(languageListPosition(g_nLanguage, g_bChineseSelected != 0));
+}
+
+void CSetupDlg::updateButtons() {
+    const ModelInfo& info = modelInfo(g_nModel);
+    m_mms->setEnabled(info.mmsEnabled);
+    m_smtp->setEnabled(info.smtpEnabled);
+}
+
+void CSetupDlg::onLanguageChosen(int position) {
+    const LanguageChoice choice = chooseLanguagePosition(position, g_bChineseSystem != 0);
+    g_nLanguage = choice.language;
+    g_bChineseSelected = choice.chineseSelected ? 1 : 0;
+    fillLanguageList();
+    m_languages->setCurrentIndex(position);
+    SetLabels();
+    Preferences(*m_services.preferences, m_services.systemLanguageId)
+        .WriteLanguage(static_cast<quint16>(choice.storedLanguage));
+}
+
+void CSetupDlg::onModelChosen(int position) {
+    g_nModel = position + 1;
+    Preferences(*m_services.preferences, m_services.systemLanguageId)
+        .WriteModel(static_cast<quint16>(g_nModel));
+    updateButtons();
+}
+
+void CSetupDlg::finishWith(SetupChoice choice) {
+    if (!settingsDialogAvailable(choice, g_nModel)) {
+        m_services.messages->show(local("common.no_display_dialog"));
+        return;
+    }
+    m_choice = choice;
+    QDialog::accept();
+}
+
+void CSetupDlg::openUpdatePage() {
+    const QUrl url = updatePageUrl(*m_services.preferences);
+    if (url.isValid())
+        m_services.urls->open(url);
+}
+
+void CSetupDlg::showAbout() {
+    CAboutDlg about(*m_services.preferences, this);
+    about.exec();
+}
+
+void CSetupDlg::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    menu.addAction(local("main.copyright"), this, &CSetupDlg::showAbout);
+    menu.exec(event->globalPos());
+}
+
+#ifdef Q_OS_WIN
+namespace {
+constexpr UINT kAboutCommand = 0x10;
+}
+
+void CSetupDlg::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    HMENU systemMenu = GetSystemMenu(reinterpret_cast<HWND>(winId()), FALSE);
+    if (systemMenu && GetMenuState(systemMenu, kAboutCommand, MF_BYCOMMAND) == UINT(-1)) {
+        AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
+        AppendMenuW(systemMenu, MF_STRING, kAboutCommand,
+                    reinterpret_cast<LPCWSTR>(local("main.copyright").utf16()));
+    }
+}
+
+bool CSetupDlg::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    const MSG* msg = static_cast<const MSG*>(message);
+    if (msg->message == WM_SYSCOMMAND && (msg->wParam & 0xFFF0) == kAboutCommand) {
+        showAbout();
+        *result = 0;
+        return true;
+    }
+    return QDialog::nativeEvent(eventType, message, result);
+}
+#endif

@@ -1,0 +1,21 @@
+#include "app/update_page.h"
+
+QUrl webAddressSetting(const PreferenceStore& store, const QString& name) {
+    const auto value = store.readValue(name);
+    if (!value)
+        return {};
+    const QUrl url(value->toString().trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() ||
+        (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
+        return {};
+    return url;
+}
+
+QUrl updatePageUrl(const PreferenceStore& store) {
+    return webAddressSetting(store, QStringLiteral("UpdateUrl"));
+}
+
+QUrl webSiteUrl(const PreferenceStore& store) {
+    return webAddressSetting(store, QStringLiteral("WebSite"));
+}

@@ -1,0 +1,15 @@
+#include "camera/camera_messages.h"
+
+Message menuGeneratedMessage(CameraDialogKind kind) {
+    const QString chinese = QStringLiteral("相机菜单设置文件已经生成");
+    if (kind == CameraDialogKind::C140 || kind == CameraDialogKind::C380)
+        return {QStringLiteral("Configuration file is generated"), chinese};
+    return {QStringLiteral("Camera menu configuration file is generated"), chinese};
+}
+
+Message menuDefaultMessage(CameraDialogKind kind) {
+    const QString english = QStringLiteral("Camera menu factory settings file has been generated");
+    if (kind == CameraDialogKind::C140 || kind == CameraDialogKind::C380)
+        return {english, QStringLiteral("相机菜单出厂设置文件已经生成")};
+    return {english, QStringLiteral(" 相机菜单出厂设置文件已经生成")};
+}

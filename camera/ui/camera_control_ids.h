@@ -1,0 +1,63 @@
+#pragma once
+
+#include "app/catalogue.h"
+
+#include <array>
+
+// Control IDs of a camera dialog's rows. The families share most of them; the rows they lay out
+// differently (second timer, SD cycle, beep) carry other IDs per family.
+struct TimeRowIds {
+    int label;
+    int list;
+    int startLabel;
+    int stopLabel;
+    std::array<int, 4> edits;      // start hour, start minute, stop hour, stop minute
+    std::array<int, 4> unitLabels; // above the four edits: hour, minute, hour, minute
+    std::array<int, 2> colons;
+};
+
+struct ChoiceRowIds {
+    int label;
+    int list;
+};
+
+struct CameraControlIds {
+    ChoiceRowIds mode{1004, 1013};
+    ChoiceRowIds imageSize{1005, 1014};
+    ChoiceRowIds videoSize{1006, 1015};
+    ChoiceRowIds pictureNo{1007, 1016};
+    ChoiceRowIds timeStamp{1011, 1026};
+    ChoiceRowIds sensorLevel{1010, 1027};
+    ChoiceRowIds sidePir{1012, 1028};
+    ChoiceRowIds dateFormat{1043, 1044};
+    ChoiceRowIds sdCycle{1051, 1052};
+    ChoiceRowIds beepSound{1041, 1042};
+    int videoLengthLabel = 1008;
+    int videoLengthEdit = 1002;
+    int videoLengthUnit = 1144;
+    int intervalLabel = 1009;
+    int intervalUnitList = 1029;
+    int intervalEdit = 1003;
+    int clockLabel = 1018;
+    int clockEdit = 1030;
+    int getTimeButton = 1031;
+    TimeRowIds timer1{
+        1019, 1025, 1059, 1060, {1017, 1022, 1023, 1024}, {1118, 1122, 1120, 1123}, {1154, 1155}};
+    TimeRowIds timer2{
+        1041, 1048, 1061, 1063, {1042, 1045, 1046, 1047}, {1119, 1124, 1121, 1125}, {1156, 1157}};
+    int serialLabel = 1021;
+    int serialList = 1032;
+    std::array<int, 4> serialDigits{1034, 1035, 1036, 1037};
+    int lapseLabel = 1020;
+    int lapseList = 1033;
+    std::array<int, 3> lapseEdits{1038, 1039, 1040}; // hour, minute, second
+    std::array<int, 3> lapseUnits{1126, 1127, 1128};
+    std::array<int, 2> lapseColons{1158, 1159};
+    int folderButton = 1057;
+    int folderEdit = 1064;
+    int generateButton = 1;
+    int defaultButton = 1062;
+    int exitButton = 2;
+};
+
+CameraControlIds cameraControlIds(CameraDialogKind kind);

@@ -1,0 +1,7 @@
+#pragma once
+
+// Inclusive limits of a number field, as its range check reports them.
+struct IntRange {
+    int min;
+    int max;
+};

@@ -1,0 +1,6 @@
+#include "common/ui/program_icon.h"
+
+QIcon programIcon() {
+    static const QIcon icon(QStringLiteral(":/icons/velltarn.png"));
+    return icon;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QIcon>
+
+// The program's icon, used by every window and message box.
+QIcon programIcon();

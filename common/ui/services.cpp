@@ -1,0 +1,31 @@
+#include "common/ui/services.h"
+
+#include "app/app_state.h"
+#include "common/text_table.h"
+#include "common/ui/colours.h"
+#include "common/ui/program_icon.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+void MessageBoxSink::show(const QString& text) {
+    QMessageBox box;
+    box.setWindowTitle(QString::fromLatin1(g_pszCaption));
+    box.setWindowIcon(programIcon());
+    box.setIconPixmap(programIcon().pixmap(32, 32));
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText(localText(QStringLiteral("common.ok"), g_nLanguage));
+    applyDialogColours(&box);
+    box.exec();
+}
+
+QString FolderDialogChooser::choose(QWidget* parent, const QString& current) {
+    return QFileDialog::getExistingDirectory(parent, QString(), current);
+}
+
+void DesktopUrlOpener::open(const QUrl& url) {
+    QDesktopServices::openUrl(url);
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/preference_store.h"
+#include "common/clock.h"
+
+#include <QString>
+#include <QUrl>
+
+class QWidget;
+
+// What the windows need from the platform, behind small interfaces so that tests can stand in
+// for the message box, the folder browser and the web browser.
+
+class MessageSink {
+  public:
+    virtual ~MessageSink() = default;
+    // Shows `text` in the common message box and returns when the user has pressed OK.
+    virtual void show(const QString& text) = 0;
+};
+
+class FolderChooser {
+  public:
+    virtual ~FolderChooser() = default;
+    // The chosen folder, or an empty text when the user cancelled.
+    virtual QString choose(QWidget* parent, const QString& current) = 0;
+};
+
+class UrlOpener {
+  public:
+    virtual ~UrlOpener() = default;
+    virtual void open(const QUrl& url) = 0;
+};
+
+struct Services {
+    PreferenceStore* preferences = nullptr;
+    const ClockSource* clock = nullptr;
+    MessageSink* messages = nullptr;
+    FolderChooser* folders = nullptr;
+    UrlOpener* urls = nullptr;
+    int systemLanguageId = 1033;
+};
+
+// The platform's own implementations.
+class MessageBoxSink : public MessageSink {
+  public:
+    void show(const QString& text) override;
+};
+
+class FolderDialogChooser : public FolderChooser {
+  public:
+    QString choose(QWidget* parent, const QString& current) override;
+};
+
+class DesktopUrlOpener : public UrlOpener {
+  public:
+    void open(const QUrl& url) override;
+};

@@ -1,0 +1,59 @@
+// Renders the main window and the standard camera dialog in English and German into PNG files.
+
+#include "app/app_state.h"
+#include "app/ui/setup_dlg.h"
+#include "camera/ui/camera_menu_dialog.h"
+#include "fixtures/fixed_clock.h"
+#include "fixtures/memory_preference_store.h"
+
+#include <QApplication>
+#include <QDir>
+
+namespace {
+class SilentMessages : public MessageSink {
+  public:
+    void show(const QString&) override {}
+};
+
+class NoFolders : public FolderChooser {
+  public:
+    QString choose(QWidget*, const QString&) override { return {}; }
+};
+
+class NoBrowser : public UrlOpener {
+  public:
+    void open(const QUrl&) override {}
+};
+
+void save(QWidget& window, const QString& path) {
+    window.show();
+    QApplication::processEvents();
+    window.grab().save(path);
+    window.hide();
+}
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const QDir target(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+    MemoryPreferenceStore preferences;
+    const FixedClock clock(QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)));
+    SilentMessages messages;
+    NoFolders folders;
+    NoBrowser urls;
+    const Services services{&preferences, &clock, &messages, &folders, &urls, 1033};
+
+    const std::pair<int, const char*> languages[] = {{2, "en"}, {3, "de"}};
+    for (const auto& [language, suffix] : languages) {
+        g_nLanguage = language;
+        g_nModel = 15;
+        preferences.values.insert(QStringLiteral("model"), 15);
+        CSetupDlg mainWindow(services);
+        save(mainWindow,
+             target.filePath(QStringLiteral("main-window-%1.png").arg(QLatin1String(suffix))));
+        CameraMenuDialog dialog(services, 15);
+        save(dialog,
+             target.filePath(QStringLiteral("camera-dialog-%1.png").arg(QLatin1String(suffix))));
+    }
+    return 0;
+}
