@@ -44,20 +44,32 @@ bool isEmpty(const GprsOperatorEntry& entry) {
 }
 
 QList<int> allCountriesExcept(std::initializer_list<int> sameAsEnglish) {
+    const QList<int> same(sameAsEnglish);
     QList<int> countries;
     for (int country = 0; country < kCountryCount; ++country) {
-        if (!QList<int>(sameAsEnglish).contains(country)) {
+        if (!same.contains(country)) {
             countries.append(country);
         }
     }
     return countries;
 }
 
-void checkLength(const QString& operatorName, const char* field, const QString& value, int limit) {
-    QVERIFY2(
-        value.size() <= limit,
-        qPrintable(
-            QStringLiteral("%1 %2 \"%3\" is over %4").arg(operatorName, field, value).arg(limit)));
+struct LimitedText {
+    const char* field;
+    QString value;
+    int limit;
+};
+
+// Empty when every text fits, else which one does not.
+QString overLimit(const QString& operatorName, std::initializer_list<LimitedText> texts) {
+    for (const LimitedText& text : texts) {
+        if (text.value.size() > text.limit) {
+            return QStringLiteral("%1: %2 \"%3\" is over %4")
+                .arg(operatorName, text.field, text.value)
+                .arg(text.limit);
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -323,11 +335,12 @@ void TestOperatorDirectory::mmsParams() {
         QVERIFY2(entry.gateway.isEmpty() || isDottedIpv4(entry.gateway), qPrintable(name));
         QVERIFY2(entry.port.isEmpty() || isPort(entry.port), qPrintable(name));
         QVERIFY2(entry.port.isEmpty() || !entry.gateway.isEmpty(), qPrintable(name));
-        checkLength(name, "url", entry.url, 39);
-        checkLength(name, "apn", entry.apn, 23);
-        checkLength(name, "gateway", entry.gateway, 15);
-        checkLength(name, "account", entry.account, 20);
-        checkLength(name, "password", entry.password, 10);
+        const QString tooLong = overLimit(name, {{"url", entry.url, 39},
+                                                 {"apn", entry.apn, 23},
+                                                 {"gateway", entry.gateway, 15},
+                                                 {"account", entry.account, 20},
+                                                 {"password", entry.password, 10}});
+        QVERIFY2(tooLong.isEmpty(), qPrintable(tooLong));
     }
 }
 
@@ -352,9 +365,10 @@ void TestOperatorDirectory::gprsParams() {
         const QString name = gprsOperatorName(kEnglish, gprsPosition, op);
         QCOMPARE(QString::fromUtf8(rows[op].operatorName), name);
         const GprsOperatorEntry entry = gprsOperatorParams(gprsPosition, op);
-        checkLength(name, "apn", entry.apn, 28);
-        checkLength(name, "account", entry.account, 20);
-        checkLength(name, "password", entry.password, 11);
+        const QString tooLong = overLimit(name, {{"apn", entry.apn, 28},
+                                                 {"account", entry.account, 20},
+                                                 {"password", entry.password, 11}});
+        QVERIFY2(tooLong.isEmpty(), qPrintable(tooLong));
     }
 }
 
