@@ -1,0 +1,62 @@
+#include "cli/command_line.h"
+
+namespace {
+struct OptionSpec {
+    QString name;
+    QString valueName; // empty for a switch
+};
+
+const QList<OptionSpec>& optionSpecs() {
+    static const QList<OptionSpec> specs{
+        {option::model, QStringLiteral("M")},
+        {option::out, QStringLiteral("DIR")},
+        {option::factory, {}},
+        {option::clock, QStringLiteral("YYYY-MM-DDTHH:MM:SS")},
+        {option::language, QStringLiteral("L")},
+        {option::tvMode, QStringLiteral("T")},
+        {option::settings, QStringLiteral("FILE.json")},
+        {option::set, QStringLiteral("KEY=VALUE")},
+        {option::config, QStringLiteral("FILE")},
+        {option::json, {}},
+        {option::showSecrets, {}},
+        {option::mms, {}},
+        {option::gprs, {}},
+        {option::help, {}},
+    };
+    return specs;
+}
+
+QCommandLineOption makeOption(const QString& name) {
+    for (const OptionSpec& spec : optionSpecs()) {
+        if (spec.name == name)
+            return spec.valueName.isEmpty() ? QCommandLineOption(name)
+                                            : QCommandLineOption(name, QString(), spec.valueName);
+    }
+    Q_UNREACHABLE();
+}
+} // namespace
+
+Outcome parseCommandArguments(QCommandLineParser& parser, const QString& command,
+                              const QStringList& names, const QStringList& arguments) {
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const QString& name : names)
+        parser.addOption(makeOption(name));
+    parser.addOption(makeOption(option::help));
+    if (!parser.parse(QStringList{QStringLiteral("velltarn")} + arguments))
+        return usageError(QStringLiteral("%1: %2").arg(command, parser.errorText()));
+    return std::nullopt;
+}
+
+Outcome requireOption(const QCommandLineParser& parser, const QString& command,
+                      const QString& name) {
+    if (parser.value(name).trimmed().isEmpty())
+        return usageError(QStringLiteral("%1: --%2 is required").arg(command, name));
+    return std::nullopt;
+}
+
+Outcome refusePositionalArguments(const QCommandLineParser& parser, const QString& command) {
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(QStringLiteral("%1: unexpected argument \"%2\"")
+                              .arg(command, parser.positionalArguments().constFirst()));
+    return std::nullopt;
+}

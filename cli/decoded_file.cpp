@@ -1,0 +1,24 @@
+#include "cli/decoded_file.h"
+
+DecodedField numberField(const QString& key, int value, const QString& text) {
+    return {key, value, text, false};
+}
+
+DecodedField listField(const QString& key, int index, const QStringList& options) {
+    QString text;
+    if (!options.isEmpty())
+        text = index >= 0 && index < options.size() ? options.at(index)
+                                                    : QStringLiteral("(no such entry)");
+    return {key, index, text, false};
+}
+
+DecodedField textField(const QString& key, const QString& text, bool secret) {
+    return {key, text, QString(), secret};
+}
+
+QString hexWord(quint16 value) {
+    return QStringLiteral("0x%1")
+        .arg(value, 4, 16, QLatin1Char('0'))
+        .toUpper()
+        .replace(QStringLiteral("0X"), QStringLiteral("0x"));
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// A camera file read back: what kind it is, whether the camera would take it, and every
+// field under the name of its command-line key.
+struct DecodedField {
+    QString key;
+    QJsonValue value; // a list position, a number or a text
+    QString text;     // the English entry of a list position, when known
+    bool secret = false;
+};
+
+struct DecodedFile {
+    QString path;
+    QString kind; // "menu.dat", "setup.dat", "smtp.dat"; empty when not recognised
+    QString form; // menu.dat: "settings" or "factory"; smtp.dat: its header variant
+    bool valid = false;
+    QString problem; // why the file is not valid
+    QList<DecodedField> fields;
+};
+
+DecodedField numberField(const QString& key, int value, const QString& text = QString());
+// A list position; `options` empty when the list depends on a model that is not known.
+DecodedField listField(const QString& key, int index, const QStringList& options);
+DecodedField textField(const QString& key, const QString& text, bool secret = false);
+
+// "0x1A2B"
+QString hexWord(quint16 value);

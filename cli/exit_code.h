@@ -1,0 +1,15 @@
+#pragma once
+
+// The tool's exit codes. Scripts on users' machines test them, so a number never changes
+// its meaning.
+enum class ExitCode : int {
+    Success = 0,
+    CheckFailed = 1, // the dialog's Generate check refused the values
+    UsageError = 2,
+    WriteFailed = 3,
+    InvalidFile = 4, // inspect found a file that is not a valid camera file
+};
+
+inline int exitStatus(ExitCode code) {
+    return static_cast<int>(code);
+}

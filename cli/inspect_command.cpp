@@ -1,0 +1,64 @@
+#include "cli/inspect_command.h"
+
+#include "cli/command_line.h"
+#include "cli/console.h"
+#include "cli/file_inspection.h"
+#include "cli/inspect_output.h"
+#include "cli/option_values.h"
+#include "cli/usage_text.h"
+
+#include <QJsonDocument>
+
+namespace {
+const QString kCommand = QStringLiteral("inspect");
+
+QList<DecodedFile> inspectPaths(const QStringList& paths, std::optional<int> model) {
+    QList<DecodedFile> files;
+    for (const QString& path : paths) {
+        const QStringList found = cameraFilesAt(path);
+        if (found.isEmpty()) {
+            DecodedFile empty;
+            empty.path = path;
+            empty.problem = QStringLiteral("no menu.dat, setup.dat or smtp.dat in this folder");
+            files << empty;
+        }
+        for (const QString& file : found)
+            files << inspectFile(file, model);
+    }
+    return files;
+}
+} // namespace
+
+Outcome runInspectCommand(const QStringList& arguments) {
+    QCommandLineParser parser;
+    if (auto failure = parseCommandArguments(
+            parser, kCommand, {option::model, option::json, option::showSecrets}, arguments))
+        return failure;
+    if (parser.isSet(option::help)) {
+        printLine(commandUsage(kCommand));
+        return std::nullopt;
+    }
+    if (parser.positionalArguments().isEmpty())
+        return usageError(QStringLiteral("inspect: name at least one file or folder"));
+    std::optional<int> model;
+    if (parser.isSet(option::model)) {
+        int number = 0;
+        if (auto failure = readModel(parser.value(option::model), number))
+            return failure;
+        model = number;
+    }
+    const bool json = parser.isSet(option::json);
+    const bool showSecrets = parser.isSet(option::showSecrets);
+    bool allValid = true;
+    for (const DecodedFile& file : inspectPaths(parser.positionalArguments(), model)) {
+        allValid = allValid && file.valid;
+        if (json)
+            printLine(QString::fromUtf8(
+                QJsonDocument(inspectJson(file, showSecrets)).toJson(QJsonDocument::Compact)));
+        else
+            printLine(inspectLines(file, showSecrets).join(QLatin1Char('\n')));
+    }
+    if (!allValid)
+        return Failure{ExitCode::InvalidFile, QString()};
+    return std::nullopt;
+}

@@ -1,0 +1,61 @@
+#include "cli/inspect_output.h"
+
+#include <QDir>
+
+namespace {
+const QString kMask = QStringLiteral("********");
+constexpr int kKeyWidth = 26;
+
+QJsonValue shownValue(const DecodedField& field, bool showSecrets) {
+    if (field.secret && !showSecrets && !field.value.toString().isEmpty())
+        return kMask;
+    return field.value;
+}
+
+QString valueText(const QJsonValue& value) {
+    return value.isString() ? value.toString() : QString::number(value.toInteger());
+}
+
+QString headline(const DecodedFile& file) {
+    const QString path = QDir::toNativeSeparators(file.path);
+    if (file.kind.isEmpty())
+        return QStringLiteral("%1: INVALID: %2").arg(path, file.problem);
+    QString line = QStringLiteral("%1: %2").arg(path, file.kind);
+    if (!file.form.isEmpty())
+        line += QStringLiteral(", %1").arg(file.form);
+    line +=
+        file.valid ? QStringLiteral(", valid") : QStringLiteral(", INVALID: %1").arg(file.problem);
+    return line;
+}
+} // namespace
+
+QStringList inspectLines(const DecodedFile& file, bool showSecrets) {
+    QStringList lines{headline(file)};
+    for (const DecodedField& field : file.fields) {
+        const QString value = valueText(shownValue(field, showSecrets));
+        const QString shown = field.text.isEmpty() || field.text == value
+                                  ? value
+                                  : QStringLiteral("%1 (%2)").arg(field.text, value);
+        lines << QStringLiteral("  %1 %2").arg(field.key, -kKeyWidth).arg(shown);
+    }
+    return lines;
+}
+
+QJsonObject inspectJson(const DecodedFile& file, bool showSecrets) {
+    QJsonObject object{{QStringLiteral("path"), file.path},
+                       {QStringLiteral("kind"), file.kind.isEmpty() ? QJsonValue() : file.kind},
+                       {QStringLiteral("valid"), file.valid}};
+    if (!file.form.isEmpty())
+        object.insert(QStringLiteral("form"), file.form);
+    if (!file.problem.isEmpty())
+        object.insert(QStringLiteral("problem"), file.problem);
+    QJsonObject fields;
+    for (const DecodedField& field : file.fields) {
+        QJsonObject entry{{QStringLiteral("value"), shownValue(field, showSecrets)}};
+        if (!field.text.isEmpty())
+            entry.insert(QStringLiteral("text"), field.text);
+        fields.insert(field.key, entry);
+    }
+    object.insert(QStringLiteral("fields"), fields);
+    return object;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "cli/decoded_file.h"
+
+#include <QJsonObject>
+#include <QStringList>
+
+// How inspect shows a file: lines for people, one JSON object for scripts. Secret fields
+// (passwords) are masked unless `showSecrets`.
+QStringList inspectLines(const DecodedFile& file, bool showSecrets);
+QJsonObject inspectJson(const DecodedFile& file, bool showSecrets);

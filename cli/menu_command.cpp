@@ -1,0 +1,80 @@
+#include "cli/menu_command.h"
+
+#include "camera/menu_file.h"
+#include "cli/camera_keys.h"
+#include "cli/command_line.h"
+#include "cli/console.h"
+#include "cli/dialog_names.h"
+#include "cli/option_values.h"
+#include "cli/usage_text.h"
+#include "cli/write_request.h"
+#include "common/card_file.h"
+
+#include <QDateTime>
+#include <QDir>
+
+namespace {
+const QString kCommand = QStringLiteral("menu");
+
+Outcome readClockOption(const QCommandLineParser& parser, ClockReading& clock) {
+    if (parser.isSet(option::clock))
+        return readClock(parser.value(option::clock), clock);
+    clock = CaptureClock(SystemClock().now());
+    return std::nullopt;
+}
+
+// The form as the dialog holds it when Generate (or Default) is pressed.
+Outcome fillForm(const WriteRequest& request, const CameraLayout& layout, const ClockReading& clock,
+                 CameraForm& form) {
+    CameraDraft draft{layout, openingForm(layout, clock, request.folder, kFactoryWirelessPassword)};
+    const QString dialog = QStringLiteral("the %1 camera dialog of %2")
+                               .arg(cameraDialogName(layout.kind), modelLabel(request.model));
+    if (auto failure = applySettings(cameraKeys(), draft, request.settings, dialog))
+        return failure;
+    if (auto error = checkCameraDraft(draft))
+        return usageError(*error);
+    form = draft.form;
+    // The clock text shows the captured clock in the chosen date format, as after the dialog's
+    // date-format change; the B450 dialog reads its clock back from it.
+    form.clockText = formatClock(form.clock, form.dateFormat);
+    return std::nullopt;
+}
+} // namespace
+
+Outcome runMenuCommand(const QStringList& arguments) {
+    QCommandLineParser parser;
+    if (auto failure = parseCommandArguments(
+            parser, kCommand, writeOptionNames(true) << option::factory << option::clock,
+            arguments))
+        return failure;
+    if (parser.isSet(option::help)) {
+        printLine(commandUsage(kCommand));
+        return std::nullopt;
+    }
+    WriteRequest request;
+    if (auto failure = readWriteRequest(parser, kCommand, true, request))
+        return failure;
+    const bool factory = parser.isSet(option::factory);
+    if (factory && !request.settings.isEmpty())
+        return usageError(QStringLiteral("menu: --factory writes what the dialog's Default button "
+                                         "writes; it takes no --settings or --set"));
+    ClockReading clock;
+    if (auto failure = readClockOption(parser, clock))
+        return failure;
+
+    const CameraLayout layout = cameraLayoutForModel(request.model);
+    CameraForm form;
+    if (auto failure = fillForm(request, layout, clock, form))
+        return failure;
+    const CameraFileContext context{request.language, request.tvMode};
+    const QByteArray bytes =
+        factory ? defaultMenuFile(layout, defaultResetForm(layout, form, kFactoryWirelessPassword),
+                                  g_CameraSettings, g_nBeepSound, context)
+                : generateMenuFile(layout, form, g_CameraSettings, g_nBeepSound, context);
+    if (auto failure = writeCardFile(request.folder, QString::fromLatin1(kMenuFileName), bytes))
+        return Failure{ExitCode::WriteFailed, failure->english};
+    printLine(QStringLiteral("wrote %1")
+                  .arg(QDir::toNativeSeparators(
+                      QDir(request.folder).filePath(QString::fromLatin1(kMenuFileName)))));
+    return std::nullopt;
+}

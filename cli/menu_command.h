@@ -1,0 +1,9 @@
+#pragma once
+
+#include "cli/failure.h"
+
+#include <QStringList>
+
+// velltarn menu --model M --out DIR [--factory] [--clock ...] [--language L] [--tv-mode T]
+//               [--settings FILE.json] [--set KEY=VALUE]...
+Outcome runMenuCommand(const QStringList& arguments);

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "cli/failure.h"
+
+#include <QStringList>
+
+// velltarn mms --model M --out DIR [--language L] [--tv-mode T] [--settings FILE.json]
+//              [--set KEY=VALUE]...
+Outcome runMmsCommand(const QStringList& arguments);

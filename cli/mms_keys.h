@@ -1,0 +1,20 @@
+#pragma once
+
+#include "cli/network_choice.h"
+#include "cli/setting_keys.h"
+#include "mms/mms_form.h"
+
+// The keys of `velltarn mms`: the controls of the MMS dialog the model opens.
+struct MmsDraft {
+    MmsDialogKind kind = MmsDialogKind::Standard;
+    int model = 0;
+    MmsForm form;
+    NetworkChoice network;
+};
+
+const QList<SettingKey<MmsDraft>>& mmsKeys();
+
+// Looks up country and operator and refuses what the dialog's fields would not let through:
+// network values typed in Auto mode, a Phone No longer than the model takes, a further
+// recipient whose field the dialog keeps locked.
+std::optional<QString> finishMmsDraft(MmsDraft& draft);

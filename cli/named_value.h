@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+#include <utility>
+
+// A key of the command line with a value that goes with it.
+using NamedValue = std::pair<QString, QString>;

@@ -1,0 +1,50 @@
+#include "cli/option_values.h"
+
+#include "app/catalogue.h"
+#include "cli/value_parsers.h"
+
+#include <QDateTime>
+
+Outcome readModel(const QString& text, int& model) {
+    model = parseModel(text);
+    if (model == 0)
+        return usageError(QStringLiteral("--model: \"%1\" is neither a model number 1..%2 nor one "
+                                         "of: %3")
+                              .arg(text)
+                              .arg(kModelCount)
+                              .arg(modelListEntries().join(QStringLiteral(", "))));
+    return std::nullopt;
+}
+
+Outcome readLanguage(const QString& text, int& language) {
+    constexpr IntRange languages{1, kLanguageCount};
+    const auto number = numberInRange(text, languages);
+    if (!number) {
+        QStringList names;
+        for (int l = 1; l <= kLanguageCount; ++l)
+            names << QStringLiteral("%1 %2").arg(l).arg(languageName(l));
+        return usageError(QStringLiteral("--language: \"%1\" is not a language number %2 (%3)")
+                              .arg(text, rangeText(languages), names.join(QStringLiteral(", "))));
+    }
+    language = *number;
+    return std::nullopt;
+}
+
+Outcome readTvMode(const QString& text, int& tvMode) {
+    constexpr IntRange oneByte{0, 255};
+    const auto number = numberInRange(text, oneByte);
+    if (!number)
+        return usageError(outOfRangeMessage(QStringLiteral("--tv-mode"), text, oneByte));
+    tvMode = *number;
+    return std::nullopt;
+}
+
+Outcome readClock(const QString& text, ClockReading& clock) {
+    const QDateTime time = QDateTime::fromString(text.trimmed(), Qt::ISODate);
+    if (!time.isValid())
+        return usageError(QStringLiteral("--clock: \"%1\" is not a date and time written "
+                                         "YYYY-MM-DDTHH:MM:SS")
+                              .arg(text));
+    clock = CaptureClock(time);
+    return std::nullopt;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QStringList>
+
+// Runs one command of the tool on the arguments after the program name; returns the exit code.
+int runCli(const QStringList& arguments);

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "cli/failure.h"
+#include "cli/setting_list.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+// One KEY of --set for the dialog values `Draft` holds: whether the model's dialog has the
+// control, and how a value goes into the draft (or why it cannot).
+template <typename Draft> struct SettingKey {
+    QString name;
+    QString valueHint; // for the help text, e.g. "on|off" or "HH:MM"
+    std::function<bool(const Draft&)> offered;
+    std::function<std::optional<QString>(Draft&, const QString& value)> apply;
+};
+
+template <typename Draft>
+QStringList offeredKeyNames(const QList<SettingKey<Draft>>& keys, const Draft& draft) {
+    QStringList names;
+    for (const auto& key : keys) {
+        if (key.offered(draft))
+            names << key.name;
+    }
+    return names;
+}
+
+// Applies the settings in order. `dialog` names the dialog for messages, e.g.
+// "the camera dialog of model 1 (Vel B140M)".
+template <typename Draft>
+Outcome applySettings(const QList<SettingKey<Draft>>& keys, Draft& draft,
+                      const SettingList& settings, const QString& dialog) {
+    for (const Setting& setting : settings) {
+        const SettingKey<Draft>* found = nullptr;
+        for (const auto& key : keys) {
+            if (key.name == setting.key)
+                found = &key;
+        }
+        if (!found)
+            return usageError(QStringLiteral("unknown key \"%1\"; %2 offers: %3")
+                                  .arg(setting.key, dialog,
+                                       offeredKeyNames(keys, draft).join(QStringLiteral(", "))));
+        if (!found->offered(draft))
+            return usageError(QStringLiteral("%1: %2 has no such setting; it offers: %3")
+                                  .arg(setting.key, dialog,
+                                       offeredKeyNames(keys, draft).join(QStringLiteral(", "))));
+        if (auto error = found->apply(draft, setting.value))
+            return usageError(*error);
+    }
+    return std::nullopt;
+}

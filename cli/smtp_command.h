@@ -1,0 +1,8 @@
+#pragma once
+
+#include "cli/failure.h"
+
+#include <QStringList>
+
+// velltarn smtp --model M --out DIR [--language L] [--settings FILE.json] [--set KEY=VALUE]...
+Outcome runSmtpCommand(const QStringList& arguments);

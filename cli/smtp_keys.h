@@ -1,0 +1,18 @@
+#pragma once
+
+#include "cli/network_choice.h"
+#include "cli/setting_keys.h"
+#include "smtp/smtp_form.h"
+
+// The keys of `velltarn smtp`: the controls of the e-mail dialog the model opens.
+struct SmtpDraft {
+    SmtpDialogKind kind = SmtpDialogKind::Compact;
+    SmtpForm form;
+    NetworkChoice network;
+};
+
+const QList<SettingKey<SmtpDraft>>& smtpKeys();
+
+// Looks up country and operator and refuses GPRS values typed in Auto mode, where the dialog
+// takes them from the operator directory.
+std::optional<QString> finishSmtpDraft(SmtpDraft& draft);

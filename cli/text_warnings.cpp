@@ -1,0 +1,13 @@
+#include "cli/text_warnings.h"
+
+#include "cli/console.h"
+#include "common/oem_text.h"
+
+void warnAboutUnwritableCharacters(const QList<NamedValue>& texts) {
+    for (const auto& [key, text] : texts) {
+        if (fromOem(toOem(text)) != text)
+            printErrorLine(QStringLiteral("warning: %1: the camera's code page %2 lacks some of "
+                                          "its characters; they are written as \"?\"")
+                               .arg(key, QString::fromLatin1(oemCodePage())));
+    }
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "cli/named_value.h"
+
+#include <QList>
+
+// The camera keeps texts in the computer's OEM code page; a character that page lacks is
+// written as "?", as the dialogs write it. The command line says so on stderr, so that a user
+// learns before the trip to the camera that an address will not arrive as typed.
+void warnAboutUnwritableCharacters(const QList<NamedValue>& texts);

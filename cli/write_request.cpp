@@ -1,0 +1,44 @@
+#include "cli/write_request.h"
+
+#include "cli/command_line.h"
+#include "cli/option_values.h"
+#include "cli/stored_defaults.h"
+
+QStringList writeOptionNames(bool takesTvMode) {
+    QStringList names{option::model,    option::out, option::language,
+                      option::settings, option::set, option::config};
+    if (takesTvMode)
+        names << option::tvMode;
+    return names;
+}
+
+Outcome readWriteRequest(const QCommandLineParser& parser, const QString& command, bool takesTvMode,
+                         WriteRequest& request) {
+    if (auto failure = refusePositionalArguments(parser, command))
+        return failure;
+    for (const QString& name : {option::model, option::out}) {
+        if (auto failure = requireOption(parser, command, name))
+            return failure;
+    }
+    if (auto failure = readModel(parser.value(option::model), request.model))
+        return failure;
+    request.folder = parser.value(option::out);
+
+    const bool languageGiven = parser.isSet(option::language);
+    const bool tvModeGiven = !takesTvMode || parser.isSet(option::tvMode);
+    if (!languageGiven || !tvModeGiven) {
+        const StoredDefaults defaults = loadStoredDefaults(parser.value(option::config));
+        request.language = defaults.cameraLanguage;
+        request.tvMode = defaults.tvMode;
+    }
+    if (languageGiven) {
+        if (auto failure = readLanguage(parser.value(option::language), request.language))
+            return failure;
+    }
+    if (takesTvMode && tvModeGiven) {
+        if (auto failure = readTvMode(parser.value(option::tvMode), request.tvMode))
+            return failure;
+    }
+    return collectSettings(parser.value(option::settings), parser.values(option::set),
+                           request.settings);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "cli/failure.h"
+#include "cli/setting_list.h"
+
+#include <QCommandLineParser>
+
+// What the three writing commands (menu, mms, smtp) share: the model, the card folder, the
+// camera language and display mode for the file, and the settings to apply.
+struct WriteRequest {
+    int model = 0;
+    QString folder;
+    int language = 0;
+    int tvMode = 0;
+    SettingList settings;
+};
+
+// Options every writing command takes besides its own.
+QStringList writeOptionNames(bool takesTvMode);
+
+// Reads the request; language and display mode not given come from the stored preferences.
+Outcome readWriteRequest(const QCommandLineParser& parser, const QString& command, bool takesTvMode,
+                         WriteRequest& request);
