@@ -40,9 +40,9 @@ CameraMenuDialog::CameraMenuDialog(const Services& services, int model, QWidget*
 void CameraMenuDialog::buildControls() {
     m_choices = new QGridLayout;
     int cell = 0;
-    const auto addCell = [&](int labelId, QWidget* field) {
+    const auto addCell = [&](int labelId, QWidget* field, QWidget* named = nullptr) {
         QLabel* label = makeLabel(labelId);
-        label->setBuddy(field);
+        label->setBuddy(named ? named : field);
         const int row = cell / 2;
         const int column = (cell % 2) * 3;
         m_choices->addWidget(label, row, column);
@@ -69,7 +69,7 @@ void CameraMenuDialog::buildControls() {
     videoLengthRow->addWidget(videoLengthEdit);
     videoLengthRow->addWidget(makeLabel(m_ids.videoLengthUnit));
     videoLengthRow->addStretch();
-    addCell(m_ids.videoLengthLabel, videoLength);
+    addCell(m_ids.videoLengthLabel, videoLength, videoLengthEdit);
     videoLength->setFocusProxy(videoLengthEdit);
 
     auto* interval = new QWidget(this);
@@ -79,7 +79,7 @@ void CameraMenuDialog::buildControls() {
     intervalRow->addWidget(unit);
     intervalRow->addWidget(makeNumberEdit(m_ids.intervalEdit, 2));
     intervalRow->addStretch();
-    addCell(m_ids.intervalLabel, interval);
+    addCell(m_ids.intervalLabel, interval, unit);
     interval->setFocusProxy(unit);
 
     addChoice(m_ids.dateFormat);

@@ -1,0 +1,473 @@
+#include "app/app_state.h"
+#include "camera/camera_settings.h"
+#include "camera/ui/camera_menu_dialog.h"
+#include "common/card_file.h"
+#include "fixtures/test_services.h"
+#include "fixtures/widget_inspection.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestCameraDialog : public QObject {
+    Q_OBJECT
+
+    TestServices m_test;
+    QTemporaryDir m_card;
+
+    QLineEdit* edit(CameraMenuDialog& dialog, int id) { return dialog.control<QLineEdit>(id); }
+    QComboBox* combo(CameraMenuDialog& dialog, int id) { return dialog.control<QComboBox>(id); }
+
+    static void choose(QComboBox* list, int index) {
+        list->setCurrentIndex(index);
+        Q_EMIT list->activated(index);
+    }
+
+    static void type(QLineEdit* field, const QString& text) {
+        field->selectAll();
+        QTest::keyClicks(field, text);
+    }
+
+    void useCard(CameraMenuDialog& dialog) { type(edit(dialog, 1064), m_card.path()); }
+
+    QByteArray menuFile() const {
+        QFile file(QDir(m_card.path()).filePath("menu.dat"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static QByteArray hex(const char* text) { return QByteArray::fromHex(text); }
+
+  private Q_SLOTS:
+    void init() {
+        resetAppState();
+        g_CameraSettings = CameraSettings{};
+        m_test = TestServices{};
+        QVERIFY(m_card.isValid());
+        QFile::remove(QDir(m_card.path()).filePath("menu.dat"));
+    }
+
+    void listsDependOnTheModel_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QStringList>("images");
+        QTest::addColumn<int>("image");
+        QTest::addColumn<QStringList>("videos");
+        QTest::addColumn<int>("video");
+        QTest::addColumn<bool>("sdCycleShown");
+        QTest::addColumn<int>("modes");
+        const QStringList standard{"5MP", "12MP", "1.3MP"};
+        const QStringList vga{"640x480", "320x240"};
+        const QStringList fullHd{"1920x1080", "1280x720", "640x480", "320x240"};
+        QTest::newRow("B140M") << 1 << standard << 0 << vga << 0 << false << 3;
+        QTest::newRow("B140MG") << 3 << standard << 0 << vga << 0 << false << 3;
+        QTest::newRow("B270MG") << 5 << QStringList{"12MP", "5MP", "1.3MP"} << 0
+                                << QStringList{"1280x720", "640x480", "320x240"} << 0 << false << 3;
+        QTest::newRow("B140MG-1080P") << 15 << standard << 1 << fullHd << 1 << true << 3;
+        QTest::newRow("B270MG-1080P") << 16 << standard << 1 << fullHd << 1 << true << 3;
+        QTest::newRow("model 0") << 0 << standard << 1 << vga << 0 << false << 2;
+    }
+    void listsDependOnTheModel() {
+        QFETCH(int, model);
+        QFETCH(QStringList, images);
+        QFETCH(int, image);
+        QFETCH(QStringList, videos);
+        QFETCH(int, video);
+        QFETCH(bool, sdCycleShown);
+        QFETCH(int, modes);
+        g_nModel = model;
+        CameraMenuDialog dialog(m_test.services(), model);
+        const auto items = [](QComboBox* list) {
+            QStringList texts;
+            for (int i = 0; i < list->count(); ++i)
+                texts << list->itemText(i);
+            return texts;
+        };
+        QCOMPARE(items(combo(dialog, 1014)), images);
+        QCOMPARE(combo(dialog, 1014)->currentIndex(), image);
+        QCOMPARE(items(combo(dialog, 1015)), videos);
+        QCOMPARE(combo(dialog, 1015)->currentIndex(), video);
+        QCOMPARE(combo(dialog, 1013)->count(), modes);
+        QCOMPARE(combo(dialog, 1052)->isVisibleTo(&dialog), sdCycleShown);
+        QCOMPARE(dialog.control<QLabel>(1051)->isVisibleTo(&dialog), sdCycleShown);
+        QCOMPARE(dialog.windowTitle(), QString::fromLatin1(modelInfo(model).title));
+    }
+
+    void sdCycleSelectionReachesByte36OnlyWhereShown_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("byte36");
+        QTest::newRow("B140MG-1080P") << 15 << 1;
+        QTest::newRow("B270MG-1080P") << 16 << 1;
+        QTest::newRow("B270MG") << 5 << 0;
+    }
+    void sdCycleSelectionReachesByte36OnlyWhereShown() {
+        QFETCH(int, model);
+        QFETCH(int, byte36);
+        CameraMenuDialog dialog(m_test.services(), model);
+        if (combo(dialog, 1052)->isVisibleTo(&dialog))
+            choose(combo(dialog, 1052), 1);
+        useCard(dialog);
+        dialog.findChild<QPushButton*>("1")->click();
+        QCOMPARE(int(menuFile().at(36)), byte36);
+    }
+
+    void intervalInSecondsIsWrittenPlus128() {
+        CameraMenuDialog dialog(m_test.services(), 1);
+        choose(combo(dialog, 1029), 0);
+        type(edit(dialog, 1003), "45");
+        useCard(dialog);
+        dialog.findChild<QPushButton*>("1")->click();
+        QCOMPARE(uchar(menuFile().at(6)), uchar(173));
+        QCOMPARE(m_test.messages.texts.last(),
+                 QString("Camera menu configuration file is generated"));
+    }
+
+    void fieldRules_data() {
+        QTest::addColumn<int>("unit"); // interval unit chosen first, -1 for none
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("switchUnitTo");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("minute 0 becomes 1") << 1 << 1003 << "0" << -1 << "1" << QStringList{};
+        QTest::newRow("seconds 0 kept") << 0 << 1003 << "0" << -1 << "0" << QStringList{};
+        QTest::newRow("0 s switched to minutes") << 0 << 1003 << "0" << 1 << "1" << QStringList{};
+        QTest::newRow("interval 61 becomes 1")
+            << 0 << 1003 << "61" << -1 << "1"
+            << QStringList{"Please enter an integer between 0 and 60!"};
+        QTest::newRow("video length 0 becomes 10")
+            << -1 << 1002 << "0" << -1 << "10"
+            << QStringList{"Please enter an integer between 1 and 60!"};
+        QTest::newRow("video length 61 becomes 10")
+            << -1 << 1002 << "61" << -1 << "10"
+            << QStringList{"Please enter an integer between 1 and 60!"};
+        QTest::newRow("video length 60 kept") << -1 << 1002 << "60" << -1 << "60" << QStringList{};
+    }
+    void fieldRules() {
+        QFETCH(int, unit);
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        QFETCH(int, switchUnitTo);
+        QFETCH(QString, shown);
+        QFETCH(QStringList, messages);
+        CameraMenuDialog dialog(m_test.services(), 1);
+        if (unit >= 0)
+            choose(combo(dialog, 1029), unit);
+        type(edit(dialog, field), typed);
+        if (switchUnitTo >= 0)
+            choose(combo(dialog, 1029), switchUnitTo);
+        QCOMPARE(edit(dialog, field)->text(), shown);
+        QCOMPARE(m_test.messages.texts, messages);
+    }
+
+    void outOfRangeShowsTheRangeAndResets_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("switchList");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("time-lapse minute")
+            << 2 << 1033 << 1039 << "Please enter an integer between 0 and 59!";
+        QTest::newRow("timer 1 start hour")
+            << 2 << 1025 << 1017 << "Please enter an integer between 0 and 23!";
+        QTest::newRow("timer 2 stop minute")
+            << 2 << 1048 << 1047 << "Please enter an integer between 0 and 59!";
+        QTest::newRow("Chinese") << 1 << 1033 << 1040 << "请输入一个介于0和59之间的值!";
+    }
+    void outOfRangeShowsTheRangeAndResets() {
+        QFETCH(int, language);
+        QFETCH(int, switchList);
+        QFETCH(int, field);
+        QFETCH(QString, message);
+        g_nLanguage = language;
+        g_bChineseSystem = language == 1;
+        CameraMenuDialog dialog(m_test.services(), 1);
+        dialog.show();
+        // Time lapse is switched on with its first entry, the timers with their second.
+        choose(combo(dialog, switchList), switchList == 1033 ? 0 : 1);
+        QVERIFY(!edit(dialog, field)->isReadOnly());
+        type(edit(dialog, field), "75");
+        QCOMPARE(m_test.messages.texts, QStringList{message});
+        QCOMPARE(edit(dialog, field)->text(), QString("0"));
+        QCOMPARE(dialog.focusWidget(), edit(dialog, field));
+    }
+
+    void aFailedCheckStopsTheExchangeAtItsField() {
+        CameraMenuDialog dialog(m_test.services(), 1);
+        choose(combo(dialog, 1033), 0);
+        choose(combo(dialog, 1048), 1);
+        // A value outside its range that no field rule resets stops every exchange there, so
+        // nothing after it in the exchange order is read.
+        edit(dialog, 1039)->setText("99");
+        edit(dialog, 1047)->setText("30");
+        QVERIFY(!dialog.ExchangeData(true));
+        QCOMPARE(dialog.currentForm().lapseMinute, 99);
+        QCOMPARE(dialog.currentForm().timer2StopMinute, 0);
+        QCOMPARE(m_test.messages.texts, QStringList{"Please enter an integer between 0 and 59!"});
+        // Generate refuses rather than write a file with a value the camera cannot take.
+        useCard(dialog);
+        dialog.findChild<QPushButton*>("1")->click();
+        QVERIFY(menuFile().isEmpty());
+    }
+
+    void switchesLockTheirFieldsButKeepTheirValues() {
+        CameraMenuDialog dialog(m_test.services(), 1);
+        const int lapse[] = {1038, 1039, 1040};
+        for (int id : lapse)
+            QVERIFY(edit(dialog, id)->isReadOnly());
+        choose(combo(dialog, 1033), 0); // On
+        type(edit(dialog, 1038), "1");
+        type(edit(dialog, 1039), "2");
+        type(edit(dialog, 1040), "3");
+        choose(combo(dialog, 1033), 1); // Off
+        for (int id : lapse)
+            QVERIFY(edit(dialog, id)->isReadOnly());
+        QCOMPARE(edit(dialog, 1039)->text(), QString("2"));
+
+        choose(combo(dialog, 1025), 1);
+        for (int id : {1017, 1022, 1023, 1024})
+            QVERIFY(!edit(dialog, id)->isReadOnly());
+        choose(combo(dialog, 1032), 1);
+        for (int id : {1034, 1035, 1036, 1037})
+            QVERIFY(combo(dialog, id)->isEnabled());
+        choose(combo(dialog, 1035), 35);
+
+        useCard(dialog);
+        dialog.findChild<QPushButton*>("1")->click();
+        const QByteArray file = menuFile();
+        QCOMPARE(file.mid(10, 4), hex("01010203"));
+        QCOMPARE(int(file.at(8)), 1);
+        QCOMPARE(file.mid(24, 5), hex("0100230000"));
+    }
+
+    void getTimeShowsTheClockInTheChosenFormat_data() {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("YYMMDD") << 0 << "2016/03/05 14:07:09";
+        QTest::newRow("MMDDYY") << 1 << "03/05/2016 14:07:09";
+        QTest::newRow("DDMMYY") << 2 << "05/03/2016 14:07:09";
+    }
+    void getTimeShowsTheClockInTheChosenFormat() {
+        QFETCH(int, format);
+        QFETCH(QString, shown);
+        m_test.clock.set(QDateTime(QDate(2015, 1, 1), QTime(0, 0)));
+        CameraMenuDialog dialog(m_test.services(), 1);
+        QCOMPARE(edit(dialog, 1030)->text(), QString("2015/01/01 00:00:00"));
+        m_test.clock.set(QDateTime(QDate(2016, 3, 5), QTime(14, 7, 9)));
+        combo(dialog, 1044)->setCurrentIndex(format);
+        dialog.findChild<QPushButton*>("1031")->click();
+        QCOMPARE(edit(dialog, 1030)->text(), shown);
+        // The clock captured last is the one written.
+        useCard(dialog);
+        dialog.findChild<QPushButton*>("1")->click();
+        QCOMPARE(menuFile().mid(14, 6), hex("0603050e0709"));
+        QCOMPARE(int(menuFile().at(48)), format);
+    }
+
+    void defaultWritesTheResetSettings_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QString>("video");
+        // Reset settings of a B140M, English, display mode 0, clock 5 March 2016 14:07:09.
+        QByteArray model1 = hex("00010100090001000001010000000603050e0709");
+        model1.resize(60, '\0');
+        model1[29] = 2;
+        model1[48] = 1;
+        model1[51] = 1;
+        model1.replace(56, 4, hex("b6f00d0a"));
+        QTest::newRow("B140M") << 1 << model1 << "12MP"
+                               << "320x240";
+        QTest::newRow("B270MG") << 5 << QByteArray() << "5MP"
+                                << "640x480";
+    }
+    void defaultWritesTheResetSettings() {
+        QFETCH(int, model);
+        QFETCH(QByteArray, expected);
+        QFETCH(QString, image);
+        QFETCH(QString, video);
+        CameraMenuDialog dialog(m_test.services(), model);
+        choose(combo(dialog, 1013), 2);
+        choose(combo(dialog, 1025), 1);
+        type(edit(dialog, 1017), "7");
+        type(edit(dialog, 1002), "30");
+        choose(combo(dialog, 1044), 2);
+        useCard(dialog);
+        dialog.findChild<QPushButton*>("1062")->click();
+        const QByteArray file = menuFile();
+        QCOMPARE(file.size(), 60);
+        if (!expected.isEmpty())
+            QCOMPARE(file.toHex(), expected.toHex());
+        QCOMPARE(combo(dialog, 1014)->currentText(), image);
+        QCOMPARE(combo(dialog, 1015)->currentText(), video);
+        QCOMPARE(int(file.at(1)), 1);
+        QCOMPARE(int(file.at(2)), 1);
+        QCOMPARE(combo(dialog, 1044)->currentIndex(), 1);
+        QCOMPARE(edit(dialog, 1017)->text(), QString("0"));
+        QVERIFY(edit(dialog, 1017)->isReadOnly());
+        QCOMPARE(edit(dialog, 1002)->text(), QString("10"));
+        QCOMPARE(m_test.messages.texts.last(),
+                 QString("Camera menu factory settings file has been generated"));
+    }
+
+    void folderTypedByHandIsUsedAtOnce_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Generate") << "1";
+        QTest::newRow("Default") << "1062";
+    }
+    void folderTypedByHandIsUsedAtOnce() {
+        QFETCH(QString, button);
+        CameraMenuDialog dialog(m_test.services(), 3);
+        edit(dialog, 1064)->setText(m_card.path());
+        dialog.findChild<QPushButton*>(button)->click();
+        QCOMPARE(menuFile().size(), 60);
+    }
+
+    void longFolderFromSelectIsShownAndUsed() {
+        const QString longFolder =
+            QDir(m_card.path()).filePath(QString(90, QLatin1Char('f')) + "/card");
+        QVERIFY(QDir().mkpath(longFolder));
+        QVERIFY(longFolder.size() > 80);
+        m_test.folders.answer = longFolder;
+        CameraMenuDialog dialog(m_test.services(), 1);
+        dialog.findChild<QPushButton*>("1057")->click();
+        QCOMPARE(edit(dialog, 1064)->text(), QDir::toNativeSeparators(longFolder));
+        // Timer 2 comes after the folder in the exchange order and is still read.
+        choose(combo(dialog, 1048), 1);
+        type(edit(dialog, 1042), "6");
+        dialog.findChild<QPushButton*>("1")->click();
+        QFile file(QDir(longFolder).filePath("menu.dat"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(int(file.readAll().at(32)), 6);
+        QCOMPARE(m_test.messages.texts, QStringList{"Camera menu configuration file is generated"});
+    }
+
+    void cancelledFolderChoiceGivesTheDefaultFolder() {
+        CameraMenuDialog dialog(m_test.services(), 1);
+        edit(dialog, 1064)->setText(m_card.path());
+        dialog.ExchangeData(true);
+        dialog.findChild<QPushButton*>("1057")->click();
+        QCOMPARE(m_test.folders.calls, 1);
+        QCOMPARE(edit(dialog, 1064)->text(), QDir::toNativeSeparators(defaultCardFolder()));
+    }
+
+    void missingFolderIsReportedAndNothingWritten_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Generate") << "1";
+        QTest::newRow("Default") << "1062";
+    }
+    void missingFolderIsReportedAndNothingWritten() {
+        QFETCH(QString, button);
+        const QString missing = QDir(m_card.path()).filePath("no-card-here");
+        CameraMenuDialog dialog(m_test.services(), 1);
+        edit(dialog, 1064)->setText(missing);
+        dialog.findChild<QPushButton*>(button)->click();
+        QCOMPARE(m_test.messages.texts.size(), 1);
+        QVERIFY(m_test.messages.texts.first().contains(missing));
+        QVERIFY(m_test.messages.texts.first().contains("does not exist"));
+        QVERIFY(!QFile::exists(QDir(missing).filePath("menu.dat")));
+    }
+
+    void enterGeneratesAndKeepsTheDialogOpen() {
+        CameraMenuDialog dialog(m_test.services(), 1);
+        dialog.show();
+        edit(dialog, 1064)->setText(m_card.path());
+        combo(dialog, 1013)->setFocus();
+        QTest::keyClick(combo(dialog, 1013), Qt::Key_Return);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(menuFile().size(), 60);
+    }
+
+    void escapeLeavesTheDialog() {
+        CameraMenuDialog dialog(m_test.services(), 1);
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+
+    void everyControlIsNamedAndReachableWithTab() {
+        CameraMenuDialog dialog(m_test.services(), 15);
+        dialog.show();
+        choose(combo(dialog, 1025), 1);
+        choose(combo(dialog, 1048), 1);
+        choose(combo(dialog, 1032), 1);
+        choose(combo(dialog, 1033), 0);
+        const QStringList reached = tabOrder(&dialog);
+        const QStringList expected{"1013", "1014", "1015", "1016", "1026", "1027", "1028", "1002",
+                                   "1029", "1003", "1044", "1052", "1030", "1031", "1025", "1017",
+                                   "1022", "1023", "1024", "1048", "1042", "1045", "1046", "1047",
+                                   "1032", "1034", "1035", "1036", "1037", "1033", "1038", "1039",
+                                   "1040", "1057", "1064", "1",    "1062", "2"};
+        QCOMPARE(reached, expected);
+        for (const QString& id : reached)
+            QVERIFY2(!accessibleName(dialog.findChild<QWidget*>(id)).isEmpty(), qPrintable(id));
+    }
+
+    void labelsFollowTheLanguage() {
+        g_nLanguage = 3;
+        CameraMenuDialog dialog(m_test.services(), 15);
+        QCOMPARE(dialog.control<QLabel>(1004)->text(), QString("Modus"));
+        QCOMPARE(dialog.control<QLabel>(1020)->text(), QString("Zeitraffer"));
+        QCOMPARE(dialog.findChild<QPushButton*>("1062")->text(), QString("Werkseinstell."));
+        QCOMPARE(combo(dialog, 1013)->itemText(0), QString("Foto-Kamera"));
+        QCOMPARE(dialog.findChild<QPushButton*>("1")->text(), QString("Generieren"));
+    }
+
+    void writesTheSameBytesAsTheCommandLine_data() {
+        QTest::addColumn<int>("model");
+        for (int model : {1, 3, 5, 15, 16})
+            QTest::newRow(qPrintable(QString::fromLatin1(modelInfo(model).listEntry))) << model;
+    }
+    void writesTheSameBytesAsTheCommandLine() {
+        QFETCH(int, model);
+        CameraMenuDialog dialog(m_test.services(), model);
+        choose(combo(dialog, 1029), 0);
+        type(edit(dialog, 1003), "45");
+        choose(combo(dialog, 1033), 0);
+        type(edit(dialog, 1040), "30");
+        choose(combo(dialog, 1044), 2);
+        m_test.clock.set(QDateTime(QDate(2016, 3, 5), QTime(14, 7, 9)));
+        useCard(dialog);
+        dialog.findChild<QPushButton*>("1")->click();
+        const QByteArray fromDialog = menuFile();
+        QCOMPARE(fromDialog.size(), 60);
+
+        QTemporaryDir cliCard;
+        QProcess cli;
+        cli.start(VELLTARN_CLI_PATH, {"menu",
+                                      "--model",
+                                      QString::number(model),
+                                      "--out",
+                                      cliCard.path(),
+                                      "--config",
+                                      QDir(cliCard.path()).filePath("prefs.ini"),
+                                      "--clock",
+                                      "2016-03-05T14:07:09",
+                                      "--language",
+                                      "2",
+                                      "--tv-mode",
+                                      "0",
+                                      "--set",
+                                      "interval-unit=second",
+                                      "--set",
+                                      "interval=45",
+                                      "--set",
+                                      "time-lapse=on",
+                                      "--set",
+                                      "time-lapse-period=00:00:30",
+                                      "--set",
+                                      "date-format=DDMMYY"});
+        QVERIFY(cli.waitForFinished(10000));
+        QCOMPARE(cli.exitCode(), 0);
+        QFile file(QDir(cliCard.path()).filePath("menu.dat"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().toHex(), fromDialog.toHex());
+    }
+};
+
+QTEST_MAIN(TestCameraDialog)
+#include "test_camera_dialog.moc"

@@ -1,0 +1,211 @@
+#include "app/app_state.h"
+#include "app/catalogue.h"
+#include "app/ui/about_dlg.h"
+#include "app/ui/setup_dlg.h"
+#include "fixtures/test_services.h"
+#include "fixtures/widget_inspection.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+    TestServices m_test;
+
+    static void choose(QComboBox* combo, int index) {
+        combo->setCurrentIndex(index);
+        Q_EMIT combo->activated(index);
+    }
+
+  private Q_SLOTS:
+    void init() {
+        resetAppState();
+        m_test = TestServices{};
+        g_nModel = 1;
+    }
+
+    void languageChangeRelabelsAndStores_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("cameraText");
+        QTest::addColumn<QString>("versionPrefix");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("German") << 2 << "Kamera Installation"
+                                << "Programmversion:" << 3;
+        QTest::newRow("Japanese") << 9 << "本体設定"
+                                  << "" << 10;
+        QTest::newRow("English") << 1 << "Camera Setup"
+                                 << "Version:" << 2;
+    }
+    void languageChangeRelabelsAndStores() {
+        QFETCH(int, position);
+        QFETCH(QString, cameraText);
+        QFETCH(QString, versionPrefix);
+        QFETCH(int, stored);
+        CSetupDlg window(m_test.services());
+        choose(window.findChild<QComboBox*>("1080"), position);
+        QCOMPARE(g_nLanguage, position + 1);
+        QCOMPARE(window.findChild<QPushButton*>("1000")->text(), cameraText);
+        if (!versionPrefix.isEmpty())
+            QVERIFY(window.findChild<QLabel*>("1077")->text().startsWith(versionPrefix));
+        QCOMPARE(m_test.preferences.values.value("language").toInt(), stored);
+    }
+
+    void chineseRules_data() {
+        QTest::addColumn<bool>("chineseSystem");
+        QTest::addColumn<QString>("firstEntry");
+        QTest::addColumn<QString>("cameraText");
+        QTest::addColumn<int>("language");
+        QTest::newRow("English system") << false << "Chinese"
+                                        << "Camera Setup" << 2;
+        QTest::newRow("Chinese system") << true << "中文"
+                                        << "相机设置" << 1;
+    }
+    void chineseRules() {
+        QFETCH(bool, chineseSystem);
+        QFETCH(QString, firstEntry);
+        QFETCH(QString, cameraText);
+        QFETCH(int, language);
+        g_bChineseSystem = chineseSystem;
+        CSetupDlg window(m_test.services());
+        auto* languages = window.findChild<QComboBox*>("1080");
+        choose(languages, 0);
+        QCOMPARE(g_nLanguage, language);
+        QCOMPARE(g_bChineseSelected, 1);
+        QCOMPARE(cameraLanguage(), 1);
+        QCOMPARE(languages->itemText(0), firstEntry);
+        QCOMPARE(languages->currentIndex(), 0);
+        QCOMPARE(window.findChild<QPushButton*>("1000")->text(), cameraText);
+        QCOMPARE(m_test.preferences.values.value("language").toInt(), 1);
+
+        // A fresh main window shows the same choice again.
+        CSetupDlg reopened(m_test.services());
+        QCOMPARE(reopened.findChild<QComboBox*>("1080")->currentIndex(), 0);
+        QCOMPARE(reopened.findChild<QPushButton*>("1000")->text(), cameraText);
+    }
+
+    void modelChangeEnablesButtons_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<bool>("mms");
+        QTest::addColumn<bool>("smtp");
+        QTest::newRow("B140M") << 1 << true << false;
+        QTest::newRow("B450A") << 11 << false << false;
+        QTest::newRow("A270") << 14 << false << false;
+        QTest::newRow("C140M PLUS") << 18 << true << false;
+        QTest::newRow("C140MG") << 4 << true << true;
+    }
+    void modelChangeEnablesButtons() {
+        QFETCH(int, model);
+        QFETCH(bool, mms);
+        QFETCH(bool, smtp);
+        m_test.preferences.values.insert("model", 3);
+        CSetupDlg window(m_test.services());
+        choose(window.findChild<QComboBox*>("1081"), model - 1);
+        QCOMPARE(g_nModel, model);
+        QCOMPARE(m_test.preferences.values.value("model").toInt(), model);
+        QVERIFY(window.findChild<QPushButton*>("1000")->isEnabled());
+        QCOMPARE(window.findChild<QPushButton*>("1001")->isEnabled(), mms);
+        QCOMPARE(window.findChild<QPushButton*>("1002")->isEnabled(), smtp);
+    }
+
+    void storedModelZeroSelectsNothingAndEnablesAll() {
+        m_test.preferences.values.insert("model", 0);
+        CSetupDlg window(m_test.services());
+        QCOMPARE(g_nModel, 0);
+        QCOMPARE(window.findChild<QComboBox*>("1081")->currentIndex(), -1);
+        for (const char* id : {"1000", "1001", "1002"})
+            QVERIFY(window.findChild<QPushButton*>(id)->isEnabled());
+    }
+
+    void modelChoiceSurvivesAStoreThatCannotBeWritten() {
+        m_test.preferences.accessible = false;
+        {
+            CSetupDlg window(m_test.services());
+            choose(window.findChild<QComboBox*>("1081"), 6);
+        }
+        CSetupDlg reopened(m_test.services());
+        QCOMPARE(g_nModel, 7);
+        QCOMPARE(reopened.findChild<QComboBox*>("1081")->currentIndex(), 6);
+    }
+
+    void modelListHasNineteenEntries() {
+        CSetupDlg window(m_test.services());
+        auto* models = window.findChild<QComboBox*>("1081");
+        QCOMPARE(models->count(), kModelCount);
+        QCOMPARE(models->itemText(3), QString("Vel C140MG"));
+    }
+
+    void versionLineComesFromTheProgramVersion() {
+        CSetupDlg window(m_test.services());
+        QCOMPARE(window.findChild<QLabel*>("1077")->text(), QString("Version: %1.%2.%3.%4")
+                                                                .arg(VELLTARN_VERSION_MAJOR)
+                                                                .arg(VELLTARN_VERSION_MINOR)
+                                                                .arg(VELLTARN_VERSION_PATCH)
+                                                                .arg(VELLTARN_VERSION_TWEAK));
+    }
+
+    void updateButtonFollowsTheSetting_data() {
+        QTest::addColumn<QVariant>("setting");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("not set") << QVariant() << false;
+        QTest::newRow("web page") << QVariant("https://example.org/updates") << true;
+        QTest::newRow("local program refused") << QVariant("file:///usr/bin/xterm") << false;
+        QTest::newRow("not an address") << QVariant("update page") << false;
+    }
+    void updateButtonFollowsTheSetting() {
+        QFETCH(QVariant, setting);
+        QFETCH(bool, enabled);
+        if (setting.isValid())
+            m_test.preferences.values.insert("UpdateUrl", setting);
+        CSetupDlg window(m_test.services());
+        auto* update = window.findChild<QPushButton*>("1076");
+        QCOMPARE(update->isEnabled(), enabled);
+        QVERIFY(update->isVisibleTo(&window));
+        update->click();
+        QCOMPARE(m_test.urls.opened.size(), enabled ? 1 : 0);
+        if (enabled)
+            QCOMPARE(m_test.urls.opened.first(), QUrl(setting.toString()));
+    }
+
+    void setupButtonsCloseTheWindowWithTheirChoice() {
+        CSetupDlg window(m_test.services());
+        window.show();
+        window.findChild<QPushButton*>("1000")->click();
+        QCOMPARE(window.choice(), SetupChoice::Camera);
+        QVERIFY(!window.isVisible());
+    }
+
+    void dialogsNotInThisVersionSayTheyAreMissing() {
+        CSetupDlg window(m_test.services());
+        window.show();
+        window.findChild<QPushButton*>("1001")->click();
+        QCOMPARE(window.choice(), SetupChoice::None);
+        QVERIFY(window.isVisible());
+        QCOMPARE(
+            m_test.messages.texts,
+            QStringList{"This settings window is not available in this version of the program."});
+    }
+
+    void everyControlIsNamedAndReachableWithTab() {
+        m_test.preferences.values.insert("model", 4);
+        m_test.preferences.values.insert("UpdateUrl", "https://example.org/updates");
+        CSetupDlg window(m_test.services());
+        window.show();
+        const QStringList reached = tabOrder(&window);
+        QCOMPARE(reached, (QStringList{"1080", "1081", "1000", "1001", "1002", "1076"}));
+        for (const QString& id : reached)
+            QVERIFY2(!accessibleName(window.findChild<QWidget*>(id)).isEmpty(), qPrintable(id));
+    }
+
+    void aboutBoxShowsTheConfiguredWebSite() {
+        m_test.preferences.values.insert("WebSite", "https://example.org");
+        CAboutDlg about(m_test.preferences);
+        QCOMPARE(about.windowTitle(), QString("About Setup"));
+        QVERIFY(about.findChild<QLabel*>("1047")->text().contains("https://example.org"));
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_main_window.moc"
