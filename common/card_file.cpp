@@ -65,9 +65,12 @@ std::optional<Message> writeCardFile(const QString& folder, const QString& fileN
         return failure(file.errorString());
     const qint64 written = writeBytes ? writeBytes(file, bytes) : file.write(bytes);
     if (written != bytes.size()) {
-        const QString reason = file.errorString();
+        // errorString() is never empty ("Unknown error" when the device reported nothing).
+        const QString reason = file.error() != QFileDevice::NoError
+                                   ? file.errorString()
+                                   : QStringLiteral("the write stopped early");
         file.cancelWriting();
-        return failure(reason.isEmpty() ? QStringLiteral("the write stopped early") : reason);
+        return failure(reason);
     }
     if (!file.commit())
         return failure(file.errorString());
