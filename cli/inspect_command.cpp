@@ -32,7 +32,8 @@ QList<DecodedFile> inspectPaths(const QStringList& paths, std::optional<int> mod
 Outcome runInspectCommand(const QStringList& arguments) {
     QCommandLineParser parser;
     if (auto failure = parseCommandArguments(
-            parser, kCommand, {option::model, option::json, option::showSecrets}, arguments))
+            parser, kCommand, {option::model, option::json, option::showSecrets, option::config},
+            arguments))
         return failure;
     if (parser.isSet(option::help)) {
         printLine(commandUsage(kCommand));

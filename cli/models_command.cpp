@@ -44,7 +44,8 @@ QString modelLine(int model) {
 
 Outcome runModelsCommand(const QStringList& arguments) {
     QCommandLineParser parser;
-    if (auto failure = parseCommandArguments(parser, kCommand, {option::json}, arguments))
+    if (auto failure =
+            parseCommandArguments(parser, kCommand, {option::json, option::config}, arguments))
         return failure;
     if (parser.isSet(option::help)) {
         printLine(commandUsage(kCommand));
