@@ -1,0 +1,131 @@
+#include "cli/cli_process.h"
+
+#include <QSettings>
+
+// Where the language and display mode of a file come from when the command line does not give
+// them, and in which order --settings and --set take effect.
+class TestDefaultsAndSettings : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void storedPreferences_data();
+    void storedPreferences();
+    void settingsThenSet_data();
+    void settingsThenSet();
+};
+
+namespace {
+using Stored = QMap<QString, QVariant>;
+
+QByteArray menuFrom(const CliWorkspace& workspace, const QStringList& extra) {
+    const CliResult result =
+        workspace.run(QStringList{QStringLiteral("menu"), QStringLiteral("--model"),
+                                  QStringLiteral("4"), QStringLiteral("--out"), workspace.card()} +
+                      extra);
+    if (result.exitCode != 0)
+        qWarning() << result.err;
+    return workspace.readFile(QStringLiteral("card/menu.dat"));
+}
+} // namespace
+
+void TestDefaultsAndSettings::storedPreferences_data() {
+    QTest::addColumn<Stored>("stored"); // empty: no store file at all
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("languageByte");
+    QTest::addColumn<int>("tvModeByte");
+
+    const QString english = QStringLiteral("C");
+    const QStringList useStore{QStringLiteral("--config"), QStringLiteral("{config}")};
+    QTest::newRow("first run, English system") << Stored() << english << useStore << 2 << 0;
+    QTest::newRow("first run, Liechtenstein German system")
+        << Stored() << QStringLiteral("de_LI.UTF-8") << useStore << 3 << 0;
+    QTest::newRow("stored German, display mode 5")
+        << Stored{{"language", 3}, {"TvMode", 5}} << english << useStore << 3 << 5;
+    QTest::newRow("stored Chinese on an English system")
+        << Stored{{"language", 1}, {"TvMode", 0}} << english << useStore << 1 << 0;
+    QTest::newRow("stored language outside the list")
+        << Stored{{"language", 99}, {"TvMode", 0}} << english << useStore << 2 << 0;
+    QTest::newRow("display mode keeps its low byte")
+        << Stored{{"language", 2}, {"TvMode", 0x1234}} << english << useStore << 2 << 0x34;
+    QTest::newRow("options win over the store")
+        << Stored{{"language", 3}, {"TvMode", 5}} << english
+        << useStore + QStringList{QStringLiteral("--language"), QStringLiteral("12"),
+                                  QStringLiteral("--tv-mode"), QStringLiteral("7")}
+        << 12 << 7;
+    QTest::newRow("store that cannot be created")
+        << Stored() << QStringLiteral("de_LI.UTF-8")
+        << QStringList{QStringLiteral("--config"), QStringLiteral("{unusable}")} << 3 << 0;
+}
+
+void TestDefaultsAndSettings::storedPreferences() {
+    QFETCH(Stored, stored);
+    QFETCH(QString, locale);
+    QFETCH(QStringList, options);
+    QFETCH(int, languageByte);
+    QFETCH(int, tvModeByte);
+    CliWorkspace workspace;
+    if (!stored.isEmpty()) {
+        QSettings settings(workspace.config(), QSettings::IniFormat);
+        for (auto it = stored.begin(); it != stored.end(); ++it)
+            settings.setValue(QStringLiteral("Vell Tarn/") + it.key(), it.value());
+    }
+    // A store under a file can never be created.
+    workspace.writeFile(QStringLiteral("home/file"), "x");
+    options.replaceInStrings(QStringLiteral("{config}"), workspace.config());
+    options.replaceInStrings(QStringLiteral("{unusable}"),
+                             workspace.path(QStringLiteral("home/file/velltarn.ini")));
+
+    const CliResult result =
+        workspace.run(QStringList{QStringLiteral("menu"), QStringLiteral("--model"),
+                                  QStringLiteral("4"), QStringLiteral("--out"), workspace.card()} +
+                          options,
+                      locale);
+
+    QCOMPARE(result.exitCode, 0);
+    const QByteArray bytes = workspace.readFile(QStringLiteral("card/menu.dat"));
+    QCOMPARE(int(uchar(bytes.at(29))), languageByte);
+    QCOMPARE(int(uchar(bytes.at(30))), tvModeByte);
+}
+
+void TestDefaultsAndSettings::settingsThenSet_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QStringList>("sets");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("byte");
+
+    QTest::newRow("file alone") << QByteArray(R"({"mode": "Video"})") << QStringList() << 0 << 1;
+    QTest::newRow("--set after the file wins")
+        << QByteArray(R"({"mode": "Video"})") << QStringList{QStringLiteral("mode=camera+video")}
+        << 0 << 2;
+    QTest::newRow("later --set wins")
+        << QByteArray("{}")
+        << QStringList{QStringLiteral("mode=video"), QStringLiteral("mode=camera")} << 0 << 0;
+    QTest::newRow("numbers as JSON numbers")
+        << QByteArray(R"({"interval": 30, "interval-unit": "second"})") << QStringList() << 6
+        << 158;
+    QTest::newRow("keys without regard to case")
+        << QByteArray(R"({"Video-Length": "5"})") << QStringList() << 4 << 4;
+}
+
+void TestDefaultsAndSettings::settingsThenSet() {
+    QFETCH(QByteArray, json);
+    QFETCH(QStringList, sets);
+    QFETCH(int, offset);
+    QFETCH(int, byte);
+    CliWorkspace workspace;
+    workspace.writeFile(QStringLiteral("settings.json"), json);
+    QStringList options{QStringLiteral("--config"), workspace.config(),
+                        QStringLiteral("--settings"),
+                        workspace.path(QStringLiteral("settings.json"))};
+    for (const QString& set : sets)
+        options << QStringLiteral("--set") << set;
+
+    const QByteArray bytes = menuFrom(workspace, options);
+
+    QCOMPARE(bytes.size(), 60);
+    QCOMPARE(int(uchar(bytes.at(offset))), byte);
+}
+
+QTEST_GUILESS_MAIN(TestDefaultsAndSettings)
+#include "test_defaults_and_settings.moc"
