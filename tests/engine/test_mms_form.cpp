@@ -538,6 +538,7 @@ class TestMmsForm : public QObject {
         form.url = QStringLiteral("typed");
         LoadMmsOperatorParams(form);
         const MmsOperatorEntry unicom = mmsOperatorParams(0, 1);
+        QVERIFY(!unicom.url.isEmpty());
         QCOMPARE(g_nMmsCountry, quint8(0));
         QCOMPARE(g_nMmsOperator, quint8(1));
         QCOMPARE(form.url, unicom.url);

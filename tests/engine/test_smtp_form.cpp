@@ -392,6 +392,7 @@ class TestSmtpForm : public QObject {
         form.apn = QStringLiteral("typed");
         FillGprsFromOperator(form);
         const GprsOperatorEntry entry = gprsOperatorParams(41, 0);
+        QVERIFY(!entry.apn.isEmpty());
         QCOMPARE(form.apn, entry.apn);
         QCOMPARE(form.account, entry.account);
         QCOMPARE(form.gprsPassword, entry.password);
