@@ -120,23 +120,8 @@ void CameraMenuDialog::buildControls() {
 
     auto* lapse = new QGroupBox(this);
     auto* lapseGrid = new QGridLayout(lapse);
-    QLabel* lapseLabel = makeLabel(m_ids.lapseLabel);
-    QComboBox* lapseList = makeCombo(m_ids.lapseList);
-    lapseLabel->setBuddy(lapseList);
-    lapseGrid->addWidget(lapseLabel, 1, 0);
-    lapseGrid->addWidget(lapseList, 1, 1);
-    for (int i = 0; i < 3; ++i) {
-        QLabel* unitLabel = makeLabel(m_ids.lapseUnits[static_cast<size_t>(i)]);
-        unitLabel->setAlignment(Qt::AlignCenter);
-        lapseGrid->addWidget(unitLabel, 0, 2 + 2 * i);
-        lapseGrid->addWidget(makeNumberEdit(m_ids.lapseEdits[static_cast<size_t>(i)], 2), 1,
-                             2 + 2 * i);
-        if (i < 2) {
-            QLabel* colon = makeLabel(m_ids.lapseColons[static_cast<size_t>(i)]);
-            colon->setText(QStringLiteral(":"));
-            lapseGrid->addWidget(colon, 1, 3 + 2 * i);
-        }
-    }
+    addSwitch(lapseGrid, m_ids.lapseLabel, m_ids.lapseList);
+    addTimeFields(lapseGrid, 2, m_ids.lapseEdits, m_ids.lapseUnits, m_ids.lapseColons);
     lapseGrid->setColumnStretch(8, 1);
 
     auto* folderRow = new QHBoxLayout;
@@ -166,28 +151,43 @@ void CameraMenuDialog::buildControls() {
 QGroupBox* CameraMenuDialog::buildTimeRow(const TimeRowIds& ids) {
     auto* group = new QGroupBox(this);
     auto* grid = new QGridLayout(group);
-    QLabel* label = makeLabel(ids.label);
-    QComboBox* list = makeCombo(ids.list);
+    addSwitch(grid, ids.label, ids.list);
+    // Start hour : minute, stop hour : minute.
+    grid->addWidget(makeLabel(ids.startLabel), 1, 2);
+    addTimeFields(grid, 3, std::array{ids.edits[0], ids.edits[1]},
+                  std::array{ids.unitLabels[0], ids.unitLabels[1]}, std::array{ids.colons[0]});
+    grid->addWidget(makeLabel(ids.stopLabel), 1, 6);
+    addTimeFields(grid, 7, std::array{ids.edits[2], ids.edits[3]},
+                  std::array{ids.unitLabels[2], ids.unitLabels[3]}, std::array{ids.colons[1]});
+    grid->setColumnStretch(10, 1);
+    return group;
+}
+
+void CameraMenuDialog::addSwitch(QGridLayout* grid, int labelId, int listId) {
+    QLabel* label = makeLabel(labelId);
+    QComboBox* list = makeCombo(listId);
     label->setBuddy(list);
     grid->addWidget(label, 1, 0);
     grid->addWidget(list, 1, 1);
-    // Start label, hour : minute, stop label, hour : minute, with the unit names above.
-    for (int half = 0; half < 2; ++half) {
-        const int column = 2 + half * 4;
-        grid->addWidget(makeLabel(half == 0 ? ids.startLabel : ids.stopLabel), 1, column);
-        for (int part = 0; part < 2; ++part) {
-            const size_t index = static_cast<size_t>(half * 2 + part);
-            QLabel* unitLabel = makeLabel(ids.unitLabels[index]);
-            unitLabel->setAlignment(Qt::AlignCenter);
-            grid->addWidget(unitLabel, 0, column + 1 + part * 2);
-            grid->addWidget(makeNumberEdit(ids.edits[index], 2), 1, column + 1 + part * 2);
+}
+
+template <size_t N>
+void CameraMenuDialog::addTimeFields(QGridLayout* grid, int column, const std::array<int, N>& edits,
+                                     const std::array<int, N>& units,
+                                     const std::array<int, N - 1>& colons) {
+    // Number fields in one row with ":" between them and their unit names above.
+    for (size_t i = 0; i < N; ++i) {
+        const int at = column + 2 * int(i);
+        QLabel* unit = makeLabel(units[i]);
+        unit->setAlignment(Qt::AlignCenter);
+        grid->addWidget(unit, 0, at);
+        grid->addWidget(makeNumberEdit(edits[i], 2), 1, at);
+        if (i + 1 < N) {
+            QLabel* colon = makeLabel(colons[i]);
+            colon->setText(QStringLiteral(":"));
+            grid->addWidget(colon, 1, at + 1);
         }
-        QLabel* colon = makeLabel(ids.colons[static_cast<size_t>(half)]);
-        colon->setText(QStringLiteral(":"));
-        grid->addWidget(colon, 1, column + 2);
     }
-    grid->setColumnStretch(10, 1);
-    return group;
 }
 
 void CameraMenuDialog::bindMembers() {

@@ -27,6 +27,10 @@ class CameraMenuDialog : public SettingsDialog {
   private:
     void buildControls();
     QGroupBox* buildTimeRow(const TimeRowIds& ids);
+    void addSwitch(QGridLayout* grid, int labelId, int listId);
+    template <size_t N>
+    void addTimeFields(QGridLayout* grid, int column, const std::array<int, N>& edits,
+                       const std::array<int, N>& units, const std::array<int, N - 1>& colons);
     void FillOptions();
     void FillLabels();
     void ArrangeLayout();
