@@ -12,10 +12,14 @@ std::optional<int> optionIndex(const QStringList& options, const QString& value)
 }
 
 std::optional<int> wholeNumber(const QString& value) {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
+    constexpr int maxDigits = 9; // stays within int
     const QString trimmed = value.trimmed();
-    if (!digits.match(trimmed).hasMatch())
+    if (trimmed.isEmpty() || trimmed.size() > maxDigits)
         return std::nullopt;
+    for (const QChar c : trimmed) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    }
     return trimmed.toInt();
 }
 
