@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -405,6 +406,28 @@ class TestCameraDialog : public QObject {
         QCOMPARE(reached, expected);
         for (const QString& id : reached)
             QVERIFY2(!accessibleName(dialog.findChild<QWidget*>(id)).isEmpty(), qPrintable(id));
+    }
+
+    void noTextIsMissingInAnyLanguage() {
+        for (int language = 1; language <= kLanguageCount; ++language) {
+            g_nLanguage = language;
+            g_bChineseSystem = language == 1;
+            CameraMenuDialog dialog(m_test.services(), 15);
+            QStringList texts;
+            for (auto* label : dialog.findChildren<QLabel*>())
+                texts << label->text();
+            for (auto* button : dialog.findChildren<QPushButton*>())
+                texts << button->text();
+            for (auto* list : dialog.findChildren<QComboBox*>()) {
+                for (int i = 0; i < list->count(); ++i)
+                    texts << list->itemText(i);
+            }
+            for (const QString& text : texts) {
+                QVERIFY2(!text.trimmed().isEmpty(), qPrintable(QString::number(language)));
+                QVERIFY2(!text.contains(QRegularExpression("^(camera|common|main)\\.")),
+                         qPrintable(text));
+            }
+        }
     }
 
     void labelsFollowTheLanguage() {

@@ -5,10 +5,14 @@
 #include "fixtures/test_services.h"
 #include "fixtures/widget_inspection.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -197,6 +201,32 @@ class TestMainWindow : public QObject {
         QCOMPARE(reached, (QStringList{"1080", "1081", "1000", "1001", "1002", "1076"}));
         for (const QString& id : reached)
             QVERIFY2(!accessibleName(window.findChild<QWidget*>(id)).isEmpty(), qPrintable(id));
+    }
+
+    void aboutBoxOpensFromTheCopyRightEntry() {
+        CSetupDlg window(m_test.services());
+        window.show();
+        QStringList entries;
+        QString aboutTitle;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction* action : menu->actions())
+                entries << action->text();
+            QTimer::singleShot(0, [&] {
+                QWidget* about = QApplication::activeModalWidget();
+                aboutTitle = about ? about->windowTitle() : QString();
+                if (about)
+                    qobject_cast<QDialog*>(about)->accept();
+            });
+            menu->actions().first()->trigger();
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10),
+                                window.mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(&window, &event);
+        QCOMPARE(entries, QStringList{"CopyRight"});
+        QCOMPARE(aboutTitle, QString("About Setup"));
     }
 
     void aboutBoxShowsTheConfiguredWebSite() {

@@ -1,0 +1,68 @@
+#include "app/catalogue.h"
+#include "common/text_table.h"
+
+#include <QSet>
+#include <QTest>
+
+class TestTextTables : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void everyRowHasFifteenTexts() {
+        const QList<TextRow> rows = allTextRows();
+        QVERIFY(rows.size() > 100);
+        QSet<QString> keys;
+        for (const TextRow& row : rows) {
+            const QString where = row.table + QLatin1Char(':') + row.key;
+            QVERIFY2(!keys.contains(row.key), qPrintable("duplicate key " + where));
+            keys.insert(row.key);
+            QVERIFY2(row.cells.size() == kLanguageCount, qPrintable(where));
+            for (const QString& cell : row.cells)
+                QVERIFY2(!cell.trimmed().isEmpty(), qPrintable("empty text in " + where));
+        }
+    }
+
+    void optionListsAreNumberedWithoutGaps() {
+        for (const TextRow& row : allTextRows()) {
+            const qsizetype dot = row.key.lastIndexOf(QLatin1Char('.'));
+            bool isIndex = false;
+            const int index = row.key.mid(dot + 1).toInt(&isIndex);
+            if (!isIndex || index == 0)
+                continue;
+            const QString previous = row.key.left(dot + 1) + QString::number(index - 1);
+            QVERIFY2(hasLocalText(previous), qPrintable(row.key));
+        }
+    }
+
+    void lookupByLanguage_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Chinese") << "main.camera_setup" << 1 << "相机设置";
+        QTest::newRow("English") << "main.camera_setup" << 2 << "Camera Setup";
+        QTest::newRow("German") << "main.camera_setup" << 3 << "Kamera Installation";
+        QTest::newRow("Japanese") << "main.mms_setup" << 10 << "MMSの設定";
+        QTest::newRow("German version prefix keeps its blank")
+            << "main.version" << 3 << "Programmversion ";
+        QTest::newRow("missing key shows itself") << "no.such.key" << 2 << "no.such.key";
+    }
+    void lookupByLanguage() {
+        QFETCH(QString, key);
+        QFETCH(int, language);
+        QFETCH(QString, text);
+        QCOMPARE(localText(key, language), text);
+    }
+
+    void optionListsInLanguage() {
+        QCOMPARE(localOptions("camera.mode_list", 2),
+                 (QStringList{"Camera", "Video", "Camera+Video"}));
+        QCOMPARE(localOptions("camera.mode_list", 3),
+                 (QStringList{"Foto-Kamera", "Video-Kamera", "Foto+Video"}));
+        QCOMPARE(localOptions("camera.date_format_list", 4),
+                 (QStringList{"VVKKPP", "KKPPVV", "PPKKVV"}));
+        QVERIFY(localOptions("no.such.list", 2).isEmpty());
+    }
+};
+
+QTEST_MAIN(TestTextTables)
+#include "test_text_tables.moc"
