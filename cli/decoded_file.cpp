@@ -17,8 +17,6 @@ DecodedField textField(const QString& key, const QString& text, bool secret) {
 }
 
 QString hexWord(quint16 value) {
-    return QStringLiteral("0x%1")
-        .arg(value, 4, 16, QLatin1Char('0'))
-        .toUpper()
-        .replace(QStringLiteral("0X"), QStringLiteral("0x"));
+    return QStringLiteral("0x") +
+           QString::number(value, 16).toUpper().rightJustified(4, QLatin1Char('0'));
 }

@@ -10,9 +10,6 @@
 #include "cli/write_request.h"
 #include "common/card_file.h"
 
-#include <QDateTime>
-#include <QDir>
-
 namespace {
 const QString kCommand = QStringLiteral("menu");
 
@@ -71,10 +68,6 @@ Outcome runMenuCommand(const QStringList& arguments) {
         factory ? defaultMenuFile(layout, defaultResetForm(layout, form, kFactoryWirelessPassword),
                                   g_CameraSettings, g_nBeepSound, context)
                 : generateMenuFile(layout, form, g_CameraSettings, g_nBeepSound, context);
-    if (auto failure = writeCardFile(request.folder, QString::fromLatin1(kMenuFileName), bytes))
-        return Failure{ExitCode::WriteFailed, failure->english};
-    printLine(QStringLiteral("wrote %1")
-                  .arg(QDir::toNativeSeparators(
-                      QDir(request.folder).filePath(QString::fromLatin1(kMenuFileName)))));
-    return std::nullopt;
+    return reportWrite(writeCardFile(request.folder, QString::fromLatin1(kMenuFileName), bytes),
+                       request.folder, kMenuFileName);
 }

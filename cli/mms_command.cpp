@@ -8,20 +8,17 @@
 #include "cli/usage_text.h"
 #include "cli/write_request.h"
 
-#include <QDir>
-
 namespace {
 const QString kCommand = QStringLiteral("mms");
 
 // The chosen-network bytes as the dialog leaves them: Auto mode looks the operator up, the
 // switch to Manual mode sets them to 128 and 0.
 void chooseNetwork(MmsForm& form) {
-    constexpr quint8 manualCountryByte = 128;
     if (form.mode == 0) {
         LoadMmsOperatorParams(form);
         return;
     }
-    g_nMmsCountry = manualCountryByte;
+    g_nMmsCountry = kManualCountryByte;
     g_nMmsOperator = 0;
 }
 } // namespace
@@ -72,11 +69,7 @@ Outcome runMmsCommand(const QStringList& arguments) {
     const QList<SetupRecord> records =
         buildSetupRecords(draft.kind, draft.model, form, request.language, request.tvMode,
                           g_nMmsCountry, g_nMmsOperator);
-    if (auto failure = WriteRecordFile(request.folder, QString::fromLatin1(kSetupFileName), records,
-                                       setupAddend(form.international != 0)))
-        return Failure{ExitCode::WriteFailed, failure->english};
-    printLine(QStringLiteral("wrote %1")
-                  .arg(QDir::toNativeSeparators(
-                      QDir(request.folder).filePath(QString::fromLatin1(kSetupFileName)))));
-    return std::nullopt;
+    return reportWrite(WriteRecordFile(request.folder, QString::fromLatin1(kSetupFileName), records,
+                                       setupAddend(form.international != 0)),
+                       request.folder, kSetupFileName);
 }

@@ -10,6 +10,9 @@
 // Country and operator of the MMS and e-mail dialogs. In Auto mode they are chosen from the
 // operator directory and the directory gives the network values; in Manual mode both lists
 // hold only "Other" and the user types the values instead.
+// The country byte of setup.dat and smtp.dat in Manual mode.
+inline constexpr int kManualCountryByte = 128;
+
 struct NetworkChoice {
     QString countryText; // as given: English name or index, empty when not given
     QString operatorText;

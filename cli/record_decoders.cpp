@@ -1,13 +1,13 @@
 #include "cli/record_decoders.h"
 
 #include "cli/english_texts.h"
+#include "cli/network_choice.h"
 #include "cli/remote_hour_list.h"
 #include "mms/mms_form.h"
 #include "mms/operator_directory.h"
 #include "smtp/smtp_form.h"
 
 namespace {
-constexpr int kManualCountry = 128; // the country byte of Manual mode
 constexpr int kAutoFlagOffset = 55; // record 0: 1 in Auto mode
 
 quint16 withAddend(quint16 checksum, quint16 addend) {
@@ -46,7 +46,7 @@ DecodedField languageField(int language) {
 // Country and operator bytes; in Manual mode both read "Other".
 QList<DecodedField> networkFields(int country, int op, const QStringList& countries,
                                   const QStringList& operators) {
-    if (country == kManualCountry) {
+    if (country == kManualCountryByte) {
         const QString other = otherEntryName(kLanguageEnglish);
         return {numberField(QStringLiteral("country"), country, other),
                 numberField(QStringLiteral("operator"), op, other)};

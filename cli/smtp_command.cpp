@@ -8,8 +8,6 @@
 #include "cli/usage_text.h"
 #include "cli/write_request.h"
 
-#include <QDir>
-
 namespace {
 const QString kCommand = QStringLiteral("smtp");
 }
@@ -56,11 +54,7 @@ Outcome runSmtpCommand(const QStringList& arguments) {
                                    {QStringLiteral("recipient"), form.recipientEmail}});
     const QList<SetupRecord> records =
         buildSmtpRecords(headerVariant(draft.kind), form, request.language);
-    if (auto failure = WriteRecordFile(request.folder, QString::fromLatin1(kSmtpFileName), records,
-                                       kSmtpAddend))
-        return Failure{ExitCode::WriteFailed, failure->english};
-    printLine(QStringLiteral("wrote %1")
-                  .arg(QDir::toNativeSeparators(
-                      QDir(request.folder).filePath(QString::fromLatin1(kSmtpFileName)))));
-    return std::nullopt;
+    return reportWrite(
+        WriteRecordFile(request.folder, QString::fromLatin1(kSmtpFileName), records, kSmtpAddend),
+        request.folder, kSmtpFileName);
 }

@@ -62,7 +62,10 @@ QString keyList(const QList<SettingKey<Draft>>& keys, const std::function<bool(i
         }
         QString line = QStringLiteral("  %1 %2").arg(key.name, -26).arg(key.valueHint);
         if (offering != withModule)
-            line += QStringLiteral("  [models %1]").arg(modelRanges(offering));
+            line +=
+                QStringLiteral("  [%1 %2]")
+                    .arg(offering.size() == 1 ? QStringLiteral("model") : QStringLiteral("models"),
+                         modelRanges(offering));
         text += line + QLatin1Char('\n');
     }
     return text;

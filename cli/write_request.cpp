@@ -1,8 +1,11 @@
 #include "cli/write_request.h"
 
 #include "cli/command_line.h"
+#include "cli/console.h"
 #include "cli/option_values.h"
 #include "cli/stored_defaults.h"
+
+#include <QDir>
 
 QStringList writeOptionNames(bool takesTvMode) {
     QStringList names{option::model,    option::out, option::language,
@@ -41,4 +44,14 @@ Outcome readWriteRequest(const QCommandLineParser& parser, const QString& comman
     }
     return collectSettings(parser.value(option::settings), parser.values(option::set),
                            request.settings);
+}
+
+Outcome reportWrite(const std::optional<Message>& failure, const QString& folder,
+                    const char* fileName) {
+    if (failure)
+        return Failure{ExitCode::WriteFailed, failure->english};
+    printLine(
+        QStringLiteral("wrote %1")
+            .arg(QDir::toNativeSeparators(QDir(folder).filePath(QString::fromLatin1(fileName)))));
+    return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "cli/failure.h"
 #include "cli/setting_list.h"
+#include "common/message.h"
 
 #include <QCommandLineParser>
 
@@ -21,3 +22,8 @@ QStringList writeOptionNames(bool takesTvMode);
 // Reads the request; language and display mode not given come from the stored preferences.
 Outcome readWriteRequest(const QCommandLineParser& parser, const QString& command, bool takesTvMode,
                          WriteRequest& request);
+
+// The end of a write: exit code 3 with the reason when the card refused the file, else a line
+// naming the file written.
+Outcome reportWrite(const std::optional<Message>& failure, const QString& folder,
+                    const char* fileName);
