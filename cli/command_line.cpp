@@ -1,13 +1,13 @@
 #include "cli/command_line.h"
 
 namespace {
-struct OptionSpec {
+struct OptionDefinition {
     QString name;
     QString valueName; // empty for a switch
 };
 
-const QList<OptionSpec>& optionSpecs() {
-    static const QList<OptionSpec> specs{
+const QList<OptionDefinition>& optionDefinitions() {
+    static const QList<OptionDefinition> definitions{
         {option::model, QStringLiteral("M")},
         {option::out, QStringLiteral("DIR")},
         {option::factory, {}},
@@ -23,14 +23,15 @@ const QList<OptionSpec>& optionSpecs() {
         {option::gprs, {}},
         {option::help, {}},
     };
-    return specs;
+    return definitions;
 }
 
 QCommandLineOption makeOption(const QString& name) {
-    for (const OptionSpec& spec : optionSpecs()) {
-        if (spec.name == name)
-            return spec.valueName.isEmpty() ? QCommandLineOption(name)
-                                            : QCommandLineOption(name, QString(), spec.valueName);
+    for (const OptionDefinition& definition : optionDefinitions()) {
+        if (definition.name == name)
+            return definition.valueName.isEmpty()
+                       ? QCommandLineOption(name)
+                       : QCommandLineOption(name, QString(), definition.valueName);
     }
     Q_UNREACHABLE();
 }

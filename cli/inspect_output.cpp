@@ -36,7 +36,10 @@ QStringList inspectLines(const DecodedFile& file, bool showSecrets) {
         const QString shown = field.text.isEmpty() || field.text == value
                                   ? value
                                   : QStringLiteral("%1 (%2)").arg(field.text, value);
-        lines << QStringLiteral("  %1 %2").arg(field.key, -kKeyWidth).arg(shown);
+        QString line = QStringLiteral("  %1 %2").arg(field.key, -kKeyWidth).arg(shown);
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+        lines << line;
     }
     return lines;
 }
