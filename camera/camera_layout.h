@@ -9,8 +9,6 @@
 // What a camera dialog offers for a model: which rows it has, its model-dependent lists and the
 // values it opens with and resets to. One description serves all six camera dialog families.
 
-inline constexpr auto kFactoryWirelessPassword = "0000";
-
 struct CameraLayout {
     CameraDialogKind kind = CameraDialogKind::Standard;
     int model = 0;

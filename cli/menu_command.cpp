@@ -23,7 +23,7 @@ Outcome readClockOption(const QCommandLineParser& parser, ClockReading& clock) {
 // The form as the dialog holds it when Generate (or Default) is pressed.
 Outcome fillForm(const WriteRequest& request, const CameraLayout& layout, const ClockReading& clock,
                  CameraForm& form) {
-    CameraDraft draft{layout, openingForm(layout, clock, request.folder, kFactoryWirelessPassword)};
+    CameraDraft draft{layout, openingForm(layout, clock, request.folder, request.wirelessPassword)};
     const QString dialog = QStringLiteral("the %1 camera dialog of %2")
                                .arg(cameraDialogName(layout.kind), modelLabel(request.model));
     if (auto failure = applySettings(cameraKeys(), draft, request.settings, dialog))
@@ -65,7 +65,7 @@ Outcome runMenuCommand(const QStringList& arguments) {
         return failure;
     const CameraFileContext context{request.language, request.tvMode};
     const QByteArray bytes =
-        factory ? defaultMenuFile(layout, defaultResetForm(layout, form, kFactoryWirelessPassword),
+        factory ? defaultMenuFile(layout, defaultResetForm(layout, form, request.wirelessPassword),
                                   g_CameraSettings, g_nBeepSound, context)
                 : generateMenuFile(layout, form, g_CameraSettings, g_nBeepSound, context);
     return reportWrite(writeCardFile(request.folder, QString::fromLatin1(kMenuFileName), bytes),

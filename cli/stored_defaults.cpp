@@ -2,6 +2,7 @@
 
 #include "app/catalogue.h"
 #include "app/preferences.h"
+#include "app/program_settings.h"
 
 #include <memory>
 
@@ -16,4 +17,10 @@ StoredDefaults loadStoredDefaults(const QString& configFile) {
     // from the command line then carries 0, the value a fresh store starts with.
     defaults.tvMode = store->keyExists() ? startup.tvMode : 0;
     return defaults;
+}
+
+QString storedWirelessPassword(const QString& configFile) {
+    const auto store = configFile.isEmpty() ? std::make_unique<SettingsPreferenceStore>()
+                                            : std::make_unique<SettingsPreferenceStore>(configFile);
+    return wirelessPasswordSetting(*store);
 }

@@ -12,3 +12,6 @@ struct StoredDefaults {
 
 // `configFile` empty: the user's own preference store; otherwise that INI file.
 StoredDefaults loadStoredDefaults(const QString& configFile);
+
+// The wireless password setting, read without creating the store.
+QString storedWirelessPassword(const QString& configFile);

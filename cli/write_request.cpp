@@ -34,6 +34,7 @@ Outcome readWriteRequest(const QCommandLineParser& parser, const QString& comman
         request.language = defaults.cameraLanguage;
         request.tvMode = defaults.tvMode;
     }
+    request.wirelessPassword = storedWirelessPassword(parser.value(option::config));
     if (languageGiven) {
         if (auto failure = readLanguage(parser.value(option::language), request.language))
             return failure;

@@ -13,6 +13,7 @@ struct WriteRequest {
     QString folder;
     int language = 0;
     int tvMode = 0;
+    QString wirelessPassword; // the A270 dialog's opening password, from the stored settings
     SettingList settings;
 };
 

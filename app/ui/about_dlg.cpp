@@ -2,7 +2,7 @@
 
 #include "app/app_state.h"
 #include "app/ui/setup_dlg.h"
-#include "app/update_page.h"
+#include "app/program_settings.h"
 #include "common/text_table.h"
 #include "common/ui/colours.h"
 #include "common/ui/program_icon.h"

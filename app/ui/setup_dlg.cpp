@@ -5,7 +5,7 @@
 #include "app/preferences.h"
 #include "app/ui/about_dlg.h"
 #include "app/ui/settings_dialog_factory.h"
-#include "app/update_page.h"
+#include "app/program_settings.h"
 #include "common/text_table.h"
 #include "common/ui/colours.h"
 #include "common/ui/program_icon.h"

@@ -1,6 +1,7 @@
 #include "camera/ui/camera_menu_dialog.h"
 
 #include "app/app_state.h"
+#include "app/program_settings.h"
 #include "camera/camera_messages.h"
 #include "camera/menu_file.h"
 #include "common/card_file.h"
@@ -25,7 +26,7 @@ CameraMenuDialog::CameraMenuDialog(const Services& services, int model, QWidget*
     : SettingsDialog(services, model, parent), m_layout(cameraLayoutForModel(model)),
       m_ids(cameraControlIds(m_layout.kind)) {
     m_form = openingForm(m_layout, CaptureClock(services.clock->now()), defaultCardFolder(),
-                         QString::fromLatin1(kFactoryWirelessPassword));
+                         wirelessPasswordSetting(*services.preferences));
     buildControls();
     bindMembers();
     ExchangeData(false);
@@ -504,7 +505,7 @@ void CameraMenuDialog::onDefault() {
     // The folder the field shows is the one written to, also when typed by hand just now.
     m_form.folder = control<QLineEdit>(m_ids.folderEdit)->text();
     const CameraForm reset =
-        defaultResetForm(m_layout, currentForm(), QString::fromLatin1(kFactoryWirelessPassword));
+        defaultResetForm(m_layout, currentForm(), wirelessPasswordSetting(*services().preferences));
     m_form = reset;
     applySelections(reset);
     updateLocks();

@@ -12,6 +12,8 @@ class TestDefaultsAndSettings : public QObject {
     void storedPreferences();
     void settingsThenSet_data();
     void settingsThenSet();
+    void wirelessPasswordSetting_data();
+    void wirelessPasswordSetting();
 };
 
 namespace {
@@ -129,3 +131,34 @@ void TestDefaultsAndSettings::settingsThenSet() {
 
 QTEST_GUILESS_MAIN(TestDefaultsAndSettings)
 #include "test_defaults_and_settings.moc"
+
+void TestDefaultsAndSettings::wirelessPasswordSetting_data() {
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QByteArray>("bytes"); // menu.dat bytes 36..39 of the A270
+    QTest::newRow("not set") << QVariant() << QByteArray::fromHex("00000000");
+    QTest::newRow("set") << QVariant("2718") << QByteArray::fromHex("02070108");
+    QTest::newRow("not digits") << QVariant("ab") << QByteArray::fromHex("00000000");
+}
+
+void TestDefaultsAndSettings::wirelessPasswordSetting() {
+    QFETCH(QVariant, stored);
+    QFETCH(QByteArray, bytes);
+    CliWorkspace workspace;
+    if (stored.isValid()) {
+        QSettings settings(workspace.config(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Vell Tarn/WirelessPassword"), stored);
+    }
+    for (const bool factory : {false, true}) {
+        QStringList arguments{QStringLiteral("menu"), QStringLiteral("--model"),
+                              QStringLiteral("14"),   QStringLiteral("--out"),
+                              workspace.card(),       QStringLiteral("--config"),
+                              workspace.config(),     QStringLiteral("--language"),
+                              QStringLiteral("2")};
+        if (factory)
+            arguments << QStringLiteral("--factory");
+        QCOMPARE(workspace.run(arguments).exitCode, 0);
+        const QByteArray file = workspace.readFile(QStringLiteral("card/menu.dat"));
+        // The factory form carries no password; the settings form the stored one.
+        QCOMPARE(file.mid(36, 4), factory ? QByteArray(4, '\0') : bytes);
+    }
+}

@@ -1,3 +1,4 @@
+#include "app/program_settings.h"
 #include "camera/camera_layout.h"
 
 #include <QTest>
@@ -212,7 +213,7 @@ class TestCameraLayout : public QObject {
 
     void a270OpensWithTheDefaultPasswordSwitchedOff() {
         const CameraForm form = openingForm(cameraLayoutForModel(14), kClock, QString(),
-                                            QString::fromLatin1(kFactoryWirelessPassword));
+                                            QString::fromLatin1(kDefaultWirelessPassword));
         QCOMPARE(form.wirelessPassword, QStringLiteral("0000"));
         QCOMPARE(form.wirelessSwitch, 0);
     }

@@ -1,3 +1,4 @@
+#include "app/program_settings.h"
 #include "camera/menu_file.h"
 
 #include <QTest>
@@ -33,7 +34,7 @@ void verifyFrame(const QByteArray& bytes) {
 
 CameraForm opening(int model) {
     return openingForm(cameraLayoutForModel(model), kClock, QStringLiteral("/card"),
-                       QString::fromLatin1(kFactoryWirelessPassword));
+                       QString::fromLatin1(kDefaultWirelessPassword));
 }
 
 struct Generated {

@@ -1,4 +1,6 @@
-#include "app/update_page.h"
+#include "app/program_settings.h"
+
+#include <QRegularExpression>
 
 QUrl webAddressSetting(const PreferenceStore& store, const QString& name) {
     const auto value = store.readValue(name);
@@ -18,4 +20,12 @@ QUrl updatePageUrl(const PreferenceStore& store) {
 
 QUrl webSiteUrl(const PreferenceStore& store) {
     return webAddressSetting(store, QStringLiteral("WebSite"));
+}
+
+QString wirelessPasswordSetting(const PreferenceStore& store) {
+    const auto value = store.readValue(QStringLiteral("WirelessPassword"));
+    static const QRegularExpression fourDigits(QStringLiteral("^[0-9]{0,4}$"));
+    if (value && fourDigits.match(value->toString()).hasMatch())
+        return value->toString();
+    return QString::fromLatin1(kDefaultWirelessPassword);
 }
