@@ -1,5 +1,6 @@
 #include "app/program_settings.h"
 #include "camera/menu_file.h"
+#include "fixtures/record_bytes.h"
 
 #include <QTest>
 #include <cstring>
@@ -7,21 +8,6 @@
 namespace {
 const ClockReading kClock{2016, 3, 5, 14, 7, 9};
 const CameraFileContext kEnglish{2, 0};
-
-QByteArray hex(const char* text) {
-    return QByteArray::fromHex(text);
-}
-
-// CRC-16/XMODEM bit by bit, independent of the table-driven routine under test.
-quint16 referenceCrc(const QByteArray& bytes, int count) {
-    quint16 crc = 0;
-    for (int i = 0; i < count; ++i) {
-        crc ^= quint16(uchar(bytes[i]) << 8);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 0x8000) ? quint16((crc << 1) ^ 0x1021) : quint16(crc << 1);
-    }
-    return crc;
-}
 
 // Every menu.dat ends in the CRC of bytes 0..49, low byte first, and CR LF.
 void verifyFrame(const QByteArray& bytes) {

@@ -1,5 +1,7 @@
 #include "common/crc16.h"
 #include "common/oem_text.h"
+#include "fixtures/form_edits.h"
+#include "fixtures/record_bytes.h"
 #include "mms/mms_form.h"
 #include "mms/operator_directory.h"
 
@@ -13,10 +15,6 @@ Q_DECLARE_METATYPE(MmsDialogKind)
 namespace {
 using K = MmsDialogKind;
 
-QByteArray hex(const char* text) {
-    return QByteArray::fromHex(text);
-}
-
 QByteArray bytes(std::initializer_list<int> values) {
     QByteArray result;
     for (const int value : values)
@@ -24,36 +22,24 @@ QByteArray bytes(std::initializer_list<int> values) {
     return result;
 }
 
-QByteArray stored(SetupRecord record) {
-    ScrambleRecord(record);
-    return QByteArray(reinterpret_cast<const char*>(record.data()), kRecordSize);
-}
-
 // Applies "field=value" edits as a user would type them into the dialog.
 void edit(MmsForm& form, const QStringList& changes) {
     for (const QString& change : changes) {
-        const QString field = change.section(QLatin1Char('='), 0, 0);
-        const QString value = change.section(QLatin1Char('='), 1);
-        QString* texts[] = {&form.phone1,  &form.phone2,  &form.phone3,  &form.email,
-                            &form.url,     &form.apn,     &form.gateway, &form.port,
-                            &form.account, &form.password};
-        const char* names[] = {"phone1", "phone2",  "phone3", "email",   "url",
-                               "apn",    "gateway", "port",   "account", "password"};
-        bool found = false;
-        for (size_t i = 0; i < std::size(names); ++i) {
-            if (field == QLatin1String(names[i])) {
-                *texts[i] = value;
-                found = true;
-            }
-        }
-        if (field == QLatin1String("remoteHour"))
-            form.remoteHour = value.toInt();
-        else if (field == QLatin1String("mode"))
-            form.mode = value.toInt();
-        else if (field == QLatin1String("international"))
-            form.international = value.toInt();
-        else
-            QVERIFY2(found, qPrintable(change));
+        const bool known = applyEdit({{"phone1", &form.phone1},
+                                      {"phone2", &form.phone2},
+                                      {"phone3", &form.phone3},
+                                      {"email", &form.email},
+                                      {"url", &form.url},
+                                      {"apn", &form.apn},
+                                      {"gateway", &form.gateway},
+                                      {"port", &form.port},
+                                      {"account", &form.account},
+                                      {"password", &form.password},
+                                      {"remoteHour", &form.remoteHour},
+                                      {"mode", &form.mode},
+                                      {"international", &form.international}},
+                                     change);
+        QVERIFY2(known, qPrintable(change));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "common/oem_text.h"
+#include "fixtures/record_bytes.h"
 #include "mms/record_file.h"
 
 #include <QDir>
@@ -8,28 +9,9 @@
 #include <unistd.h>
 
 namespace {
-QByteArray hex(const char* text) {
-    return QByteArray::fromHex(text);
-}
-
-QByteArray bytesOf(const SetupRecord& record) {
-    return QByteArray(reinterpret_cast<const char*>(record.data()), kRecordSize);
-}
-
 SetupRecord scrambled(SetupRecord record) {
     ScrambleRecord(record);
     return record;
-}
-
-// CRC-16/XMODEM bit by bit, independent of the table-driven routine under test.
-quint16 referenceCrc(const QByteArray& bytes, int count) {
-    quint16 crc = 0;
-    for (int i = 0; i < count; ++i) {
-        crc ^= quint16(uchar(bytes[i]) << 8);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc & 0x8000) ? quint16((crc << 1) ^ 0x1021) : quint16(crc << 1);
-    }
-    return crc;
 }
 
 quint16 storedChecksum(const QByteArray& file) {

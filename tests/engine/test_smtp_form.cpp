@@ -1,5 +1,7 @@
 #include "common/crc16.h"
 #include "common/oem_text.h"
+#include "fixtures/form_edits.h"
+#include "fixtures/record_bytes.h"
 #include "mms/operator_directory.h"
 #include "smtp/smtp_form.h"
 
@@ -14,43 +16,22 @@ Q_DECLARE_METATYPE(SmtpHeaderVariant)
 namespace {
 using K = SmtpDialogKind;
 
-QByteArray hex(const char* text) {
-    return QByteArray::fromHex(text);
-}
-
-QByteArray bytesOf(const SetupRecord& record) {
-    return QByteArray(reinterpret_cast<const char*>(record.data()), kRecordSize);
-}
-
-QByteArray stored(SetupRecord record) {
-    ScrambleRecord(record);
-    return bytesOf(record);
-}
-
 // Applies "field=value" edits as a user would make them in the dialog.
 void edit(SmtpForm& form, const QStringList& changes) {
     for (const QString& change : changes) {
-        const QString field = change.section(QLatin1Char('='), 0, 0);
-        const QString value = change.section(QLatin1Char('='), 1);
-        QString* texts[] = {
-            &form.apn,        &form.account,     &form.gprsPassword,   &form.smtpServer,
-            &form.smtpPort,   &form.senderEmail, &form.senderPassword, &form.recipientEmail,
-            &form.phoneNumber};
-        const char* names[] = {"apn",    "account",  "gprsPassword", "server", "port",
-                               "sender", "password", "recipient",    "phone"};
-        bool found = false;
-        for (size_t i = 0; i < std::size(names); ++i) {
-            if (field == QLatin1String(names[i])) {
-                *texts[i] = value;
-                found = true;
-            }
-        }
-        if (field == QLatin1String("remoteHour"))
-            form.remoteHour = value.toInt();
-        else if (field == QLatin1String("mode"))
-            form.mode = value.toInt();
-        else
-            QVERIFY2(found, qPrintable(change));
+        const bool known = applyEdit({{"apn", &form.apn},
+                                      {"account", &form.account},
+                                      {"gprsPassword", &form.gprsPassword},
+                                      {"server", &form.smtpServer},
+                                      {"port", &form.smtpPort},
+                                      {"sender", &form.senderEmail},
+                                      {"password", &form.senderPassword},
+                                      {"recipient", &form.recipientEmail},
+                                      {"phone", &form.phoneNumber},
+                                      {"remoteHour", &form.remoteHour},
+                                      {"mode", &form.mode}},
+                                     change);
+        QVERIFY2(known, qPrintable(change));
     }
 }
 
