@@ -3,10 +3,8 @@
 #include "camera/menu_file.h"
 #include "cli/camera_keys.h"
 #include "cli/command_line.h"
-#include "cli/console.h"
 #include "cli/dialog_names.h"
 #include "cli/option_values.h"
-#include "cli/usage_text.h"
 #include "cli/write_request.h"
 #include "common/card_file.h"
 
@@ -44,10 +42,6 @@ Outcome runMenuCommand(const QStringList& arguments) {
             parser, kCommand, writeOptionNames(true) << option::factory << option::clock,
             arguments))
         return failure;
-    if (parser.isSet(option::help)) {
-        printLine(commandUsage(kCommand));
-        return std::nullopt;
-    }
     WriteRequest request;
     if (auto failure = readWriteRequest(parser, kCommand, true, request))
         return failure;

@@ -1,11 +1,9 @@
 #include "cli/mms_command.h"
 
 #include "cli/command_line.h"
-#include "cli/console.h"
 #include "cli/dialog_names.h"
 #include "cli/mms_keys.h"
 #include "cli/text_warnings.h"
-#include "cli/usage_text.h"
 #include "cli/write_request.h"
 
 namespace {
@@ -27,10 +25,6 @@ Outcome runMmsCommand(const QStringList& arguments) {
     QCommandLineParser parser;
     if (auto failure = parseCommandArguments(parser, kCommand, writeOptionNames(true), arguments))
         return failure;
-    if (parser.isSet(option::help)) {
-        printLine(commandUsage(kCommand));
-        return std::nullopt;
-    }
     WriteRequest request;
     if (auto failure = readWriteRequest(parser, kCommand, true, request))
         return failure;

@@ -4,7 +4,6 @@
 #include "cli/command_line.h"
 #include "cli/console.h"
 #include "cli/dialog_names.h"
-#include "cli/usage_text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -47,10 +46,6 @@ Outcome runModelsCommand(const QStringList& arguments) {
     if (auto failure =
             parseCommandArguments(parser, kCommand, {option::json, option::config}, arguments))
         return failure;
-    if (parser.isSet(option::help)) {
-        printLine(commandUsage(kCommand));
-        return std::nullopt;
-    }
     if (auto failure = refusePositionalArguments(parser, kCommand))
         return failure;
     if (parser.isSet(option::json)) {

@@ -6,7 +6,6 @@
 #include "cli/named_value.h"
 #include "cli/option_values.h"
 #include "cli/stored_defaults.h"
-#include "cli/usage_text.h"
 #include "mms/operator_directory.h"
 
 #include <QJsonArray>
@@ -110,10 +109,6 @@ Outcome runOperatorsCommand(const QStringList& arguments) {
                                               option::json, option::showSecrets, option::config},
                                              arguments))
         return failure;
-    if (parser.isSet(option::help)) {
-        printLine(commandUsage(kCommand));
-        return std::nullopt;
-    }
     if (auto failure = refusePositionalArguments(parser, kCommand))
         return failure;
     if (parser.isSet(option::mms) == parser.isSet(option::gprs))

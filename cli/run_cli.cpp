@@ -1,11 +1,11 @@
 #include "cli/run_cli.h"
 
 #include "cli/console.h"
-#include "cli/inspect_command.h"
 #include "cli/menu_command.h"
 #include "cli/mms_command.h"
 #include "cli/models_command.h"
 #include "cli/operators_command.h"
+#include "cli/readback_command.h"
 #include "cli/smtp_command.h"
 #include "cli/usage_text.h"
 
@@ -39,8 +39,14 @@ Outcome dispatch(const QStringList& arguments) {
         return std::nullopt;
     }
     for (const auto& [name, run] : commands()) {
-        if (name == first)
-            return run(arguments.mid(1));
+        if (name != first)
+            continue;
+        const QStringList rest = arguments.mid(1);
+        if (rest.contains(QLatin1String("--help")) || rest.contains(QLatin1String("-help"))) {
+            printLine(commandUsage(name));
+            return std::nullopt;
+        }
+        return run(rest);
     }
     return usageError(QStringLiteral("unknown command \"%1\"\n\n").arg(first) + generalUsage());
 }

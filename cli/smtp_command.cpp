@@ -1,11 +1,9 @@
 #include "cli/smtp_command.h"
 
 #include "cli/command_line.h"
-#include "cli/console.h"
 #include "cli/dialog_names.h"
 #include "cli/smtp_keys.h"
 #include "cli/text_warnings.h"
-#include "cli/usage_text.h"
 #include "cli/write_request.h"
 
 namespace {
@@ -16,10 +14,6 @@ Outcome runSmtpCommand(const QStringList& arguments) {
     QCommandLineParser parser;
     if (auto failure = parseCommandArguments(parser, kCommand, writeOptionNames(false), arguments))
         return failure;
-    if (parser.isSet(option::help)) {
-        printLine(commandUsage(kCommand));
-        return std::nullopt;
-    }
     WriteRequest request;
     if (auto failure = readWriteRequest(parser, kCommand, false, request))
         return failure;

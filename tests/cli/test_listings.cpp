@@ -2,7 +2,8 @@
 
 #include <QJsonArray>
 
-// `models --json` and `operators --json`: what scripts read to learn the models and networks.
+// `models --json` and `operators --json`: what scripts read to learn the models and networks;
+// and each command's own help.
 class TestListings : public QObject {
     Q_OBJECT
 
@@ -15,6 +16,8 @@ class TestListings : public QObject {
     void operatorNamesInTheLanguage();
     void operatorPasswordsMasked();
     void operatorsNeedOneDirectory();
+    void commandHelp_data();
+    void commandHelp();
 };
 
 namespace {
@@ -232,4 +235,28 @@ void TestListings::operatorsNeedOneDirectory() {
 }
 
 QTEST_GUILESS_MAIN(TestListings)
+void TestListings::commandHelp_data() {
+    QTest::addColumn<QStringList>("arguments");
+    const QString out = QStringLiteral("{card}");
+    QTest::newRow("menu") << QStringList{"menu", "--model", "4", "--out", out, "--help"};
+    QTest::newRow("mms") << QStringList{"mms", "--help"};
+    QTest::newRow("smtp") << QStringList{"smtp", "-help"};
+    QTest::newRow("inspect") << QStringList{"inspect", "--help"};
+    QTest::newRow("models") << QStringList{"models", "--help"};
+    QTest::newRow("operators") << QStringList{"operators", "--help"};
+}
+
+void TestListings::commandHelp() {
+    QFETCH(QStringList, arguments);
+    CliWorkspace workspace;
+    arguments.replaceInStrings(QStringLiteral("{card}"), workspace.card());
+    const auto before = workspace.snapshot();
+    const CliResult result = workspace.run(arguments);
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.out.startsWith(QStringLiteral("velltarn %1:").arg(arguments.first())),
+             qPrintable(result.out.left(80)));
+    // Asking for help never writes a file, even with a complete command line.
+    QCOMPARE(workspace.snapshot(), before);
+}
+
 #include "test_listings.moc"

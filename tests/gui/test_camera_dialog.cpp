@@ -3,7 +3,7 @@
 #include "camera/ui/camera_menu_dialog.h"
 #include "common/card_file.h"
 #include "fixtures/test_services.h"
-#include "fixtures/widget_inspection.h"
+#include "fixtures/widget_queries.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "app/ui/about_dlg.h"
 #include "app/ui/setup_dlg.h"
 #include "fixtures/test_services.h"
-#include "fixtures/widget_inspection.h"
+#include "fixtures/widget_queries.h"
 
 #include <QApplication>
 #include <QComboBox>

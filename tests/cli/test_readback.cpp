@@ -263,4 +263,4 @@ void TestInspect::secretsMasked() {
 }
 
 QTEST_GUILESS_MAIN(TestInspect)
-#include "test_inspect.moc"
+#include "test_readback.moc"

@@ -1,4 +1,4 @@
-#include "cli/file_inspection.h"
+#include "cli/file_readback.h"
 
 #include "camera/menu_file.h"
 #include "cli/menu_decoder.h"

@@ -1,4 +1,4 @@
-#include "cli/inspect_output.h"
+#include "cli/readback_output.h"
 
 #include <QDir>
 

@@ -1,11 +1,10 @@
-#include "cli/inspect_command.h"
+#include "cli/readback_command.h"
 
 #include "cli/command_line.h"
 #include "cli/console.h"
-#include "cli/file_inspection.h"
-#include "cli/inspect_output.h"
+#include "cli/file_readback.h"
 #include "cli/option_values.h"
-#include "cli/usage_text.h"
+#include "cli/readback_output.h"
 
 #include <QJsonDocument>
 
@@ -35,10 +34,6 @@ Outcome runInspectCommand(const QStringList& arguments) {
             parser, kCommand, {option::model, option::json, option::showSecrets, option::config},
             arguments))
         return failure;
-    if (parser.isSet(option::help)) {
-        printLine(commandUsage(kCommand));
-        return std::nullopt;
-    }
     if (parser.positionalArguments().isEmpty())
         return usageError(QStringLiteral("inspect: name at least one file or folder"));
     std::optional<int> model;
