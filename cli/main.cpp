@@ -1,10 +1,12 @@
 #include "app/preferences.h"
+#include "cli/path_arguments.h"
 #include "cli/run_cli.h"
 #include "common/oem_text.h"
 
 #include <QCoreApplication>
 
 int main(int argc, char** argv) {
+    rememberSystemArguments(argc, argv);
     QCoreApplication application(argc, argv);
     // Texts on the card use the computer's OEM code page, as in the set-up program.
     setOemCodePage(oemCodePageForSystemLanguage(systemLanguageId()));

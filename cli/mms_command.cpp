@@ -37,7 +37,7 @@ Outcome runMmsCommand(const QStringList& arguments) {
     MmsDraft draft;
     draft.kind = info.mms;
     draft.model = request.model;
-    draft.form.folder = request.folder;
+    draft.form.folder = request.folder.text();
     const QString dialog = QStringLiteral("the %1 MMS dialog of %2")
                                .arg(mmsDialogName(info.mms), modelLabel(request.model));
     if (auto failure = applySettings(mmsKeys(), draft, request.settings, dialog))

@@ -25,7 +25,7 @@ Outcome runSmtpCommand(const QStringList& arguments) {
 
     SmtpDraft draft;
     draft.kind = info.smtp;
-    draft.form.folder = request.folder;
+    draft.form.folder = request.folder.text();
     const QString dialog = QStringLiteral("the %1 SMTP dialog of %2")
                                .arg(smtpDialogName(info.smtp), modelLabel(request.model));
     if (auto failure = applySettings(smtpKeys(), draft, request.settings, dialog))

@@ -3,9 +3,8 @@
 #include "cli/command_line.h"
 #include "cli/console.h"
 #include "cli/option_values.h"
+#include "cli/path_arguments.h"
 #include "cli/stored_defaults.h"
-
-#include <QDir>
 
 QStringList writeOptionNames(bool takesTvMode) {
     QStringList names{option::model,    option::out, option::language,
@@ -25,7 +24,7 @@ Outcome readWriteRequest(const QCommandLineParser& parser, const QString& comman
     }
     if (auto failure = readModel(parser.value(option::model), request.model))
         return failure;
-    request.folder = parser.value(option::out);
+    request.folder = pathArgument(parser.value(option::out));
 
     const bool languageGiven = parser.isSet(option::language);
     const bool tvModeGiven = !takesTvMode || parser.isSet(option::tvMode);
@@ -47,12 +46,10 @@ Outcome readWriteRequest(const QCommandLineParser& parser, const QString& comman
                            request.settings);
 }
 
-Outcome reportWrite(const std::optional<Message>& failure, const QString& folder,
+Outcome reportWrite(const std::optional<Message>& failure, const LocalPath& folder,
                     const char* fileName) {
     if (failure)
         return Failure{ExitCode::WriteFailed, failure->english};
-    printLine(
-        QStringLiteral("wrote %1")
-            .arg(QDir::toNativeSeparators(QDir(folder).filePath(QString::fromLatin1(fileName)))));
+    printLine(QStringLiteral("wrote %1").arg(folder.child(QString::fromLatin1(fileName)).shown()));
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "cli/failure.h"
 #include "cli/setting_list.h"
+#include "common/local_path.h"
 #include "common/message.h"
 
 #include <QCommandLineParser>
@@ -10,7 +11,7 @@
 // camera language and display mode for the file, and the settings to apply.
 struct WriteRequest {
     int model = 0;
-    QString folder;
+    LocalPath folder;
     int language = 0;
     int tvMode = 0;
     QString wirelessPassword; // the A270 dialog's opening password, from the stored settings
@@ -26,5 +27,5 @@ Outcome readWriteRequest(const QCommandLineParser& parser, const QString& comman
 
 // The end of a write: exit code 3 with the reason when the card refused the file, else a line
 // naming the file written.
-Outcome reportWrite(const std::optional<Message>& failure, const QString& folder,
+Outcome reportWrite(const std::optional<Message>& failure, const LocalPath& folder,
                     const char* fileName);

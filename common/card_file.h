@@ -1,16 +1,19 @@
 #pragma once
 
+#include "common/local_path.h"
 #include "common/message.h"
 
 #include <QByteArray>
-#include <QIODevice>
 #include <QString>
-#include <functional>
 #include <optional>
 
-// Writing a file into the card folder the user chose. Every file is built whole in memory and
-// written through a temporary file that replaces the old one only once it is complete, so a
-// pulled card or a failing write never leaves a truncated file behind.
+// Writing a file into the card folder the user chose. Every file is built whole in memory,
+// written to a temporary file of a fixed name beside it, forced onto the card and only then
+// renamed over the old file, so a full card, a pulled card or a killed program never leaves a
+// truncated file, and the old file stays as it was whenever the write fails.
+//
+// The temporary name is fixed ("setup.dat.tmp"), so a write killed half way leaves at most one
+// such file per card file, and the next write of that file removes it first.
 
 // The folder a dialog shows before the user picks one: "C:\" on Windows, the home folder elsewhere.
 QString defaultCardFolder();
@@ -19,14 +22,15 @@ QString defaultCardFolder();
 // of the cameras' own path handling.
 inline constexpr int kRecordFilePathLimit = 99;
 
+// The temporary file a write of `fileName` goes through.
+QString temporaryFileName(const QString& fileName);
+
 // Why `folder` cannot take `fileName`, or nothing when it can. With `pathLimit` > 0 the joined
 // path must not be longer than that many characters.
-std::optional<Message> checkCardFolder(const QString& folder, const QString& fileName,
+std::optional<Message> checkCardFolder(const LocalPath& folder, const QString& fileName,
                                        int pathLimit = 0);
 
-// Writes `bytes` to `fileName` in `folder`; nothing or a reason. `writeBytes` performs the
-// actual write into the open temporary file (replaceable in tests to simulate a failing card).
-using ByteWriter = std::function<qint64(QIODevice&, const QByteArray&)>;
-std::optional<Message> writeCardFile(const QString& folder, const QString& fileName,
-                                     const QByteArray& bytes, int pathLimit = 0,
-                                     const ByteWriter& writeBytes = {});
+// Writes `bytes` to `fileName` in `folder`: nothing when the card holds the new file, else the
+// reason, with the old file untouched.
+std::optional<Message> writeCardFile(const LocalPath& folder, const QString& fileName,
+                                     const QByteArray& bytes, int pathLimit = 0);

@@ -1,10 +1,8 @@
 #include "mms/record_file.h"
 
 #include "common/crc16.h"
+#include "common/file_access.h"
 #include "common/oem_text.h"
-
-#include <QDir>
-#include <QFile>
 
 SetupRecord emptyRecord() {
     SetupRecord record{};
@@ -54,18 +52,14 @@ QByteArray buildRecordFile(const QList<SetupRecord>& records, quint16 addend) {
     return file;
 }
 
-std::optional<Message> WriteRecordFile(const QString& folder, const QString& fileName,
-                                       const QList<SetupRecord>& records, quint16 addend,
-                                       const ByteWriter& writeBytes) {
-    if (auto refusal =
-            checkCardFolder(folder, QString::fromLatin1(kScratchFileName), kRecordFilePathLimit))
-        return refusal;
-    if (auto failure = writeCardFile(folder, fileName, buildRecordFile(records, addend),
-                                     kRecordFilePathLimit, writeBytes))
+std::optional<Message> WriteRecordFile(const LocalPath& folder, const QString& fileName,
+                                       const QList<SetupRecord>& records, quint16 addend) {
+    if (auto failure =
+            writeCardFile(folder, fileName, buildRecordFile(records, addend), kRecordFilePathLimit))
         return failure;
     // Earlier versions staged the records in a scratch file; one left behind by an interrupted
-    // run would only confuse the camera, so it goes.
-    QFile::remove(QDir(folder).filePath(QString::fromLatin1(kScratchFileName)));
+    // run would only confuse the camera, so it goes once the new file is safely written.
+    removeFile(folder.child(QString::fromLatin1(kScratchFileName)));
     return std::nullopt;
 }
 

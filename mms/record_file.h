@@ -42,9 +42,8 @@ QByteArray buildRecordFile(const QList<SetupRecord>& records, quint16 addend);
 
 // Writes the file into `folder` as one complete file; an old scratch file there is removed.
 // Nothing or the reason it could not be written.
-std::optional<Message> WriteRecordFile(const QString& folder, const QString& fileName,
-                                       const QList<SetupRecord>& records, quint16 addend,
-                                       const ByteWriter& writeBytes = {});
+std::optional<Message> WriteRecordFile(const LocalPath& folder, const QString& fileName,
+                                       const QList<SetupRecord>& records, quint16 addend);
 
 // Reading a record file back.
 struct DecodedRecordFile {

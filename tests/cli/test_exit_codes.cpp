@@ -159,10 +159,10 @@ void TestExitCodes::outcomes_data() {
                "smtp --model 4 --out {card}/smtp.dat --config {config} "
                "--set server=s.example.org --set port=25 --set sender=a@b.cd "
                "--set sender-password=pw --set recipient=c@d.ef",
-               {QStringLiteral("does not exist")});
+               {QStringLiteral("is a file, not a folder")});
     unwritable("mms into a folder too deep",
                "mms --model 3 --out {long} --config {config} --set email=cam@example.org",
-               {QStringLiteral("too long")});
+               {QStringLiteral("too long"), QStringLiteral("\"setup.dat\"")});
     unwritable("menu.dat is a folder", "menu --model 4 --out {blocked} --config {config}",
                {QStringLiteral("menu.dat")});
     unwritable("read-only folder", "menu --model 4 --out {locked} --config {config}",

@@ -1,9 +1,13 @@
 #include "common/card_file.h"
+#include "fixtures/write_faults.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -19,16 +23,6 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// A card that takes the first half of the file and then fails.
-qint64 failHalfWay(QIODevice& device, const QByteArray& bytes) {
-    device.write(bytes.left(bytes.size() / 2));
-    return -1;
-}
-
-// A full card: the write stops short without an error of its own.
-qint64 stopShort(QIODevice& device, const QByteArray& bytes) {
-    return device.write(bytes.left(bytes.size() - 1));
-}
 } // namespace
 
 class TestCardFile : public QObject {
@@ -37,11 +31,13 @@ class TestCardFile : public QObject {
   private:
     QTemporaryDir m_root;
     QString m_folder;
+    int m_run = 0;
 
   private Q_SLOTS:
     void init() {
         QVERIFY(m_root.isValid());
-        m_folder = m_root.filePath(QString::fromLatin1(QTest::currentTestFunction()));
+        m_folder = m_root.filePath(QString::fromLatin1(QTest::currentTestFunction()) +
+                                   QString::number(++m_run));
         QVERIFY(QDir().mkpath(m_folder));
     }
 
@@ -78,7 +74,7 @@ class TestCardFile : public QObject {
         QTest::newRow("missing folder")
             << QStringLiteral("no/such/card") << QStringLiteral("does not exist");
         QTest::newRow("a file, not a folder")
-            << QStringLiteral("plain-file") << QStringLiteral("does not exist");
+            << QStringLiteral("plain-file") << QStringLiteral("is a file, not a folder");
     }
     void refusals() {
         QFETCH(QString, subfolder);
@@ -116,6 +112,21 @@ class TestCardFile : public QObject {
         QVERIFY(!QFile::exists(QDir(m_folder).filePath(QStringLiteral("menu.dat"))));
     }
 
+    // A card whose lock switch is on mounts read-only; even root cannot write to it.
+    void writeProtectedCard() {
+        const FullCard card;
+        if (!card.isAvailable())
+            QSKIP("A write-protected card needs a RAM file system, which only root may mount.");
+        const QString path = QDir(card.folder()).filePath(QStringLiteral("menu.dat"));
+        QVERIFY(writeFile(path, QByteArray(60, 'o')));
+        QVERIFY(card.makeReadOnly());
+        const auto message = writeCardFile(card.folder(), QStringLiteral("menu.dat"), "abc");
+        QVERIFY(message);
+        QVERIFY2(message->english.contains(QStringLiteral("read-only")),
+                 qPrintable(message->english));
+        QCOMPARE(readFile(path), QByteArray(60, 'o'));
+    }
+
     void pathLimit_data() {
         QTest::addColumn<int>("limitMinusPath"); // the limit less the joined path's length
         QTest::addColumn<bool>("accepted");
@@ -139,34 +150,116 @@ class TestCardFile : public QObject {
         }
     }
 
+    // The device stops taking data: at once (a full card) or part way through the file. The
+    // old file must come through byte for byte, and nothing else may be left in the folder.
     void failingWriteKeepsTheOldFile_data() {
-        QTest::addColumn<bool>("withError");
-        QTest::newRow("fails half way") << true;
-        QTest::newRow("stops short") << false;
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("withOldFile");
+        QTest::addColumn<int>("bytesTaken");
+        for (const int size : {60, 720}) {
+            for (const bool withOldFile : {true, false}) {
+                const char* old = withOldFile ? "old file" : "no old file";
+                QTest::addRow("%d bytes, %s, nothing taken", size, old) << size << withOldFile << 0;
+                QTest::addRow("%d bytes, %s, half taken", size, old)
+                    << size << withOldFile << size / 2;
+                QTest::addRow("%d bytes, %s, all but one taken", size, old)
+                    << size << withOldFile << size - 1;
+            }
+        }
     }
     void failingWriteKeepsTheOldFile() {
-        QFETCH(bool, withError);
-        const QString path = QDir(m_folder).filePath(QStringLiteral("menu.dat"));
-        const QByteArray old(60, 'o');
-        QVERIFY(writeFile(path, old));
-        const ByteWriter writer = withError ? ByteWriter(failHalfWay) : ByteWriter(stopShort);
-        const auto message =
-            writeCardFile(m_folder, QStringLiteral("menu.dat"), QByteArray(60, 'n'), 0, writer);
+        QFETCH(int, size);
+        QFETCH(bool, withOldFile);
+        QFETCH(int, bytesTaken);
+        const QString path = QDir(m_folder).filePath(QStringLiteral("setup.dat"));
+        const QByteArray old(size, 'o');
+        if (withOldFile)
+            QVERIFY(writeFile(path, old));
+        std::optional<Message> message;
+        {
+            const FileSizeLimit limit(static_cast<rlim_t>(bytesTaken));
+            message = writeCardFile(m_folder, QStringLiteral("setup.dat"), QByteArray(size, 'n'));
+        }
         QVERIFY(message);
         QVERIFY2(message->english.contains(QDir::toNativeSeparators(path)),
                  qPrintable(message->english));
-        QVERIFY2(!message->english.contains(QStringLiteral("Unknown error")),
+        QVERIFY2(message->english.contains(QStringLiteral("does not allow a file of this size")),
                  qPrintable(message->english));
-        QCOMPARE(readFile(path), old);
-        QCOMPARE(QDir(m_folder).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{QStringLiteral("menu.dat")});
+        QVERIFY(message->chinese.contains(QDir::toNativeSeparators(path)));
+        const QStringList expected =
+            withOldFile ? QStringList{QStringLiteral("setup.dat")} : QStringList();
+        QCOMPARE(QDir(m_folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 expected);
+        if (withOldFile)
+            QCOMPARE(readFile(path), old);
     }
 
-    void failingFirstWriteLeavesNoFile() {
-        const auto message = writeCardFile(m_folder, QStringLiteral("menu.dat"),
-                                           QByteArray(60, 'n'), 0, failHalfWay);
+    void fullCardKeepsTheOldFile_data() {
+        QTest::addColumn<int>("size");
+        QTest::newRow("menu.dat") << 60;
+        QTest::newRow("setup.dat") << 720;
+    }
+    void fullCardKeepsTheOldFile() {
+        QFETCH(int, size);
+        const FullCard card;
+        if (!card.isAvailable())
+            QSKIP("A full card needs a RAM file system, which only root may mount.");
+        const QString path = QDir(card.folder()).filePath(QStringLiteral("card.dat"));
+        const QByteArray old(size, 'o');
+        QVERIFY(writeFile(path, old));
+        QVERIFY(card.fill());
+        const auto message =
+            writeCardFile(card.folder(), QStringLiteral("card.dat"), QByteArray(size, 'n'));
         QVERIFY(message);
-        QVERIFY(QDir(m_folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        QVERIFY2(message->english.contains(QStringLiteral("the card is full")),
+                 qPrintable(message->english));
+        QVERIFY2(message->chinese.contains(QStringLiteral("存储卡已满")),
+                 qPrintable(message->chinese));
+        QCOMPARE(readFile(path), old);
+        QCOMPARE(QDir(card.folder()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral("card.dat"), QStringLiteral("filler.jpg")}));
+    }
+
+    // A write killed half way leaves its temporary file; the next write of that file clears
+    // it, whatever it holds, and follows no link planted under its name.
+    void leftoverTemporaryIsCleared_data() {
+        QTest::addColumn<bool>("asLink");
+        QTest::newRow("left-over file") << false;
+        QTest::newRow("link planted under the name") << true;
+    }
+    void leftoverTemporaryIsCleared() {
+        QFETCH(bool, asLink);
+        const QString temporary = QDir(m_folder).filePath(QStringLiteral("smtp.dat.tmp"));
+        const QString elsewhere = m_root.filePath(QStringLiteral("elsewhere.txt"));
+        QVERIFY(writeFile(elsewhere, "untouched"));
+        if (asLink)
+            QVERIFY(QFile::link(elsewhere, temporary));
+        else
+            QVERIFY(writeFile(temporary, QByteArray(700, 'p')));
+        QVERIFY(!writeCardFile(m_folder, QStringLiteral("smtp.dat"), QByteArray(720, 'n')));
+        QCOMPARE(QDir(m_folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("smtp.dat")});
+        QCOMPARE(readFile(QDir(m_folder).filePath(QStringLiteral("smtp.dat"))),
+                 QByteArray(720, 'n'));
+        QCOMPARE(readFile(elsewhere), QByteArray("untouched"));
+    }
+
+    // A folder whose name is not valid text in the system's encoding is written byte for byte,
+    // not through a decoded (and so different) name.
+    void folderNamedInAnotherEncoding() {
+        // "Karte-ü" in Latin-1: the 0xFC byte alone is no valid UTF-8.
+        const QByteArray latin1Folder = QFile::encodeName(m_folder) + "/Karte-\xfc";
+        QVERIFY(::mkdir(latin1Folder.constData(), 0755) == 0);
+        QVERIFY(!writeCardFile(LocalPath::fromSystemBytes(latin1Folder), QStringLiteral("menu.dat"),
+                               QByteArray(60, 'm')));
+        QFile written;
+        const QByteArray rawPath = latin1Folder + "/menu.dat";
+        QVERIFY(written.open(::open(rawPath.constData(), O_RDONLY), QIODevice::ReadOnly,
+                             QFileDevice::AutoCloseHandle));
+        QCOMPARE(written.readAll(), QByteArray(60, 'm'));
+        // Nothing went to a folder of the decoded name.
+        QVERIFY(!QFileInfo::exists(QFile::decodeName(latin1Folder)));
+        QVERIFY(::unlink(rawPath.constData()) == 0 && ::rmdir(latin1Folder.constData()) == 0);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "common/oem_text.h"
 #include "fixtures/record_bytes.h"
+#include "fixtures/write_faults.h"
 #include "mms/record_file.h"
 
 #include <QDir>
@@ -42,10 +43,6 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-qint64 failHalfWay(QIODevice& device, const QByteArray& bytes) {
-    device.write(bytes.left(bytes.size() / 2));
-    return -1;
-}
 } // namespace
 
 class TestRecordFile : public QObject {
@@ -244,20 +241,28 @@ class TestRecordFile : public QObject {
         QVERIFY(!QFile::exists(scratch));
     }
 
+    // A write that fails part way removes nothing: neither the old file nor an old scratch
+    // file, which goes only once the new file is safely on the card.
     void failingWriteKeepsTheOldFile() {
         const QString setup = QDir(m_folder).filePath(QStringLiteral("setup.dat"));
+        const QString scratch = QDir(m_folder).filePath(QStringLiteral("mms.dat"));
         const QByteArray old = buildRecordFile(sampleRecords(), kSetupInternationalAddend);
         QVERIFY(writeFile(setup, old));
+        QVERIFY(writeFile(scratch, QByteArray(333, 's')));
         QList<SetupRecord> changed = sampleRecords();
         changed[0][0] = 3;
-        const auto message =
-            WriteRecordFile(m_folder, QStringLiteral("setup.dat"), changed, 0, failHalfWay);
+        std::optional<Message> message;
+        {
+            const FileSizeLimit limit(kRecordFileSize / 2);
+            message = WriteRecordFile(m_folder, QStringLiteral("setup.dat"), changed, 0);
+        }
         QVERIFY(message);
         QVERIFY2(message->english.contains(QDir::toNativeSeparators(setup)),
                  qPrintable(message->english));
         QCOMPARE(readFile(setup), old);
+        QCOMPARE(readFile(scratch), QByteArray(333, 's'));
         QCOMPARE(QDir(m_folder).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{QStringLiteral("setup.dat")});
+                 (QStringList{QStringLiteral("mms.dat"), QStringLiteral("setup.dat")}));
     }
 
     void missingFolder() {
@@ -299,12 +304,20 @@ class TestRecordFile : public QObject {
         QFETCH(bool, accepted);
         const QString folder = folderOfLength(folderLength);
         QVERIFY(!folder.isEmpty());
+        // At 90 characters the scratch file's own path is within the limit while setup.dat's
+        // is not: the refusal must leave it in place and name the file being written.
+        const QString scratch = QDir(folder).filePath(QStringLiteral("mms.dat"));
+        QVERIFY(writeFile(scratch, "staged"));
         const auto message = WriteRecordFile(folder, fileName, sampleRecords(), 0);
         QCOMPARE(!message, accepted);
         QCOMPARE(QFile::exists(QDir(folder).filePath(fileName)), accepted);
-        if (!accepted)
+        QCOMPARE(QFile::exists(scratch), !accepted);
+        if (!accepted) {
             QVERIFY2(message->english.contains(QDir::toNativeSeparators(folder)),
                      qPrintable(message->english));
+            QVERIFY2(message->english.contains(QStringLiteral("\"%1\"").arg(fileName)),
+                     qPrintable(message->english));
+        }
     }
 };
 

@@ -1,0 +1,343 @@
+#include "common/file_access.h"
+
+#include <QFileInfo>
+#include <QtGlobal>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+Message withSystemText(const QString& english, const QString& chinese, SystemError error) {
+    const QString system = qt_error_string(error.code);
+    return {QStringLiteral("%1 (%2)").arg(english, system),
+            QStringLiteral("%1（%2）").arg(chinese, system)};
+}
+} // namespace
+
+#ifdef Q_OS_WIN
+
+Message describeSystemError(SystemError error) {
+    switch (error.code) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return {QStringLiteral("the card is full"), QStringLiteral("存储卡已满")};
+    case ERROR_WRITE_PROTECT:
+        return {QStringLiteral("the card is write-protected (is its lock switch on?)"),
+                QStringLiteral("存储卡写保护（锁定开关是否已打开？）")};
+    case ERROR_NOT_READY:
+    case ERROR_DEV_NOT_EXIST:
+    case ERROR_PATH_NOT_FOUND:
+        return {QStringLiteral("the card is no longer there (was it removed?)"),
+                QStringLiteral("找不到存储卡（是否已拔出？）")};
+    default:
+        return withSystemText(QStringLiteral("the system reported an error"),
+                              QStringLiteral("系统报告错误"), error);
+    }
+}
+
+FolderState folderState(const LocalPath& folder) {
+    const QFileInfo info(folder.text());
+    if (!info.exists())
+        return FolderState::Missing;
+    if (!info.isDir())
+        return FolderState::NotAFolder;
+    return info.isWritable() ? FolderState::Writable : FolderState::ReadOnly;
+}
+
+bool entryExists(const LocalPath& path) {
+    return QFileInfo::exists(path.text());
+}
+
+std::optional<SystemError> removeFile(const LocalPath& path) {
+    if (DeleteFileW(reinterpret_cast<LPCWSTR>(path.text().utf16())))
+        return std::nullopt;
+    const DWORD code = GetLastError();
+    if (code == ERROR_FILE_NOT_FOUND)
+        return std::nullopt;
+    return SystemError{static_cast<int>(code)};
+}
+
+std::optional<SystemError> writeAndReplace(const LocalPath& temporary, const LocalPath& target,
+                                           const QByteArray& bytes) {
+    const auto temporaryName = reinterpret_cast<LPCWSTR>(temporary.text().utf16());
+    const auto targetName = reinterpret_cast<LPCWSTR>(target.text().utf16());
+    const HANDLE file = CreateFileW(temporaryName, GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return SystemError{static_cast<int>(GetLastError())};
+    DWORD written = 0;
+    bool complete =
+        WriteFile(file, bytes.constData(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+        written == static_cast<DWORD>(bytes.size()) && FlushFileBuffers(file);
+    // A short write without an error code is a full card.
+    DWORD code = complete ? 0 : (GetLastError() ? GetLastError() : ERROR_DISK_FULL);
+    if (!CloseHandle(file) && complete) {
+        complete = false;
+        code = GetLastError();
+    }
+    if (complete && !MoveFileExW(temporaryName, targetName,
+                                 MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        complete = false;
+        code = GetLastError();
+    }
+    if (complete)
+        return std::nullopt;
+    DeleteFileW(temporaryName);
+    return SystemError{static_cast<int>(code)};
+}
+
+SmallFile readSmallFile(const LocalPath& path, qint64 limit) {
+    SmallFile result;
+    const QFileInfo info(path.text());
+    if (!info.exists())
+        return result;
+    if (!info.isFile()) {
+        result.status = SmallFile::Status::NotAFile;
+        return result;
+    }
+    const HANDLE file =
+        CreateFileW(reinterpret_cast<LPCWSTR>(path.text().utf16()), GENERIC_READ,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        result.status = SmallFile::Status::Unreadable;
+        result.error = SystemError{static_cast<int>(GetLastError())};
+        return result;
+    }
+    LARGE_INTEGER size{};
+    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileSizeEx(file, &size)) {
+        CloseHandle(file);
+        result.status = SmallFile::Status::NotAFile;
+        return result;
+    }
+    if (size.QuadPart > limit) {
+        CloseHandle(file);
+        result.status = SmallFile::Status::TooLarge;
+        result.size = size.QuadPart;
+        return result;
+    }
+    result.bytes.resize(static_cast<qsizetype>(size.QuadPart));
+    DWORD read = 0;
+    const bool ok =
+        ReadFile(file, result.bytes.data(), static_cast<DWORD>(size.QuadPart), &read, nullptr);
+    const DWORD code = GetLastError();
+    CloseHandle(file);
+    if (!ok) {
+        result.status = SmallFile::Status::Unreadable;
+        result.error = SystemError{static_cast<int>(code)};
+        result.bytes.clear();
+        return result;
+    }
+    result.bytes.resize(static_cast<qsizetype>(read));
+    result.status = SmallFile::Status::Read;
+    return result;
+}
+
+#else
+
+namespace {
+// Closes a descriptor on every way out of a scope.
+class Descriptor {
+  public:
+    explicit Descriptor(int descriptor) : m_descriptor(descriptor) {}
+    ~Descriptor() {
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int get() const { return m_descriptor; }
+    bool isOpen() const { return m_descriptor >= 0; }
+    // Closes now, reporting the error a late write may only show here.
+    std::optional<SystemError> close() {
+        const int descriptor = m_descriptor;
+        m_descriptor = -1;
+        if (::close(descriptor) != 0 && errno != EINTR)
+            return SystemError{errno};
+        return std::nullopt;
+    }
+
+  private:
+    int m_descriptor;
+};
+
+std::optional<SystemError> writeAll(int descriptor, const QByteArray& bytes) {
+    const char* next = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(descriptor, next, static_cast<size_t>(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return SystemError{errno};
+        // A write that takes nothing and reports nothing: the device has no room left.
+        if (written == 0)
+            return SystemError{ENOSPC};
+        next += written;
+        left -= written;
+    }
+    return std::nullopt;
+}
+
+// Forces the data onto the card, so that "written" means the card holds it. macOS needs its
+// own call for that; fsync there only reaches the drive's cache.
+std::optional<SystemError> syncToDevice(int descriptor) {
+#ifdef Q_OS_MACOS
+    if (::fcntl(descriptor, F_FULLFSYNC) == 0)
+        return std::nullopt;
+#endif
+    if (::fsync(descriptor) == 0)
+        return std::nullopt;
+    return SystemError{errno};
+}
+
+// Makes the rename itself lasting. File systems that cannot sync a folder say so with EINVAL;
+// only a real input/output error means the card may not hold the new entry.
+std::optional<SystemError> syncFolderOf(const LocalPath& target) {
+    QByteArray folder = target.bytes();
+    const qsizetype slash = folder.lastIndexOf('/');
+    folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : folder.left(slash);
+    const Descriptor descriptor(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!descriptor.isOpen())
+        return std::nullopt;
+    if (::fsync(descriptor.get()) != 0 && errno == EIO)
+        return SystemError{EIO};
+    return std::nullopt;
+}
+} // namespace
+
+Message describeSystemError(SystemError error) {
+    switch (error.code) {
+    case ENOSPC:
+        return {QStringLiteral("the card is full"), QStringLiteral("存储卡已满")};
+    case EDQUOT:
+        return {QStringLiteral("the disk quota is used up"), QStringLiteral("磁盘配额已用完")};
+    case EROFS:
+        return {QStringLiteral("the card is write-protected (is its lock switch on?)"),
+                QStringLiteral("存储卡写保护（锁定开关是否已打开？）")};
+    case EIO:
+    case ENODEV:
+    case ENXIO:
+        return {QStringLiteral("the card reported an error (was it removed?)"),
+                QStringLiteral("存储卡报告错误（是否已拔出？）")};
+    case EFBIG:
+        return {QStringLiteral("the system does not allow a file of this size here"),
+                QStringLiteral("系统不允许在此处写入此大小的文件")};
+    case ENOENT:
+        return {QStringLiteral("the folder is gone (was the card removed?)"),
+                QStringLiteral("文件夹已不存在（存储卡是否已拔出？）")};
+    default:
+        return withSystemText(QStringLiteral("the system reported an error"),
+                              QStringLiteral("系统报告错误"), error);
+    }
+}
+
+FolderState folderState(const LocalPath& folder) {
+    struct stat status {};
+    if (::stat(folder.bytes().constData(), &status) != 0)
+        return FolderState::Missing;
+    if (!S_ISDIR(status.st_mode))
+        return FolderState::NotAFolder;
+    return ::access(folder.bytes().constData(), W_OK | X_OK) == 0 ? FolderState::Writable
+                                                                  : FolderState::ReadOnly;
+}
+
+bool entryExists(const LocalPath& path) {
+    struct stat status {};
+    return ::lstat(path.bytes().constData(), &status) == 0;
+}
+
+std::optional<SystemError> removeFile(const LocalPath& path) {
+    if (::unlink(path.bytes().constData()) == 0 || errno == ENOENT)
+        return std::nullopt;
+    return SystemError{errno};
+}
+
+std::optional<SystemError> writeAndReplace(const LocalPath& temporary, const LocalPath& target,
+                                           const QByteArray& bytes) {
+    // O_EXCL: the caller cleared the name; anything there now (a link planted in the folder)
+    // is not written through.
+    Descriptor file(::open(temporary.bytes().constData(),
+                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!file.isOpen())
+        return SystemError{errno};
+    // The new file keeps the permissions the old one had.
+    struct stat old {};
+    if (::stat(target.bytes().constData(), &old) == 0)
+        ::fchmod(file.get(), old.st_mode & 07777);
+    std::optional<SystemError> failure = writeAll(file.get(), bytes);
+    if (!failure)
+        failure = syncToDevice(file.get());
+    const std::optional<SystemError> closing = file.close();
+    if (!failure)
+        failure = closing;
+    if (!failure && ::rename(temporary.bytes().constData(), target.bytes().constData()) != 0)
+        failure = SystemError{errno};
+    if (failure) {
+        ::unlink(temporary.bytes().constData());
+        return failure;
+    }
+    return syncFolderOf(target);
+}
+
+SmallFile readSmallFile(const LocalPath& path, qint64 limit) {
+    SmallFile result;
+    // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused below anyway.
+    const Descriptor file(::open(path.bytes().constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!file.isOpen()) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return result;
+        result.status = SmallFile::Status::Unreadable;
+        result.error = SystemError{errno};
+        return result;
+    }
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) {
+        result.status = SmallFile::Status::Unreadable;
+        result.error = SystemError{errno};
+        return result;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        result.status = SmallFile::Status::NotAFile;
+        return result;
+    }
+    if (status.st_size > limit) {
+        result.status = SmallFile::Status::TooLarge;
+        result.size = status.st_size;
+        return result;
+    }
+    // One byte more than allowed tells a file that grew after the size was taken.
+    QByteArray bytes(static_cast<qsizetype>(limit + 1), Qt::Uninitialized);
+    qint64 total = 0;
+    while (total < bytes.size()) {
+        const ssize_t got =
+            ::read(file.get(), bytes.data() + total, static_cast<size_t>(bytes.size() - total));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            result.status = SmallFile::Status::Unreadable;
+            result.error = SystemError{errno};
+            return result;
+        }
+        if (got == 0)
+            break;
+        total += got;
+    }
+    if (total > limit) {
+        result.status = SmallFile::Status::TooLarge;
+        result.size = total;
+        return result;
+    }
+    bytes.truncate(static_cast<qsizetype>(total));
+    result.bytes = bytes;
+    result.status = SmallFile::Status::Read;
+    return result;
+}
+
+#endif

@@ -1,0 +1,26 @@
+#include "common/local_path.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+LocalPath::LocalPath(const QString& text) : m_text(text), m_bytes(QFile::encodeName(text)) {}
+
+LocalPath LocalPath::fromSystemBytes(const QByteArray& bytes) {
+    return LocalPath(QFile::decodeName(bytes), bytes);
+}
+
+QString LocalPath::shown() const {
+    return QDir::toNativeSeparators(m_text);
+}
+
+LocalPath LocalPath::child(const QString& name) const {
+    QByteArray bytes = m_bytes;
+    if (!bytes.isEmpty() && !bytes.endsWith('/'))
+        bytes += '/';
+    return LocalPath(QDir(m_text).filePath(name), bytes + QFile::encodeName(name));
+}
+
+QString LocalPath::fileName() const {
+    return QFileInfo(m_text).fileName();
+}
