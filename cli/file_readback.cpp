@@ -3,12 +3,10 @@
 #include "camera/menu_file.h"
 #include "cli/menu_decoder.h"
 #include "cli/record_decoders.h"
+#include "common/card_file.h"
+#include "common/file_access.h"
 #include "mms/mms_form.h"
 #include "smtp/smtp_form.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 namespace {
 constexpr qint64 kLargestCameraFile = kRecordFileSize;
@@ -28,14 +26,32 @@ QString foreignSizeMessage(qint64 size) {
         .arg(kRecordFileSize);
 }
 
+DecodedFile decodeRecordFileNamed(const QString& name, const QByteArray& bytes,
+                                  std::optional<int> model) {
+    const bool namedSetup = name == QLatin1String(kSetupFileName);
+    DecodedFile named = namedSetup ? decodeSetupFile(bytes, model) : decodeSmtpFile(bytes, model);
+    if (named.valid)
+        return named;
+    // The content of the other kind under this name: decoded as what it is, so that no
+    // password shows under the other kind's field names, and refused, since the camera reads
+    // this name as the other kind.
+    DecodedFile other = namedSetup ? decodeSmtpFile(bytes, model) : decodeSetupFile(bytes, model);
+    if (!other.valid)
+        return named;
+    other.valid = false;
+    other.problem = QStringLiteral("this is the content of a %1 under the name %2; the camera "
+                                   "will not read it")
+                        .arg(other.kind, name);
+    return other;
+}
+
 DecodedFile decodeByName(const QString& name, const QByteArray& bytes, std::optional<int> model) {
-    const std::optional<CameraLayout> layout =
-        model ? std::optional(cameraLayoutForModel(*model)) : std::nullopt;
-    if (name == QLatin1String(kMenuFileName))
+    if (name == QLatin1String(kMenuFileName)) {
+        const std::optional<CameraLayout> layout =
+            model ? std::optional(cameraLayoutForModel(*model)) : std::nullopt;
         return decodeMenuFile(bytes, layout);
-    if (name == QLatin1String(kSetupFileName))
-        return decodeSetupFile(bytes, model);
-    return decodeSmtpFile(bytes, model);
+    }
+    return decodeRecordFileNamed(name, bytes, model);
 }
 
 // A copy under another name ("menu-backup.dat") is told by its size; of the two record files
@@ -51,42 +67,65 @@ DecodedFile decodeByContent(const QByteArray& bytes, std::optional<int> model) {
     unknown.problem = foreignSizeMessage(bytes.size());
     return unknown;
 }
+
+bool isFolder(const LocalPath& path) {
+    const FolderState state = folderState(path);
+    return state == FolderState::Writable || state == FolderState::ReadOnly;
+}
+
+QString readProblem(const SmallFile& read) {
+    switch (read.status) {
+    case SmallFile::Status::Missing:
+        return QStringLiteral("no such file or folder");
+    case SmallFile::Status::NotAFile:
+        return QStringLiteral("not a regular file (a device, a pipe or the like); only files "
+                              "are read");
+    case SmallFile::Status::TooLarge:
+        return foreignSizeMessage(read.size);
+    case SmallFile::Status::Unreadable:
+        return QStringLiteral("cannot be read: %1").arg(describeSystemError(read.error).english);
+    case SmallFile::Status::Read:
+        break;
+    }
+    return QString();
+}
 } // namespace
 
-QStringList cameraFilesAt(const QString& path) {
-    if (!QFileInfo(path).isDir())
+QList<LocalPath> cameraFilesAt(const LocalPath& path) {
+    if (!isFolder(path))
         return {path};
-    QStringList files;
-    const QDir folder(path);
+    QList<LocalPath> files;
     for (const QString& name : cameraFileNames()) {
-        if (QFileInfo(folder.filePath(name)).isFile())
-            files << folder.filePath(name);
+        const LocalPath file = path.child(name);
+        if (entryExists(file))
+            files << file;
     }
     return files;
 }
 
-DecodedFile inspectFile(const QString& path, std::optional<int> model) {
-    DecodedFile failed;
-    failed.path = path;
-    const QFileInfo info(path);
-    if (!info.exists()) {
-        failed.problem = QStringLiteral("no such file or folder");
+QList<LocalPath> leftoverTemporariesAt(const LocalPath& folder) {
+    QList<LocalPath> leftovers;
+    if (!isFolder(folder))
+        return leftovers;
+    for (const QString& name : cameraFileNames()) {
+        const LocalPath temporary = folder.child(temporaryFileName(name));
+        if (entryExists(temporary))
+            leftovers << temporary;
+    }
+    return leftovers;
+}
+
+DecodedFile inspectFile(const LocalPath& path, std::optional<int> model) {
+    const SmallFile read = readSmallFile(path, kLargestCameraFile);
+    if (read.status != SmallFile::Status::Read) {
+        DecodedFile failed;
+        failed.path = path.text();
+        failed.problem = readProblem(read);
         return failed;
     }
-    // A file larger than any camera file (a photo picked by mistake) is not read at all.
-    if (info.size() > kLargestCameraFile) {
-        failed.problem = foreignSizeMessage(info.size());
-        return failed;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        failed.problem = QStringLiteral("cannot be read: %1").arg(file.errorString());
-        return failed;
-    }
-    const QByteArray bytes = file.readAll();
-    const QString name = info.fileName().toLower();
-    DecodedFile decoded = cameraFileNames().contains(name) ? decodeByName(name, bytes, model)
-                                                           : decodeByContent(bytes, model);
-    decoded.path = path;
+    const QString name = path.fileName().toLower();
+    DecodedFile decoded = cameraFileNames().contains(name) ? decodeByName(name, read.bytes, model)
+                                                           : decodeByContent(read.bytes, model);
+    decoded.path = path.text();
     return decoded;
 }

@@ -1,14 +1,20 @@
 #pragma once
 
 #include "cli/decoded_file.h"
+#include "common/local_path.h"
 
-#include <QStringList>
+#include <QList>
 #include <optional>
 
-// The files a PATH of inspect stands for: the file itself, or for a folder the camera files
+// The files a PATH of inspect stands for: the path itself, or for a folder the camera files
 // in it (menu.dat, setup.dat, smtp.dat). A folder without any gives no path.
-QStringList cameraFilesAt(const QString& path);
+QList<LocalPath> cameraFilesAt(const LocalPath& path);
 
-// Reads and decodes one file. Its kind comes from its name or, for another name, from its
-// size and checksum. `model` names the positions whose texts depend on the model.
-DecodedFile inspectFile(const QString& path, std::optional<int> model);
+// Temporary files that a write killed half way left in a folder ("setup.dat.tmp"). They may
+// hold passwords; the next write of their file removes them.
+QList<LocalPath> leftoverTemporariesAt(const LocalPath& folder);
+
+// Reads and decodes one file. Its kind comes from its content where the checksum tells it,
+// else from its name, and for another name from its size. `model` names the positions whose
+// texts depend on the model.
+DecodedFile inspectFile(const LocalPath& path, std::optional<int> model);

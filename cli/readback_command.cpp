@@ -4,27 +4,49 @@
 #include "cli/console.h"
 #include "cli/file_readback.h"
 #include "cli/option_values.h"
+#include "cli/path_arguments.h"
 #include "cli/readback_output.h"
 
 #include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 const QString kCommand = QStringLiteral("inspect");
 
 QList<DecodedFile> inspectPaths(const QStringList& paths, std::optional<int> model) {
     QList<DecodedFile> files;
-    for (const QString& path : paths) {
-        const QStringList found = cameraFilesAt(path);
+    for (const QString& argument : paths) {
+        const LocalPath path = pathArgument(argument);
+        const QList<LocalPath> found = cameraFilesAt(path);
         if (found.isEmpty()) {
             DecodedFile empty;
-            empty.path = path;
+            empty.path = path.text();
             empty.problem = QStringLiteral("no menu.dat, setup.dat or smtp.dat in this folder");
             files << empty;
         }
-        for (const QString& file : found)
+        for (const LocalPath& file : found)
             files << inspectFile(file, model);
     }
     return files;
+}
+
+// A temporary file left by a killed write is no camera file and does not make the card
+// invalid, but the user should know it is there: it may hold passwords.
+void reportLeftovers(const QStringList& paths, bool json) {
+    for (const QString& argument : paths) {
+        for (const LocalPath& leftover : leftoverTemporariesAt(pathArgument(argument))) {
+            const QString note = QStringLiteral("left over from an interrupted write; it may "
+                                                "hold passwords; the next write removes it");
+            if (json)
+                printLine(QString::fromUtf8(
+                    QJsonDocument(QJsonObject{{QStringLiteral("path"), leftover.text()},
+                                              {QStringLiteral("leftover"), true},
+                                              {QStringLiteral("note"), note}})
+                        .toJson(QJsonDocument::Compact)));
+            else
+                printLine(QStringLiteral("%1: %2").arg(printableText(leftover.shown()), note));
+        }
+    }
 }
 } // namespace
 
@@ -54,6 +76,7 @@ Outcome runInspectCommand(const QStringList& arguments) {
         else
             printLine(inspectLines(file, showSecrets).join(QLatin1Char('\n')));
     }
+    reportLeftovers(parser.positionalArguments(), json);
     if (!allValid)
         return Failure{ExitCode::InvalidFile, QString()};
     return std::nullopt;

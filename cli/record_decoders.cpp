@@ -61,11 +61,20 @@ struct TextRecord {
     bool secret;
 };
 
-void addTexts(const DecodedRecordFile& decoded, std::initializer_list<TextRecord> texts,
-              QList<DecodedField>& fields) {
+// The text records that hold a password in setup.dat (8) or in smtp.dat (3 and 7).
+bool holdsSecretInEitherKind(int record) {
+    return record == 3 || record == 7 || record == 8;
+}
+
+// A file whose checksum holds is the kind it claims, and only that kind's passwords are
+// masked. In a damaged file the kind is a guess, so every record that holds a password in
+// either kind is masked.
+void addTexts(const DecodedRecordFile& decoded, const DecodedFile& file,
+              std::initializer_list<TextRecord> texts, QList<DecodedField>& fields) {
     for (const TextRecord& text : texts)
         fields << textField(QString::fromLatin1(text.key),
-                            recordText(decoded.records.at(text.record)), text.secret);
+                            recordText(decoded.records.at(text.record)),
+                            text.secret || (!file.valid && holdsSecretInEitherKind(text.record)));
 }
 
 // The smtp.dat header variant: the full dialog writes 1 at byte 8, the compact one 1 at
@@ -120,7 +129,7 @@ DecodedFile decodeSetupFile(const QByteArray& bytes, std::optional<int> model) {
                                  mmsOperatorList(kLanguageEnglish, country))
                 << listField(QStringLiteral("remote-hour"), control[10],
                              remoteHourOptions("mms.off"));
-    addTexts(*decoded,
+    addTexts(*decoded, file,
              {{"url", 1, false},
               {"apn", 2, false},
               {"gateway", 3, false},
@@ -177,7 +186,7 @@ DecodedFile decodeSmtpFile(const QByteArray& bytes, std::optional<int> model) {
                 << languageField(control[5])
                 << networkFields(country, control[1], gprsCountryList(kLanguageEnglish),
                                  gprsOperatorList(kLanguageEnglish, country));
-    addTexts(*decoded,
+    addTexts(*decoded, file,
              {{"apn", 1, false},
               {"account", 2, false},
               {"gprs-password", 3, true},

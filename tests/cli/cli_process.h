@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 // Runs the built velltarn tool as its own process, the way a user or a script does, inside a
 // temporary workspace: a card folder and a preference store of its own, so that no test ever
@@ -46,9 +47,13 @@ class CliWorkspace {
         return environment;
     }
 
-    CliResult run(const QStringList& arguments, const QString& locale = QStringLiteral("C")) const {
+    // `prepare` may set the process up further (e.g. a file-size limit for the child).
+    CliResult run(const QStringList& arguments, const QString& locale = QStringLiteral("C"),
+                  const std::function<void(QProcess&)>& prepare = {}) const {
         QProcess process;
         process.setProcessEnvironment(environment(locale));
+        if (prepare)
+            prepare(process);
         process.start(QStringLiteral(VELLTARN_CLI_PATH), arguments);
         CliResult result;
         if (!process.waitForFinished(60000)) {

@@ -1,4 +1,7 @@
 #include "cli/cli_process.h"
+#include "mms/record_file.h"
+
+#include <sys/stat.h>
 
 // inspect reads any file it is pointed at without crashing, tells a valid camera file from a
 // damaged or foreign one (exit code 4 for any file that is not valid) and keeps passwords
@@ -16,6 +19,12 @@ class TestInspect : public QObject {
     void folders();
     void secretsMasked_data();
     void secretsMasked();
+    void secretsMaskedUnderAnyName_data();
+    void secretsMaskedUnderAnyName();
+    void controlCharactersEscaped();
+    void leftoverTemporaryMentioned();
+    void onlyRegularFilesRead_data();
+    void onlyRegularFilesRead();
 
   private:
     // One valid file of each kind, written by the tool itself.
@@ -260,6 +269,156 @@ void TestInspect::secretsMasked() {
     QVERIFY(!json.out.contains(secret));
     QCOMPARE(inspectedValue(inspectObject(json), field), QStringLiteral("********"));
     QCOMPARE(inspectedValue(inspectObject(shown), field), secret);
+}
+
+// A password must stay masked however the file is named and whatever state it is in: the
+// content of smtp.dat under the name setup.dat, a copy under a name of its own, or a damaged
+// file whose kind is only a guess.
+void TestInspect::secretsMaskedUnderAnyName_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("storedAs");
+    QTest::addColumn<bool>("damaged");
+    QTest::addColumn<QString>("problem"); // part of the reason the file is not valid
+
+    const QString mismatch = QStringLiteral("under the name");
+    const QString checksum = QStringLiteral("checksum mismatch");
+    for (const bool damaged : {false, true}) {
+        const char* state = damaged ? "damaged" : "intact";
+        QTest::addRow("smtp.dat content as setup.dat, %s", state)
+            << "smtp"
+            << "setup.dat" << damaged << (damaged ? checksum : mismatch);
+        QTest::addRow("setup.dat content as smtp.dat, %s", state)
+            << "mms"
+            << "smtp.dat" << damaged << (damaged ? checksum : mismatch);
+        QTest::addRow("smtp.dat content as card-copy.bin, %s", state)
+            << "smtp"
+            << "card-copy.bin" << damaged << (damaged ? checksum : QString());
+        QTest::addRow("setup.dat content as card-copy.bin, %s", state)
+            << "mms"
+            << "card-copy.bin" << damaged << (damaged ? checksum : QString());
+    }
+    QTest::newRow("smtp.dat content as smtp.dat, damaged") << "smtp"
+                                                           << "smtp.dat" << true << checksum;
+    QTest::newRow("setup.dat content as setup.dat, damaged") << "mms"
+                                                             << "setup.dat" << true << checksum;
+}
+
+void TestInspect::secretsMaskedUnderAnyName() {
+    QFETCH(QString, command);
+    QFETCH(QString, storedAs);
+    QFETCH(bool, damaged);
+    QFETCH(QString, problem);
+    const QStringList secrets{QStringLiteral("Mms!Secret"), QStringLiteral("Gprs!Secret"),
+                              QStringLiteral("Sender!Secret")};
+    const QStringList settings =
+        command == QLatin1String("smtp")
+            ? kSmtpSettings + QStringList{QStringLiteral("mode=manual"),
+                                          QStringLiteral("apn=internet"),
+                                          QStringLiteral("gprs-password=Gprs!Secret")}
+            : QStringList{QStringLiteral("mode=manual"),
+                          QStringLiteral("url=http://m.example"),
+                          QStringLiteral("apn=mms"),
+                          QStringLiteral("gateway=10.0.0.1"),
+                          QStringLiteral("port=80"),
+                          QStringLiteral("password=Mms!Secret"),
+                          QStringLiteral("email=cam@example.org")};
+    CliWorkspace workspace;
+    const QString fileName =
+        command == QLatin1String("smtp") ? QStringLiteral("smtp.dat") : QStringLiteral("setup.dat");
+    QByteArray bytes = written(workspace, command, settings, fileName);
+    QCOMPARE(bytes.size(), 720);
+    QVERIFY(QFile::remove(QDir(workspace.card()).filePath(fileName)));
+    if (damaged)
+        bytes[0] = char(bytes[0] ^ 0x5A); // record 0, which holds no text
+    workspace.writeFile(QStringLiteral("card/") + storedAs, bytes);
+    const QString path = QDir(workspace.card()).filePath(storedAs);
+
+    const CliResult text = workspace.run({QStringLiteral("inspect"), path});
+    const CliResult json =
+        workspace.run({QStringLiteral("inspect"), path, QStringLiteral("--json")});
+    for (const QString& secret : secrets) {
+        QVERIFY2(!text.out.contains(secret), qPrintable(text.out));
+        QVERIFY2(!json.out.contains(secret), qPrintable(json.out));
+    }
+    const QJsonObject file = inspectObject(json);
+    QCOMPARE(file.value(QStringLiteral("valid")).toBool(), problem.isEmpty());
+    QCOMPARE(text.exitCode, problem.isEmpty() ? 0 : 4);
+    QVERIFY2(file.value(QStringLiteral("problem")).toString().contains(problem),
+             qPrintable(json.out));
+    if (!damaged)
+        QCOMPARE(file.value(QStringLiteral("kind")).toString(), fileName);
+}
+
+// A text field holding an escape sequence reaches the terminal as visible text, never as a
+// sequence the terminal would act on. JSON output escapes it its own way.
+void TestInspect::controlCharactersEscaped() {
+    CliWorkspace workspace;
+    const QString hostile = QStringLiteral("a\x1b]0;owned\x07" "b@example.org");
+    QByteArray bytes = m_valid.value(QStringLiteral("smtp.dat"));
+    // Record 10 (the recipient) rewritten with the hostile text, checksum mended so the file
+    // is valid: only the printing is under test.
+    SetupRecord recipient = textRecord(hostile);
+    ScrambleRecord(recipient);
+    bytes.replace(600, 60, QByteArray(reinterpret_cast<const char*>(recipient.data()), 60));
+    QString error;
+    const auto decoded = decodeRecordFile(bytes, &error);
+    QVERIFY2(decoded, qPrintable(error));
+    bytes = buildRecordFile(decoded->records, kSmtpAddend);
+    workspace.writeFile(QStringLiteral("card/smtp.dat"), bytes);
+
+    const CliResult text = workspace.run({QStringLiteral("inspect"), workspace.card()});
+    QCOMPARE(text.exitCode, 0);
+    QVERIFY2(!text.out.contains(QChar(0x1b)) && !text.out.contains(QChar(0x07)),
+             qPrintable(text.out));
+    QVERIFY2(text.out.contains(QStringLiteral("a\\x1b]0;owned\\x07b@example.org")),
+             qPrintable(text.out));
+    const CliResult json =
+        workspace.run({QStringLiteral("inspect"), workspace.card(), QStringLiteral("--json")});
+    QVERIFY(!json.out.contains(QChar(0x1b)));
+    QCOMPARE(inspectedValue(inspectObject(json), QStringLiteral("recipient")), hostile);
+}
+
+// A write killed half way leaves "setup.dat.tmp"; inspect of the folder says so, without
+// counting it as an invalid camera file.
+void TestInspect::leftoverTemporaryMentioned() {
+    CliWorkspace workspace;
+    workspace.writeFile(QStringLiteral("card/setup.dat"),
+                        m_valid.value(QStringLiteral("setup.dat")));
+    workspace.writeFile(QStringLiteral("card/setup.dat.tmp"), QByteArray(300, 'p'));
+    const CliResult text = workspace.run({QStringLiteral("inspect"), workspace.card()});
+    QCOMPARE(text.exitCode, 0);
+    QVERIFY2(
+        text.out.contains(QStringLiteral("setup.dat.tmp: left over from an interrupted write")),
+        qPrintable(text.out));
+    const CliResult json =
+        workspace.run({QStringLiteral("inspect"), workspace.card(), QStringLiteral("--json")});
+    const QStringList lines = json.out.trimmed().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    const QJsonObject leftover = QJsonDocument::fromJson(lines.at(1).toUtf8()).object();
+    QVERIFY(leftover.value(QStringLiteral("leftover")).toBool());
+    QVERIFY(leftover.value(QStringLiteral("path"))
+                .toString()
+                .endsWith(QStringLiteral("setup.dat.tmp")));
+}
+
+// Devices and pipes are refused at once: /dev/zero would be read until memory runs out and a
+// FIFO would wait for a writer for ever.
+void TestInspect::onlyRegularFilesRead_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("endless device") << QStringLiteral("/dev/zero");
+    QTest::newRow("FIFO") << QStringLiteral("{fifo}");
+}
+
+void TestInspect::onlyRegularFilesRead() {
+    QFETCH(QString, path);
+    CliWorkspace workspace;
+    const QString fifo = workspace.path(QStringLiteral("card/pipe"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    path.replace(QStringLiteral("{fifo}"), fifo);
+    const CliResult result = workspace.run({QStringLiteral("inspect"), path});
+    QVERIFY(!result.crashed);
+    QCOMPARE(result.exitCode, 4);
+    QVERIFY2(result.out.contains(QStringLiteral("not a regular file")), qPrintable(result.out));
 }
 
 QTEST_GUILESS_MAIN(TestInspect)
