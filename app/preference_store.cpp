@@ -17,7 +17,52 @@ QString defaultIniFile() {
 
 SettingsPreferenceStore::SettingsPreferenceStore() : m_file(defaultIniFile()) {}
 
-SettingsPreferenceStore::SettingsPreferenceStore(const QString& iniFile) : m_file(iniFile) {}
+SettingsPreferenceStore::SettingsPreferenceStore(const QString& iniFile, Folder folder)
+    : m_file(iniFile), m_createsFolder(folder == Folder::Create) {}
+
+std::optional<QString> SettingsPreferenceStore::fileProblem() const {
+    const QFileInfo info(m_file);
+    if (!info.exists())
+        return std::nullopt;
+    if (!info.isFile())
+        return QStringLiteral("\"%1\" is not a file").arg(m_file);
+    // The program's own file holds five short values.
+    constexpr qint64 largestPreferencesFile = 64 * 1024;
+    if (info.size() > largestPreferencesFile)
+        return QStringLiteral("\"%1\" is too large for a preferences file").arg(m_file);
+    QFile file(m_file);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("\"%1\" cannot be read: %2").arg(m_file, file.errorString());
+    // QSettings passes over lines it cannot read and rewrites the file without them, so
+    // anything but INI lines (blank, comment, [group] or key=value) means another kind of file.
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray& line : lines) {
+        const QByteArray trimmed = line.trimmed();
+        const bool iniLine = trimmed.isEmpty() || trimmed.startsWith(';') ||
+                             trimmed.startsWith('#') ||
+                             (trimmed.startsWith('[') && trimmed.endsWith(']')) ||
+                             (trimmed.indexOf('=') > 0 && !trimmed.contains('\0'));
+        if (!iniLine)
+            return QStringLiteral("\"%1\" is not a preferences (INI) file").arg(m_file);
+    }
+    return std::nullopt;
+}
+
+bool SettingsPreferenceStore::canCreateKey() const {
+    if (keyExists())
+        return true;
+    const QFileInfo info(m_file);
+    if (info.exists())
+        return false;
+    // The nearest folder that exists must take new entries; only the user's own store may
+    // create the folders below it.
+    QFileInfo folder(info.absolutePath());
+    if (m_createsFolder) {
+        while (!folder.exists() && !folder.isRoot())
+            folder = QFileInfo(folder.absolutePath());
+    }
+    return folder.isDir() && folder.isWritable();
+}
 
 bool SettingsPreferenceStore::keyExists() const {
     const QFileInfo info(m_file);
@@ -27,7 +72,8 @@ bool SettingsPreferenceStore::keyExists() const {
 bool SettingsPreferenceStore::createKey() {
     if (keyExists())
         return true;
-    if (!QDir().mkpath(QFileInfo(m_file).absolutePath()))
+    const QString folder = QFileInfo(m_file).absolutePath();
+    if (m_createsFolder ? !QDir().mkpath(folder) : !QFileInfo(folder).isDir())
         return false;
     QFile file(m_file);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))

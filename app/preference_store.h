@@ -21,8 +21,17 @@ class PreferenceStore {
 class SettingsPreferenceStore : public PreferenceStore {
   public:
     SettingsPreferenceStore();
-    // For tests and the command line's --config: a store in a given INI file.
-    explicit SettingsPreferenceStore(const QString& iniFile);
+    // A store in a given INI file. The command line's --config names a file the user chose,
+    // whose folder it never creates.
+    enum class Folder { Create, MustExist };
+    explicit SettingsPreferenceStore(const QString& iniFile, Folder folder = Folder::Create);
+
+    // Why the store's file cannot be taken as a preferences file (it is a folder, too large,
+    // or not INI text: a JSON profile named by mistake), or nothing. A missing file is fine:
+    // it is what a first run finds.
+    std::optional<QString> fileProblem() const;
+    // Whether createKey() would succeed, found out without creating anything.
+    bool canCreateKey() const;
 
     bool keyExists() const override;
     bool createKey() override;
@@ -33,4 +42,5 @@ class SettingsPreferenceStore : public PreferenceStore {
 
   private:
     QString m_file;
+    bool m_createsFolder = true;
 };

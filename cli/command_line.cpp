@@ -1,5 +1,7 @@
 #include "cli/command_line.h"
 
+#include "app/preference_store.h"
+
 namespace {
 struct OptionDefinition {
     QString name;
@@ -45,6 +47,13 @@ Outcome parseCommandArguments(QCommandLineParser& parser, const QString& command
     parser.addOption(makeOption(option::help));
     if (!parser.parse(QStringList{QStringLiteral("velltarn")} + arguments))
         return usageError(QStringLiteral("%1: %2").arg(command, parser.errorText()));
+    // A file named by mistake (a JSON profile instead of --settings) is refused before anything
+    // could rewrite it as INI.
+    if (names.contains(option::config) && parser.isSet(option::config)) {
+        if (auto problem = SettingsPreferenceStore(parser.value(option::config)).fileProblem())
+            return usageError(
+                QStringLiteral("%1: --config: %2; it is left as it is").arg(command, *problem));
+    }
     return std::nullopt;
 }
 

@@ -21,7 +21,8 @@ Outcome readClockOption(const QCommandLineParser& parser, ClockReading& clock) {
 // The form as the dialog holds it when Generate (or Default) is pressed.
 Outcome fillForm(const WriteRequest& request, const CameraLayout& layout, const ClockReading& clock,
                  CameraForm& form) {
-    CameraDraft draft{layout, openingForm(layout, clock, request.folder.text(), request.wirelessPassword)};
+    CameraDraft draft{layout,
+                      openingForm(layout, clock, request.folder.text(), request.wirelessPassword)};
     const QString dialog = QStringLiteral("the %1 camera dialog of %2")
                                .arg(cameraDialogName(layout.kind), modelLabel(request.model));
     if (auto failure = applySettings(cameraKeys(), draft, request.settings, dialog))
@@ -63,5 +64,5 @@ Outcome runMenuCommand(const QStringList& arguments) {
                                   g_CameraSettings, g_nBeepSound, context)
                 : generateMenuFile(layout, form, g_CameraSettings, g_nBeepSound, context);
     return reportWrite(writeCardFile(request.folder, QString::fromLatin1(kMenuFileName), bytes),
-                       request.folder, kMenuFileName);
+                       request, kMenuFileName);
 }

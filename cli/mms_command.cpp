@@ -50,20 +50,20 @@ Outcome runMmsCommand(const QStringList& arguments) {
     chooseNetwork(form);
     if (auto refusal = checkMmsForm(draft.kind, draft.model, form))
         return Failure{ExitCode::CheckFailed, refusal->english};
-    warnAboutUnwritableCharacters({{QStringLiteral("url"), form.url},
-                                   {QStringLiteral("apn"), form.apn},
-                                   {QStringLiteral("gateway"), form.gateway},
-                                   {QStringLiteral("port"), form.port},
-                                   {QStringLiteral("phone"), form.phone1},
-                                   {QStringLiteral("email"), form.email},
-                                   {QStringLiteral("account"), form.account},
-                                   {QStringLiteral("password"), form.password},
-                                   {QStringLiteral("recipient2"), form.phone2},
-                                   {QStringLiteral("recipient3"), form.phone3}});
+    warnAboutUnwritableTexts({{QStringLiteral("url"), form.url},
+                              {QStringLiteral("apn"), form.apn},
+                              {QStringLiteral("gateway"), form.gateway},
+                              {QStringLiteral("port"), form.port},
+                              {QStringLiteral("phone"), form.phone1},
+                              {QStringLiteral("email"), form.email},
+                              {QStringLiteral("account"), form.account},
+                              {QStringLiteral("password"), form.password},
+                              {QStringLiteral("recipient2"), form.phone2},
+                              {QStringLiteral("recipient3"), form.phone3}});
     const QList<SetupRecord> records =
         buildSetupRecords(draft.kind, draft.model, form, request.language, request.tvMode,
                           g_nMmsCountry, g_nMmsOperator);
     return reportWrite(WriteRecordFile(request.folder, QString::fromLatin1(kSetupFileName), records,
                                        setupAddend(form.international != 0)),
-                       request.folder, kSetupFileName);
+                       request, kSetupFileName);
 }

@@ -118,7 +118,7 @@ Outcome runOperatorsCommand(const QStringList& arguments) {
         if (auto failure = readLanguage(parser.value(option::language), language))
             return failure;
     } else {
-        language = loadStoredDefaults(parser.value(option::config)).interfaceLanguage;
+        language = CommandPreferences(parser.value(option::config)).defaults().interfaceLanguage;
     }
     const bool showSecrets = parser.isSet(option::showSecrets);
     const QList<CountryRow> countries = parser.isSet(option::mms)

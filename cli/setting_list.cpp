@@ -1,19 +1,39 @@
 #include "cli/setting_list.h"
 
-#include <QFile>
+#include "cli/path_arguments.h"
+#include "common/file_access.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <cmath>
 
 namespace {
+// A settings file holds a few dozen keys; anything near this size is some other file.
+constexpr qint64 kLargestSettingsFile = 1024 * 1024;
+
 Outcome readSettingsFile(const QString& path, SettingList& settings) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const SmallFile file = readSmallFile(pathArgument(path), kLargestSettingsFile);
+    switch (file.status) {
+    case SmallFile::Status::Read:
+        break;
+    case SmallFile::Status::Missing:
+        return usageError(QStringLiteral("--settings: \"%1\" does not exist").arg(path));
+    case SmallFile::Status::NotAFile:
         return usageError(
-            QStringLiteral("--settings: \"%1\" cannot be read: %2").arg(path, file.errorString()));
+            QStringLiteral("--settings: \"%1\" is not a regular file; give a JSON file").arg(path));
+    case SmallFile::Status::TooLarge:
+        return usageError(QStringLiteral("--settings: \"%1\" has %2 bytes; a settings file has at "
+                                         "most %3")
+                              .arg(path)
+                              .arg(file.size)
+                              .arg(kLargestSettingsFile));
+    case SmallFile::Status::Unreadable:
+        return usageError(QStringLiteral("--settings: \"%1\" cannot be read: %2")
+                              .arg(path, describeSystemError(file.error).english));
+    }
     QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const QJsonDocument document = QJsonDocument::fromJson(file.bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError)
         return usageError(QStringLiteral("--settings: \"%1\" is not valid JSON: %2 (at byte %3)")
                               .arg(path, parseError.errorString())
@@ -49,9 +69,9 @@ Outcome collectSettings(const QString& settingsFile, const QStringList& setArgum
     for (const QString& argument : setArguments) {
         const qsizetype equals = argument.indexOf(QLatin1Char('='));
         if (equals <= 0)
+            // Not repeated: a value typed without its key may be a password.
             return usageError(
-                QStringLiteral("--set \"%1\": write it as KEY=VALUE, e.g. --set mode=video")
-                    .arg(argument));
+                QStringLiteral("--set: write each setting as KEY=VALUE, e.g. --set mode=video"));
         settings.append({argument.left(equals).trimmed().toLower(), argument.mid(equals + 1)});
     }
     return std::nullopt;

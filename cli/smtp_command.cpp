@@ -37,18 +37,18 @@ Outcome runSmtpCommand(const QStringList& arguments) {
     FillGprsFromOperator(form);
     if (auto refusal = checkSmtpForm(draft.kind, form))
         return Failure{ExitCode::CheckFailed, refusal->english};
-    warnAboutUnwritableCharacters({{QStringLiteral("apn"), form.apn},
-                                   {QStringLiteral("account"), form.account},
-                                   {QStringLiteral("gprs-password"), form.gprsPassword},
-                                   {QStringLiteral("server"), form.smtpServer},
-                                   {QStringLiteral("port"), form.smtpPort},
-                                   {QStringLiteral("sender"), form.senderEmail},
-                                   {QStringLiteral("sender-password"), form.senderPassword},
-                                   {QStringLiteral("phone"), form.phoneNumber},
-                                   {QStringLiteral("recipient"), form.recipientEmail}});
+    warnAboutUnwritableTexts({{QStringLiteral("apn"), form.apn},
+                              {QStringLiteral("account"), form.account},
+                              {QStringLiteral("gprs-password"), form.gprsPassword},
+                              {QStringLiteral("server"), form.smtpServer},
+                              {QStringLiteral("port"), form.smtpPort},
+                              {QStringLiteral("sender"), form.senderEmail},
+                              {QStringLiteral("sender-password"), form.senderPassword},
+                              {QStringLiteral("phone"), form.phoneNumber},
+                              {QStringLiteral("recipient"), form.recipientEmail}});
     const QList<SetupRecord> records =
         buildSmtpRecords(headerVariant(draft.kind), form, request.language);
     return reportWrite(
         WriteRecordFile(request.folder, QString::fromLatin1(kSmtpFileName), records, kSmtpAddend),
-        request.folder, kSmtpFileName);
+        request, kSmtpFileName);
 }

@@ -4,23 +4,28 @@
 #include "app/preferences.h"
 #include "app/program_settings.h"
 
-#include <memory>
+CommandPreferences::CommandPreferences(const QString& configFile)
+    : m_store(configFile.isEmpty() ? std::make_unique<SettingsPreferenceStore>()
+                                   : std::make_unique<SettingsPreferenceStore>(
+                                         configFile, SettingsPreferenceStore::Folder::MustExist)),
+      m_deferred(*m_store) {}
 
-StoredDefaults loadStoredDefaults(const QString& configFile) {
-    const auto store = configFile.isEmpty() ? std::make_unique<SettingsPreferenceStore>()
-                                            : std::make_unique<SettingsPreferenceStore>(configFile);
-    const StartupResult startup = runStartup(*store, systemLanguageId());
+StoredDefaults CommandPreferences::defaults() {
+    const bool storeUsable = m_deferred.keyExists() || m_store->canCreateKey();
+    const StartupResult startup = runStartup(m_deferred, systemLanguageId());
     StoredDefaults defaults;
     defaults.interfaceLanguage = startup.language;
     defaults.cameraLanguage = startup.chineseSelected ? kLanguageChinese : startup.language;
     // Start-up reports display mode 1 when the store cannot be opened at all; a file written
     // from the command line then carries 0, the value a fresh store starts with.
-    defaults.tvMode = store->keyExists() ? startup.tvMode : 0;
+    defaults.tvMode = storeUsable ? startup.tvMode : 0;
     return defaults;
 }
 
-QString storedWirelessPassword(const QString& configFile) {
-    const auto store = configFile.isEmpty() ? std::make_unique<SettingsPreferenceStore>()
-                                            : std::make_unique<SettingsPreferenceStore>(configFile);
-    return wirelessPasswordSetting(*store);
+QString CommandPreferences::wirelessPassword() const {
+    return wirelessPasswordSetting(*m_store);
+}
+
+void CommandPreferences::commit() {
+    m_deferred.commit();
 }

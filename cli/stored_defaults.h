@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/preference_store.h"
+#include "cli/deferred_preference_store.h"
+
 #include <QString>
+#include <memory>
 
 // What the GUI would use when the command line does not say: the stored preferences read by
 // the same start sequence, with the system's default language where none is stored.
@@ -10,8 +14,21 @@ struct StoredDefaults {
     int tvMode;
 };
 
-// `configFile` empty: the user's own preference store; otherwise that INI file.
-StoredDefaults loadStoredDefaults(const QString& configFile);
+// The preferences a command works with: the user's own store, or the INI file of --config.
+class CommandPreferences {
+  public:
+    // `configFile` empty: the user's own store; otherwise that INI file, which the command
+    // line has checked to be a preferences file.
+    explicit CommandPreferences(const QString& configFile);
 
-// The wireless password setting, read without creating the store.
-QString storedWirelessPassword(const QString& configFile);
+    // Runs the start sequence; what it would store waits for commit().
+    StoredDefaults defaults();
+    // The wireless password setting.
+    QString wirelessPassword() const;
+    // Stores what the start sequence kept back: called once a command has written its file.
+    void commit();
+
+  private:
+    std::unique_ptr<SettingsPreferenceStore> m_store;
+    DeferredPreferenceStore m_deferred;
+};

@@ -78,8 +78,9 @@ QString outOfRangeMessage(const QString& key, const QString& value, IntRange ran
 }
 
 QString tooLongMessage(const QString& key, const QString& value, int limit) {
-    return QStringLiteral("%1: \"%2\" has %3 characters; the field takes at most %4")
-        .arg(key, value)
+    // The value itself is not repeated: it may be a password, and this goes to the terminal.
+    return QStringLiteral("%1: the value has %2 characters; the field takes at most %3")
+        .arg(key)
         .arg(value.size())
         .arg(limit);
 }

@@ -28,12 +28,13 @@ Outcome readWriteRequest(const QCommandLineParser& parser, const QString& comman
 
     const bool languageGiven = parser.isSet(option::language);
     const bool tvModeGiven = !takesTvMode || parser.isSet(option::tvMode);
+    request.preferences = std::make_unique<CommandPreferences>(parser.value(option::config));
     if (!languageGiven || !tvModeGiven) {
-        const StoredDefaults defaults = loadStoredDefaults(parser.value(option::config));
+        const StoredDefaults defaults = request.preferences->defaults();
         request.language = defaults.cameraLanguage;
         request.tvMode = defaults.tvMode;
     }
-    request.wirelessPassword = storedWirelessPassword(parser.value(option::config));
+    request.wirelessPassword = request.preferences->wirelessPassword();
     if (languageGiven) {
         if (auto failure = readLanguage(parser.value(option::language), request.language))
             return failure;
@@ -46,10 +47,12 @@ Outcome readWriteRequest(const QCommandLineParser& parser, const QString& comman
                            request.settings);
 }
 
-Outcome reportWrite(const std::optional<Message>& failure, const LocalPath& folder,
+Outcome reportWrite(const std::optional<Message>& failure, const WriteRequest& request,
                     const char* fileName) {
     if (failure)
         return Failure{ExitCode::WriteFailed, failure->english};
-    printLine(QStringLiteral("wrote %1").arg(folder.child(QString::fromLatin1(fileName)).shown()));
+    request.preferences->commit();
+    printLine(QStringLiteral("wrote %1")
+                  .arg(request.folder.child(QString::fromLatin1(fileName)).shown()));
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "cli/failure.h"
 #include "cli/setting_list.h"
+#include "cli/stored_defaults.h"
 #include "common/local_path.h"
 #include "common/message.h"
 
@@ -16,6 +17,7 @@ struct WriteRequest {
     int tvMode = 0;
     QString wirelessPassword; // the A270 dialog's opening password, from the stored settings
     SettingList settings;
+    std::unique_ptr<CommandPreferences> preferences;
 };
 
 // Options every writing command takes besides its own.
@@ -26,6 +28,6 @@ Outcome readWriteRequest(const QCommandLineParser& parser, const QString& comman
                          WriteRequest& request);
 
 // The end of a write: exit code 3 with the reason when the card refused the file, else a line
-// naming the file written.
-Outcome reportWrite(const std::optional<Message>& failure, const LocalPath& folder,
+// naming the file written, and the preferences store what the start sequence kept back.
+Outcome reportWrite(const std::optional<Message>& failure, const WriteRequest& request,
                     const char* fileName);

@@ -20,6 +20,11 @@ SetupRecord textRecord(const QString& text) {
     return record;
 }
 
+bool fitsTextRecord(const QString& text) {
+    SetupRecord record{};
+    return WideToOem(text, reinterpret_cast<char*>(record.data()), kRecordSize) != 0;
+}
+
 void ScrambleRecord(SetupRecord& record) {
     for (int i = 0; i < kScrambledBytes; ++i) {
         const uchar inverted = static_cast<uchar>(~record[static_cast<size_t>(i)]);

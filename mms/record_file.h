@@ -33,6 +33,11 @@ SetupRecord emptyRecord();
 // bytes (else no text bytes), byte 57 = number of characters (low 8 bits), CR LF.
 SetupRecord textRecord(const QString& text);
 
+// Whether `text` keeps its bytes in a text record. In GBK a Chinese character takes two bytes,
+// so a text within its field's character limit can still be too long and would reach the
+// camera empty: the command line warns, and a window must refuse it.
+bool fitsTextRecord(const QString& text);
+
 // Inverts bytes 0..49 and swaps their two halves; bytes 50..59 stay as they are.
 void ScrambleRecord(SetupRecord& record);
 void UnscrambleRecord(SetupRecord& record);

@@ -1,0 +1,208 @@
+#include "cli/cli_process.h"
+
+#include <QSettings>
+#include <sys/stat.h>
+
+// What the user hands the tool by mistake or on purpose: a profile given as --config, a huge
+// or endless settings file, a password that breaks a rule, a Chinese text too long for its
+// record. The tool refuses or warns, never destroys a file and never echoes a secret.
+class TestUntrustedInput : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void foreignConfigLeftAlone_data();
+    void foreignConfigLeftAlone();
+    void preferencesStoredOnlyAfterAWrite_data();
+    void preferencesStoredOnlyAfterAWrite();
+    void configFolderNeverCreated();
+    void secretsNotEchoed_data();
+    void secretsNotEchoed();
+    void settingsFileBounded_data();
+    void settingsFileBounded();
+    void chineseTextTooLongForItsRecord();
+};
+
+namespace {
+const QByteArray kProfile("{\n  \"model\": 4,\n  \"beep\": \"off\"\n}\n");
+
+QStringList withCard(const CliWorkspace& workspace, const QString& line) {
+    QStringList arguments = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    arguments.replaceInStrings(QStringLiteral("{card}"), workspace.card());
+    return arguments;
+}
+
+const QString kSmtpSettings =
+    QStringLiteral("--set server=smtp.example.org --set port=25 --set sender=cam@example.org "
+                   "--set sender-password=pw1234 --set recipient=me@example.org");
+} // namespace
+
+// --config naming a JSON profile (meant for --settings) is refused by every command, before
+// anything is written, and the profile keeps its bytes.
+void TestUntrustedInput::foreignConfigLeftAlone_data() {
+    QTest::addColumn<QString>("line");
+    QTest::newRow("menu") << QStringLiteral("menu --model 4 --out {card}");
+    QTest::newRow("mms") << QStringLiteral("mms --model 4 --out {card} --set email=a@b.cd");
+    QTest::newRow("smtp") << QStringLiteral("smtp --model 4 --out {card} ") + kSmtpSettings;
+    QTest::newRow("operators") << QStringLiteral("operators --mms");
+    QTest::newRow("models") << QStringLiteral("models");
+    QTest::newRow("inspect") << QStringLiteral("inspect {card}");
+}
+
+void TestUntrustedInput::foreignConfigLeftAlone() {
+    QFETCH(QString, line);
+    CliWorkspace workspace;
+    workspace.writeFile(QStringLiteral("profile.json"), kProfile);
+    const auto before = workspace.snapshot();
+    const CliResult result =
+        workspace.run(withCard(workspace, line) << QStringLiteral("--config")
+                                                << workspace.path(QStringLiteral("profile.json")));
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY2(result.err.contains(QStringLiteral("not a preferences (INI) file")),
+             qPrintable(result.err));
+    QCOMPARE(workspace.snapshot(), before);
+}
+
+// The start sequence stores a first run's preferences, but the command line does so only once
+// its file is written: a refused or failed command and a listing leave no store behind.
+void TestUntrustedInput::preferencesStoredOnlyAfterAWrite_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("menu written") << QStringLiteral("menu --model 4 --out {card}") << 0 << true;
+    QTest::newRow("usage error") << QStringLiteral("menu --model 4 --out {card} --set beep=loud")
+                                 << 2 << false;
+    QTest::newRow("check refused") << QStringLiteral("mms --model 4 --out {card}") << 1 << false;
+    QTest::newRow("card missing") << QStringLiteral("menu --model 4 --out {card}/gone") << 3
+                                  << false;
+    QTest::newRow("operators") << QStringLiteral("operators --gprs") << 0 << false;
+}
+
+void TestUntrustedInput::preferencesStoredOnlyAfterAWrite() {
+    QFETCH(QString, line);
+    QFETCH(int, exitCode);
+    QFETCH(bool, stored);
+    CliWorkspace workspace;
+    const CliResult result = workspace.run(withCard(workspace, line)
+                                           << QStringLiteral("--config") << workspace.config());
+    QCOMPARE(result.exitCode, exitCode);
+    QCOMPARE(QFile::exists(workspace.config()), stored);
+    if (stored) {
+        QSettings settings(workspace.config(), QSettings::IniFormat);
+        QCOMPARE(settings.value(QStringLiteral("Vell Tarn/language")).toInt(), 2);
+        QCOMPARE(settings.value(QStringLiteral("Vell Tarn/model")).toInt(), 1);
+        QCOMPARE(settings.value(QStringLiteral("Vell Tarn/TvMode")).toInt(), 0);
+        QVERIFY(settings.contains(QStringLiteral("Vell Tarn/Company")));
+    }
+}
+
+void TestUntrustedInput::configFolderNeverCreated() {
+    CliWorkspace workspace;
+    const QString config = workspace.path(QStringLiteral("no/such/folder/prefs.ini"));
+    const CliResult result = workspace.run(withCard(workspace, QStringLiteral("menu --model 4 "
+                                                                              "--out {card}"))
+                                           << QStringLiteral("--config") << config);
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY(!QFileInfo::exists(workspace.path(QStringLiteral("no"))));
+}
+
+// A password that breaks its field's rule is named by its key and the rule, never repeated:
+// stderr ends up in logs and on shared screens.
+void TestUntrustedInput::secretsNotEchoed_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("fromSettingsFile");
+    const QString mmsManual =
+        QStringLiteral("mms --model 4 --out {card} --set mode=manual --set email=a@b.cd --set ");
+    const QString smtpManual =
+        QStringLiteral("smtp --model 4 --out {card} --set mode=manual ") + kSmtpSettings;
+    for (const bool fromFile : {false, true}) {
+        const char* source = fromFile ? "--settings" : "--set";
+        QTest::addRow("MMS password, %s", source) << mmsManual << "password" << fromFile;
+        QTest::addRow("GPRS password, %s", source) << smtpManual << "gprs-password" << fromFile;
+        QTest::addRow("sender password, %s", source) << smtpManual << "sender-password" << fromFile;
+    }
+}
+
+void TestUntrustedInput::secretsNotEchoed() {
+    QFETCH(QString, line);
+    QFETCH(QString, key);
+    QFETCH(bool, fromSettingsFile);
+    CliWorkspace workspace;
+    const QString secret = QStringLiteral("TopSecret") + QString(60, QLatin1Char('x'));
+    QStringList arguments = withCard(workspace, line);
+    if (arguments.last() == QLatin1String("--set"))
+        arguments.removeLast();
+    if (fromSettingsFile) {
+        workspace.writeFile(QStringLiteral("settings.json"),
+                            QStringLiteral("{\"%1\": \"%2\"}").arg(key, secret).toUtf8());
+        arguments << QStringLiteral("--settings")
+                  << workspace.path(QStringLiteral("settings.json"));
+    } else {
+        arguments << QStringLiteral("--set") << key + QLatin1Char('=') + secret;
+    }
+    const CliResult result = workspace.run(arguments);
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY2(result.err.contains(key), qPrintable(result.err));
+    QVERIFY2(!result.err.contains(QStringLiteral("TopSecret")), qPrintable(result.err));
+    QVERIFY(!result.out.contains(QStringLiteral("TopSecret")));
+}
+
+// A settings file is read only when it is a regular file of a sensible size.
+void TestUntrustedInput::settingsFileBounded_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("huge file") << "huge"
+                               << "a settings file has at most";
+    QTest::newRow("endless device") << "/dev/zero"
+                                    << "not a regular file";
+    QTest::newRow("FIFO") << "fifo"
+                          << "not a regular file";
+    QTest::newRow("folder") << "folder"
+                            << "not a regular file";
+}
+
+void TestUntrustedInput::settingsFileBounded() {
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    CliWorkspace workspace;
+    QString path = kind;
+    if (kind == QLatin1String("huge")) {
+        path = workspace.path(QStringLiteral("huge.json"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(64 * 1024 * 1024)); // sparse: takes no room on the disk
+    } else if (kind == QLatin1String("fifo")) {
+        path = workspace.path(QStringLiteral("pipe.json"));
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    } else if (kind == QLatin1String("folder")) {
+        path = workspace.card();
+    }
+    const auto before = workspace.snapshot();
+    const CliResult result =
+        workspace.run(withCard(workspace, QStringLiteral("menu --model 4 --out {card}"))
+                      << QStringLiteral("--settings") << path);
+    QVERIFY(!result.crashed);
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY2(result.err.contains(reason), qPrintable(result.err));
+    QCOMPARE(workspace.snapshot(), before);
+}
+
+// On a Chinese system texts are written in GBK, two bytes a Chinese character: a text within
+// its field's character limit can overflow its 60-byte record and reach the camera empty.
+void TestUntrustedInput::chineseTextTooLongForItsRecord() {
+    CliWorkspace workspace;
+    const QString longSender = QString(30, QChar(0x5F20)); // 张: 60 bytes in GBK
+    const CliResult result = workspace.run(
+        withCard(workspace, QStringLiteral("smtp --model 4 --out {card} --set mode=manual "
+                                           "--set server=smtp.example.org --set port=25 "
+                                           "--set sender=cam@example.org --set "
+                                           "sender-password=pw1234 --set recipient=me@b.cd"))
+            << QStringLiteral("--set") << QStringLiteral("apn=") + longSender,
+        QStringLiteral("zh_CN.UTF-8"));
+    QCOMPARE(result.exitCode, 0);
+    QVERIFY2(result.err.contains(QStringLiteral("warning: apn")), qPrintable(result.err));
+    QVERIFY2(result.err.contains(QStringLiteral("written empty")), qPrintable(result.err));
+}
+
+QTEST_GUILESS_MAIN(TestUntrustedInput)
+#include "test_untrusted_input.moc"
