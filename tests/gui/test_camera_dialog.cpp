@@ -4,6 +4,7 @@
 #include "common/card_file.h"
 #include "fixtures/test_services.h"
 #include "fixtures/widget_queries.h"
+#include "fixtures/write_faults.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -43,6 +44,11 @@ class TestCameraDialog : public QObject {
     }
 
     static QByteArray hex(const char* text) { return QByteArray::fromHex(text); }
+
+    static QByteArray readAll(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
 
   private Q_SLOTS:
     void init() {
@@ -370,6 +376,48 @@ class TestCameraDialog : public QObject {
         QVERIFY(m_test.messages.texts.first().contains(missing));
         QVERIFY(m_test.messages.texts.first().contains("does not exist"));
         QVERIFY(!QFile::exists(QDir(missing).filePath("menu.dat")));
+    }
+
+    // A card that fills up during Generate or Default: the user is told why, sees no success
+    // message, and the card keeps its old menu.dat.
+    void failingCardIsReportedAndKeepsTheOldFile_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("realFullCard"); // else a device that stops part way
+        for (const bool realFullCard : {false, true}) {
+            const char* card = realFullCard ? "full card" : "failing card";
+            QTest::addRow("Generate, %s", card) << "1" << realFullCard;
+            QTest::addRow("Default, %s", card) << "1062" << realFullCard;
+        }
+    }
+    void failingCardIsReportedAndKeepsTheOldFile() {
+        QFETCH(QString, button);
+        QFETCH(bool, realFullCard);
+        const FullCard fullCard;
+        if (realFullCard && !fullCard.isAvailable())
+            QSKIP("A full card needs a RAM file system, which only root may mount.");
+        const QString folder = realFullCard ? fullCard.folder() : m_card.path();
+        const QString path = QDir(folder).filePath("menu.dat");
+        const QByteArray old = hex("FFFFFFFF");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+        }
+        CameraMenuDialog dialog(m_test.services(), 1);
+        edit(dialog, 1064)->setText(folder);
+        if (realFullCard) {
+            QVERIFY(fullCard.fill());
+            dialog.findChild<QPushButton*>(button)->click();
+        } else {
+            const FileSizeLimit limit(30);
+            dialog.findChild<QPushButton*>(button)->click();
+        }
+        QCOMPARE(m_test.messages.texts.size(), 1);
+        const QString message = m_test.messages.texts.first();
+        QVERIFY2(message.contains(QDir::toNativeSeparators(path)), qPrintable(message));
+        QVERIFY2(message.contains(realFullCard ? "the card is full" : "could not be written"),
+                 qPrintable(message));
+        QVERIFY(!message.contains("generated"));
+        QCOMPARE(readAll(path), old);
     }
 
     void enterGeneratesAndKeepsTheDialogOpen() {
