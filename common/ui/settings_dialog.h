@@ -58,8 +58,10 @@ class SettingsDialog : public QDialog {
     // Lets the user pick the output folder; cancelling gives the default folder.
     void SelectFolder(QString* folder);
 
-    // Enter means Generate in the settings dialogs: it never closes them.
+    // Enter means Generate in the settings dialogs: it never closes them. On a focused button
+    // Enter does that button's own job instead, as Space does (Enter on Exit must not write).
     void accept() override;
+    void keyPressEvent(QKeyEvent* event) override;
     virtual void OnOK() = 0;
 
   private:

@@ -430,6 +430,37 @@ class TestCameraDialog : public QObject {
         QCOMPARE(menuFile().size(), 60);
     }
 
+    // Enter on a focused button does that button's job, and only that: Enter on Exit leaves
+    // without writing, on Get Time shows the clock, on Select opens the folder browser.
+    void enterOnAButtonDoesThatButtonsJob_data() {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("writes");
+        QTest::addColumn<bool>("staysOpen");
+        QTest::addColumn<int>("folderChoices");
+        QTest::newRow("Exit") << 2 << false << false << 0;
+        QTest::newRow("Get Time") << 1031 << false << true << 0;
+        QTest::newRow("Select") << 1057 << false << true << 1;
+        QTest::newRow("Default") << 1062 << true << true << 0;
+        QTest::newRow("Generate") << 1 << true << true << 0;
+    }
+    void enterOnAButtonDoesThatButtonsJob() {
+        QFETCH(int, button);
+        QFETCH(bool, writes);
+        QFETCH(bool, staysOpen);
+        QFETCH(int, folderChoices);
+        m_test.folders.answer = m_card.path();
+        CameraMenuDialog dialog(m_test.services(), 1);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        edit(dialog, 1064)->setText(m_card.path());
+        auto* focused = dialog.control<QPushButton>(button);
+        focused->setFocus();
+        QTest::keyClick(focused, Qt::Key_Return);
+        QCOMPARE(QFile::exists(QDir(m_card.path()).filePath("menu.dat")), writes);
+        QCOMPARE(dialog.isVisible(), staysOpen);
+        QCOMPARE(m_test.folders.calls, folderChoices);
+    }
+
     void escapeLeavesTheDialog() {
         CameraMenuDialog dialog(m_test.services(), 1);
         dialog.show();
