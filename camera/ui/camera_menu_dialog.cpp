@@ -6,6 +6,7 @@
 #include "camera/menu_file.h"
 #include "common/card_file.h"
 #include "common/text_table.h"
+#include "common/ui/colours.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -98,7 +99,7 @@ void CameraMenuDialog::buildControls() {
     auto* clockRow = new QHBoxLayout(clock);
     QLabel* clockLabel = makeLabel(m_ids.clockLabel);
     QLineEdit* clockEdit = makeTextEdit(m_ids.clockEdit);
-    clockEdit->setReadOnly(!m_layout.clockEditable);
+    setFieldLocked(clockEdit, !m_layout.clockEditable);
     clockEdit->setAlignment(Qt::AlignCenter);
     clockLabel->setBuddy(clockEdit);
     clockRow->addWidget(clockLabel);
@@ -419,7 +420,7 @@ void CameraMenuDialog::applySelections(const CameraForm& form) {
 void CameraMenuDialog::updateLocks() {
     const auto setReadOnly = [this](const auto& ids, bool readOnly) {
         for (int id : ids)
-            control<QLineEdit>(id)->setReadOnly(readOnly);
+            setFieldLocked(control<QLineEdit>(id), readOnly);
     };
     const auto selection = [this](int id) { return control<QComboBox>(id)->currentIndex(); };
     setReadOnly(m_ids.timer1.edits, selection(m_ids.timer1.list) <= 0);

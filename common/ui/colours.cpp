@@ -1,5 +1,6 @@
 #include "common/ui/colours.h"
 
+#include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
 
@@ -9,7 +10,20 @@ void applyDialogColours(QWidget* window) {
     palette.setColor(QPalette::WindowText, kStaticText);
     window->setPalette(palette);
     window->setAutoFillBackground(true);
-    window->setStyleSheet(
-        QStringLiteral("QLineEdit[readOnly=\"true\"] { background: transparent; color: white; }"
-                       "QGroupBox { color: white; }"));
+}
+
+void setFieldLocked(QLineEdit* field, bool locked) {
+    field->setReadOnly(locked);
+    if (!locked) {
+        // An empty palette resolves nothing of its own: the field takes the ordinary colours
+        // of an editable field again.
+        field->setPalette(QPalette());
+        return;
+    }
+    QPalette palette = field->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, kDialogBackground);
+        palette.setColor(group, QPalette::Text, kStaticText);
+    }
+    field->setPalette(palette);
 }

@@ -2,7 +2,6 @@
 
 #include "app/app_state.h"
 #include "common/text_table.h"
-#include "common/ui/colours.h"
 #include "common/ui/program_icon.h"
 
 #include <QDesktopServices>
@@ -10,16 +9,19 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+std::unique_ptr<QMessageBox> makeMessageBox(const QString& text) {
+    auto box = std::make_unique<QMessageBox>();
+    box->setWindowTitle(QString::fromLatin1(g_pszCaption));
+    box->setWindowIcon(programIcon());
+    box->setIconPixmap(programIcon().pixmap(32, 32));
+    box->setText(text);
+    box->setStandardButtons(QMessageBox::Ok);
+    box->button(QMessageBox::Ok)->setText(localText(QStringLiteral("common.ok"), g_nLanguage));
+    return box;
+}
+
 void MessageBoxSink::show(const QString& text) {
-    QMessageBox box;
-    box.setWindowTitle(QString::fromLatin1(g_pszCaption));
-    box.setWindowIcon(programIcon());
-    box.setIconPixmap(programIcon().pixmap(32, 32));
-    box.setText(text);
-    box.setStandardButtons(QMessageBox::Ok);
-    box.button(QMessageBox::Ok)->setText(localText(QStringLiteral("common.ok"), g_nLanguage));
-    applyDialogColours(&box);
-    box.exec();
+    makeMessageBox(text)->exec();
 }
 
 QString FolderDialogChooser::choose(QWidget* parent, const QString& current) {

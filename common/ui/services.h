@@ -5,7 +5,9 @@
 
 #include <QString>
 #include <QUrl>
+#include <memory>
 
+class QMessageBox;
 class QWidget;
 
 // What the windows need from the platform, behind small interfaces so that tests can stand in
@@ -45,6 +47,10 @@ class MessageBoxSink : public MessageSink {
   public:
     void show(const QString& text) override;
 };
+
+// The common message box: caption "Vell Tarn", the program icon, `text` and one OK button, in
+// the platform's own look.
+std::unique_ptr<QMessageBox> makeMessageBox(const QString& text);
 
 class FolderDialogChooser : public FolderChooser {
   public:

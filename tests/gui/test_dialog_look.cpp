@@ -1,0 +1,128 @@
+#include "app/app_state.h"
+#include "app/ui/about_dlg.h"
+#include "app/ui/setup_dlg.h"
+#include "camera/ui/camera_menu_dialog.h"
+#include "common/ui/colours.h"
+#include "common/ui/services.h"
+#include "fixtures/test_services.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+
+// What the user sees, checked on the pixels the windows draw rather than on the colours they
+// were told to use: white static texts on blue, a locked field that looks locked and an
+// unlocked one that looks like a field, message boxes in the platform's own look.
+class TestDialogLook : public QObject {
+    Q_OBJECT
+
+    TestServices m_test;
+
+    // The counts of white pixels and of dark pixels (black text) in what `widget` draws.
+    struct Ink {
+        int white = 0;
+        int dark = 0;
+    };
+    static Ink inkOf(QWidget* widget) {
+        const QImage image = widget->grab().toImage();
+        Ink ink;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor colour = image.pixelColor(x, y);
+                // Small glyphs are smoothed into the blue and may not reach pure white.
+                if (colour.lightness() > 200 && colour.saturation() < 60)
+                    ++ink.white;
+                if (colour.lightness() < 60)
+                    ++ink.dark;
+            }
+        }
+        return ink;
+    }
+
+    static void verifyStaticTextsWhite(QWidget* window) {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        int checked = 0;
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (!label->isVisible() || label->text().trimmed().isEmpty())
+                continue;
+            const Ink ink = inkOf(label);
+            QVERIFY2(ink.white > 0, qPrintable(label->text()));
+            QVERIFY2(ink.dark == 0, qPrintable(label->text()));
+            ++checked;
+        }
+        QVERIFY(checked > 0);
+    }
+
+    // The middle of a field's left margin: its background, clear of the text.
+    static QColor fieldBackground(QLineEdit* field) {
+        const QImage image = field->grab().toImage();
+        return image.pixelColor(4, image.height() / 2);
+    }
+
+  private Q_SLOTS:
+    void init() {
+        resetAppState();
+        m_test = TestServices{};
+    }
+
+    void staticTextsAreWhiteOnBlue_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("main window") << "main";
+        QTest::newRow("camera dialog") << "camera";
+        QTest::newRow("About box") << "about";
+    }
+    void staticTextsAreWhiteOnBlue() {
+        QFETCH(QString, window);
+        if (window == QLatin1String("main")) {
+            CSetupDlg dialog(m_test.services());
+            verifyStaticTextsWhite(&dialog);
+        } else if (window == QLatin1String("camera")) {
+            CameraMenuDialog dialog(m_test.services(), 1);
+            verifyStaticTextsWhite(&dialog);
+        } else {
+            CAboutDlg dialog(m_test.preferences);
+            verifyStaticTextsWhite(&dialog);
+        }
+    }
+
+    // Timer 1 (list 1025) unlocks its four edits when switched On and locks them again when
+    // switched Off; each time the look must follow.
+    void lockedFieldsLookLocked() {
+        CameraMenuDialog dialog(m_test.services(), 1);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* timer = dialog.control<QComboBox>(1025);
+        QLineEdit* startHour = dialog.control<QLineEdit>(1017);
+        QVERIFY(startHour->isReadOnly());
+        QCOMPARE(fieldBackground(startHour), kDialogBackground);
+
+        timer->setCurrentIndex(1);
+        Q_EMIT timer->activated(1);
+        QVERIFY(!startHour->isReadOnly());
+        QCOMPARE(fieldBackground(startHour), QApplication::palette().color(QPalette::Base));
+
+        timer->setCurrentIndex(0);
+        Q_EMIT timer->activated(0);
+        QVERIFY(startHour->isReadOnly());
+        QCOMPARE(fieldBackground(startHour), kDialogBackground);
+    }
+
+    void messageBoxKeepsThePlatformLook() {
+        CameraMenuDialog dialog(m_test.services(), 1);
+        const auto box = makeMessageBox(QStringLiteral("Camera menu configuration file is "
+                                                       "generated"));
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        const QColor background = box->grab().toImage().pixelColor(2, 2);
+        QCOMPARE(background, QApplication::palette().color(QPalette::Window));
+        QVERIFY(background != kDialogBackground);
+    }
+};
+
+QTEST_MAIN(TestDialogLook)
+#include "test_dialog_look.moc"
