@@ -6,7 +6,17 @@
 
 namespace {
 QByteArray g_codePage = "IBM437";
+
+// Where the converter's table for code page 437 differs from the one Windows uses for the OEM
+// code page: Windows reads byte 0xE6 as the micro sign, the converter as the Greek letter mu
+// and has no byte for the micro sign at all, so "µs" would be written as "?s".
+constexpr char16_t kMicroSign = 0x00B5;
+constexpr char kMicroSignIn437 = '\xE6';
+
+bool isCodePage437() {
+    return g_codePage == "IBM437";
 }
+} // namespace
 
 void setOemCodePage(const QByteArray& name) {
     g_codePage = name;
@@ -28,6 +38,11 @@ QByteArray toOem(const QString& text) {
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         const QString character = text.mid(i, length);
+        if (isCodePage437() && character == QChar(kMicroSign)) {
+            result += kMicroSignIn437;
+            ++i;
+            continue;
+        }
         QStringEncoder encoder(g_codePage.constData());
         QStringDecoder decoder(g_codePage.constData());
         const QByteArray encoded = encoder.encode(character);
@@ -40,7 +55,14 @@ QByteArray toOem(const QString& text) {
 
 QString fromOem(const QByteArray& bytes) {
     QStringDecoder decoder(g_codePage.constData());
-    return decoder.decode(bytes);
+    QString text = decoder.decode(bytes);
+    if (isCodePage437()) {
+        for (qsizetype i = 0; i < bytes.size() && i < text.size(); ++i) {
+            if (bytes.at(i) == kMicroSignIn437)
+                text[i] = QChar(kMicroSign);
+        }
+    }
+    return text;
 }
 
 int WideToOem(const QString& text, char* buffer, int size) {

@@ -46,6 +46,10 @@ class TestOemText : public QObject {
         QTest::newRow("GBK lacks Thai")
             << QByteArray("GBK") << QStringLiteral("ก1") << QByteArray("?1");
         QTest::newRow("empty") << QByteArray("IBM437") << QString() << QByteArray();
+        // Windows writes the micro sign as 0xE6 in code page 437; the converter has no byte
+        // for it.
+        QTest::newRow("IBM437 micro sign")
+            << QByteArray("IBM437") << QStringLiteral("5\u00B5s") << QByteArray("5\xE6s");
     }
     void convert() {
         QFETCH(QByteArray, codePage);
@@ -84,11 +88,24 @@ class TestOemText : public QObject {
         QCOMPARE(QByteArray(buffer, sizeof buffer), QByteArray(8, 'x'));
     }
 
+    void fromOemReadsBack_data() {
+        QTest::addColumn<QByteArray>("codePage");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("GBK Chinese")
+            << QByteArray("GBK") << QByteArray("\xD6\xD0\xCE\xC4") << QStringLiteral("中文");
+        QTest::newRow("IBM437 umlaut")
+            << QByteArray("IBM437") << QByteArray("\x84") << QStringLiteral("ä");
+        // Read back as Windows reads it: the micro sign, not the Greek letter mu.
+        QTest::newRow("IBM437 micro sign")
+            << QByteArray("IBM437") << QByteArray("1\xE6m") << QStringLiteral("1\u00B5m");
+    }
     void fromOemReadsBack() {
-        setOemCodePage("GBK");
-        QCOMPARE(fromOem(QByteArray("\xD6\xD0\xCE\xC4")), QStringLiteral("中文"));
-        setOemCodePage("IBM437");
-        QCOMPARE(fromOem(QByteArray("\x84")), QStringLiteral("ä"));
+        QFETCH(QByteArray, codePage);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        setOemCodePage(codePage);
+        QCOMPARE(fromOem(bytes), text);
     }
 };
 
