@@ -22,6 +22,15 @@ class TestTextTables : public QObject {
         }
     }
 
+    // A text is looked up in the table its key's first part names; a row filed in another
+    // table would never be found and show as its bare key.
+    void everyKeyIsInTheTableItNames() {
+        for (const TextRow& row : allTextRows()) {
+            QCOMPARE(row.key.section(QLatin1Char('.'), 0, 0) + QStringLiteral(".tsv"), row.table);
+            QVERIFY2(hasLocalText(row.key), qPrintable(row.key));
+        }
+    }
+
     void optionListsAreNumberedWithoutGaps() {
         for (const TextRow& row : allTextRows()) {
             const qsizetype dot = row.key.lastIndexOf(QLatin1Char('.'));
