@@ -11,14 +11,13 @@ CommandPreferences::CommandPreferences(const QString& configFile)
       m_deferred(*m_store) {}
 
 StoredDefaults CommandPreferences::defaults() {
-    const bool storeUsable = m_deferred.keyExists() || m_store->canCreateKey();
     const StartupResult startup = runStartup(m_deferred, systemLanguageId());
     StoredDefaults defaults;
     defaults.interfaceLanguage = startup.language;
     defaults.cameraLanguage = startup.chineseSelected ? kLanguageChinese : startup.language;
-    // Start-up reports display mode 1 when the store cannot be opened at all; a file written
-    // from the command line then carries 0, the value a fresh store starts with.
-    defaults.tvMode = storeUsable ? startup.tvMode : 0;
+    // As in the program: display mode 1 when the store cannot be opened at all, so both write
+    // the same byte 30.
+    defaults.tvMode = startup.tvMode;
     return defaults;
 }
 

@@ -57,7 +57,7 @@ void TestDefaultsAndSettings::storedPreferences_data() {
         << 12 << 7;
     QTest::newRow("store that cannot be created")
         << Stored() << QStringLiteral("de_LI.UTF-8")
-        << QStringList{QStringLiteral("--config"), QStringLiteral("{unusable}")} << 3 << 0;
+        << QStringList{QStringLiteral("--config"), QStringLiteral("{unusable}")} << 3 << 1;
 }
 
 void TestDefaultsAndSettings::storedPreferences() {
