@@ -338,8 +338,7 @@ void CameraMenuDialog::FillLabels() {
     label(m_ids.serialLabel, "camera.serial_no");
     for (size_t i = 0; i < 4; ++i)
         control<QComboBox>(m_ids.serialDigits[i])
-            ->setAccessibleName(text("camera.serial_no") + QLatin1Char(' ') +
-                                QString::number(i + 1));
+            ->setAccessibleName(text("camera.serial_digit_name").arg(i + 1));
     label(m_ids.lapseLabel, "camera.time_lapse");
     const char* lapseUnits[] = {"camera.hour", "camera.minute", "camera.second"};
     for (size_t i = 0; i < 3; ++i) {
@@ -349,7 +348,8 @@ void CameraMenuDialog::FillLabels() {
                                 text(lapseUnits[i]));
     }
     control<QLineEdit>(m_ids.intervalEdit)->setAccessibleName(text("camera.interval"));
-    control<QComboBox>(m_ids.intervalUnitList)->setAccessibleName(text("camera.interval"));
+    control<QComboBox>(m_ids.intervalUnitList)
+        ->setAccessibleName(text("camera.interval_unit_name"));
     const std::pair<int, const char*> buttons[] = {{m_ids.getTimeButton, "camera.get_time"},
                                                    {m_ids.defaultButton, "camera.default"},
                                                    {m_ids.generateButton, "common.generate"},
@@ -357,7 +357,7 @@ void CameraMenuDialog::FillLabels() {
                                                    {m_ids.folderButton, "common.select"}};
     for (const auto& [id, key] : buttons)
         control<QPushButton>(id)->setText(text(key));
-    control<QLineEdit>(m_ids.folderEdit)->setAccessibleName(text("common.select"));
+    control<QLineEdit>(m_ids.folderEdit)->setAccessibleName(text("common.folder_name"));
 }
 
 void CameraMenuDialog::ArrangeLayout() {

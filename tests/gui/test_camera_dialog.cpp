@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -483,8 +484,23 @@ class TestCameraDialog : public QObject {
                                    "1032", "1034", "1035", "1036", "1037", "1033", "1038", "1039",
                                    "1040", "1057", "1064", "1",    "1062", "2"};
         QCOMPARE(reached, expected);
-        for (const QString& id : reached)
-            QVERIFY2(!accessibleName(dialog.findChild<QWidget*>(id)).isEmpty(), qPrintable(id));
+        // A screen-reader user tells the controls apart by name alone: no name may be empty or
+        // shared (the interval and its unit, the four serial characters, the folder field and
+        // its Select button each need their own).
+        QHash<QString, QString> owners;
+        for (const QString& id : reached) {
+            // On Linux a list announces its selection as its name and its label through a
+            // relation; the label's text is what the widget's own name carries.
+            const QWidget* widget = dialog.findChild<QWidget*>(id);
+            const QString name = widget->accessibleName().isEmpty()
+                                     ? accessibleName(dialog.findChild<QWidget*>(id))
+                                     : widget->accessibleName();
+            QVERIFY2(!name.isEmpty(), qPrintable(id));
+            QVERIFY2(!owners.contains(name),
+                     qPrintable(QStringLiteral("%1 and %2 are both called \"%3\"")
+                                    .arg(owners.value(name), id, name)));
+            owners.insert(name, id);
+        }
     }
 
     void noTextIsMissingInAnyLanguage() {
