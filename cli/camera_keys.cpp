@@ -1,5 +1,6 @@
 #include "cli/camera_keys.h"
 
+#include "camera/camera_rules.h"
 #include "cli/english_texts.h"
 #include "cli/key_builders.h"
 
@@ -10,9 +11,6 @@ using Draft = CameraDraft;
 using Key = SettingKey<Draft>;
 using Offered = std::function<bool(const Draft&)>;
 using Options = std::function<QStringList(const Draft&)>;
-
-// With the unit Minute the dialog turns an interval of 0 into 1.
-constexpr IntRange kMinuteIntervalRange{1, kIntervalRange.max};
 
 Options fixedList(const char* list) {
     return [list](const Draft&) { return englishOptions(list); };
@@ -186,12 +184,12 @@ const QList<SettingKey<CameraDraft>>& cameraKeys() {
 }
 
 std::optional<QString> checkCameraDraft(const CameraDraft& draft) {
-    constexpr int unitMinute = 1;
     const CameraForm& form = draft.form;
-    if (form.intervalUnit == unitMinute && form.interval < kMinuteIntervalRange.min)
+    if (correctedInterval(form.interval, form.intervalUnit) != form.interval)
         return QStringLiteral("interval: %1 is outside %2 with interval-unit minute "
                               "(with interval-unit second: %3)")
             .arg(form.interval)
-            .arg(rangeText(kMinuteIntervalRange), rangeText(kIntervalRange));
+            .arg(rangeText(intervalRange(kIntervalUnitMinute)),
+                 rangeText(intervalRange(kIntervalUnitSecond)));
     return std::nullopt;
 }

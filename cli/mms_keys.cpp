@@ -3,22 +3,15 @@
 #include "cli/english_texts.h"
 #include "cli/key_builders.h"
 #include "cli/remote_hour_list.h"
+#include "mms/mms_rules.h"
 #include "mms/operator_directory.h"
 
 namespace {
 using Draft = MmsDraft;
 using Key = SettingKey<Draft>;
 
-constexpr IntRange kPicturesPerDayRange{0, 99};
 constexpr int kManualMode = 1;
 constexpr int kCsd = 1;
-constexpr int kOpensNextRecipient = 5; // characters that unlock the next recipient field
-
-// The B381MG-1080P's extended dialog takes a phone number or an e-mail address in both main
-// fields and hides the phone-type list.
-bool takesPhoneOrEmail(const Draft& draft) {
-    return draft.kind == MmsDialogKind::C140 && draft.model == 17;
-}
 
 QList<Key> buildKeys() {
     const auto recipientKey = [](const QString& name, QString MmsForm::*field) -> Key {
@@ -64,7 +57,7 @@ QList<Key> buildKeys() {
         fixedChoiceKey<Draft>(QStringLiteral("phone-type"),
                               QStringLiteral("domestic|international"),
                               englishOptions("mms.phone_type_list"), &MmsForm::international,
-                              [](const Draft& d) { return !takesPhoneOrEmail(d); }),
+                              [](const Draft& d) { return !takesPhoneOrEmail(d.kind, d.model); }),
         numberKey<Draft>(QStringLiteral("pictures-per-day"), kPicturesPerDayRange,
                          &MmsForm::picturesPerDay),
         fixedChoiceKey<Draft>(QStringLiteral("remote-hour"), QStringLiteral("0..24|off"),
@@ -105,14 +98,12 @@ std::optional<QString> checkPhoneLength(const Draft& draft) {
 // and the third once the second is.
 std::optional<QString> checkRecipientsOpen(const Draft& draft) {
     const MmsForm& form = draft.form;
-    const bool emailOpens = form.email.size() >= kOpensNextRecipient &&
-                            (takesPhoneOrEmail(draft) || form.email.contains(QLatin1Char('@')));
-    const bool secondOpen = form.phone1.size() >= kOpensNextRecipient || emailOpens;
+    const bool secondOpen = secondRecipientOpen(draft.kind, draft.model, form.phone1, form.email);
     if (!form.phone2.isEmpty() && !secondOpen)
         return QStringLiteral("recipient2: the dialog takes it only once phone has %1 or more "
                               "characters, or email %1 or more with \"@\"")
             .arg(kOpensNextRecipient);
-    if (!form.phone3.isEmpty() && form.phone2.size() < kOpensNextRecipient)
+    if (!form.phone3.isEmpty() && !thirdRecipientOpen(form.phone2))
         return QStringLiteral("recipient3: the dialog takes it only once recipient2 has %1 or "
                               "more characters")
             .arg(kOpensNextRecipient);

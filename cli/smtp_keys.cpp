@@ -3,13 +3,13 @@
 #include "cli/english_texts.h"
 #include "cli/key_builders.h"
 #include "cli/remote_hour_list.h"
+#include "mms/mms_rules.h"
 #include "mms/operator_directory.h"
 
 namespace {
 using Draft = SmtpDraft;
 using Key = SettingKey<Draft>;
 
-constexpr IntRange kPicturesPerDayRange{0, 99};
 constexpr int kManualMode = 1;
 
 QList<Key> buildKeys() {

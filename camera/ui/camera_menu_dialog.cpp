@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "app/program_settings.h"
 #include "camera/camera_messages.h"
+#include "camera/camera_rules.h"
 #include "camera/menu_file.h"
 #include "common/card_file.h"
 #include "common/text_table.h"
@@ -227,7 +228,7 @@ void CameraMenuDialog::connectRules() {
         {m_ids.lapseEdits[0], &m_form.lapseHour},
     };
     for (const auto& [id, value] : hours)
-        onEdit(id, [this, value = value] { limitRule(value, kHourRange.max); });
+        onEdit(id, [this, value = value] { limitRule(value, kHourRange); });
     const std::pair<int, int*> minutes[] = {
         {m_ids.timer1.edits[1], &m_form.timer1StartMinute},
         {m_ids.timer1.edits[3], &m_form.timer1StopMinute},
@@ -237,7 +238,7 @@ void CameraMenuDialog::connectRules() {
         {m_ids.lapseEdits[2], &m_form.lapseSecond},
     };
     for (const auto& [id, value] : minutes)
-        onEdit(id, [this, value = value] { limitRule(value, kMinuteRange.max); });
+        onEdit(id, [this, value = value] { limitRule(value, kMinuteRange); });
 
     const auto onChoice = [this](int id, auto handler) {
         connect(control<QComboBox>(id), &QComboBox::activated, this, handler);
@@ -439,42 +440,33 @@ void CameraMenuDialog::ShowClock() {
     ExchangeData(false);
 }
 
+void CameraMenuDialog::correctAfterExchange(int* value, int corrected) {
+    if (*value == corrected)
+        return;
+    *value = corrected;
+    ExchangeData(false);
+}
+
 void CameraMenuDialog::videoLengthRule() {
     ExchangeData(true);
-    if (m_form.videoLength > kVideoLengthRange.max || m_form.videoLength == 0) {
-        m_form.videoLength = 10;
-        ExchangeData(false);
-    }
+    correctAfterExchange(&m_form.videoLength, correctedVideoLength(m_form.videoLength));
 }
 
 void CameraMenuDialog::intervalRule() {
     ExchangeData(true);
     const int unit = control<QComboBox>(m_ids.intervalUnitList)->currentIndex();
-    if (unit == 1 && m_form.interval == 0) {
-        m_form.interval = 1;
-        ExchangeData(false);
-    }
-    if ((unit == 0 || unit == 1) && m_form.interval > kIntervalRange.max) {
-        m_form.interval = 1;
-        ExchangeData(false);
-    }
+    correctAfterExchange(&m_form.interval, correctedInterval(m_form.interval, unit));
 }
 
 void CameraMenuDialog::intervalUnitRule() {
     const int unit = control<QComboBox>(m_ids.intervalUnitList)->currentIndex();
     ExchangeData(true);
-    if (unit == 1 && m_form.interval == 0) {
-        m_form.interval = 1;
-        ExchangeData(false);
-    }
+    correctAfterExchange(&m_form.interval, correctedInterval(m_form.interval, unit));
 }
 
-void CameraMenuDialog::limitRule(int* value, int max) {
+void CameraMenuDialog::limitRule(int* value, IntRange range) {
     ExchangeData(true);
-    if (*value > max) {
-        *value = 0;
-        ExchangeData(false);
-    }
+    correctAfterExchange(value, correctedTimePart(*value, range));
 }
 
 void CameraMenuDialog::switchRule() {

@@ -47,7 +47,9 @@ class CameraMenuDialog : public SettingsDialog {
     void videoLengthRule();
     void intervalRule();
     void intervalUnitRule();
-    void limitRule(int* value, int max);
+    void limitRule(int* value, IntRange range);
+    // Puts a rule's correction into the field; nothing happens when the value stands.
+    void correctAfterExchange(int* value, int corrected);
     void switchRule();
 
     CameraLayout m_layout;
