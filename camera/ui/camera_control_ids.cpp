@@ -12,3 +12,12 @@ CameraControlIds cameraControlIds(CameraDialogKind kind) {
     }
     return ids;
 }
+
+QList<int> exchangeOrder(const CameraControlIds& ids) {
+    const auto& timer1 = ids.timer1.edits;
+    const auto& timer2 = ids.timer2.edits;
+    const auto& lapse = ids.lapseEdits;
+    return {ids.videoLengthEdit, ids.intervalEdit, lapse[1],  lapse[2],  lapse[0],
+            timer1[3],           timer1[2],        timer1[0], timer1[1], ids.clockEdit,
+            ids.folderEdit,      timer2[3],        timer2[2], timer2[1], timer2[0]};
+}

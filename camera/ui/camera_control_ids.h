@@ -2,6 +2,7 @@
 
 #include "app/catalogue.h"
 
+#include <QList>
 #include <array>
 
 // Control IDs of a camera dialog's rows. The families share most of them; the rows they lay out
@@ -61,3 +62,6 @@ struct CameraControlIds {
 };
 
 CameraControlIds cameraControlIds(CameraDialogKind kind);
+
+// The order in which the dialog's data exchange walks its fields, by control ID.
+QList<int> exchangeOrder(const CameraControlIds& ids);

@@ -5,13 +5,15 @@
 #include "camera/ui/camera_control_ids.h"
 #include "common/ui/settings_dialog.h"
 
-class QGridLayout;
-class QGroupBox;
+#include <QList>
 
-// The camera settings dialog. One class serves the camera families: the model's layout says
-// which rows it has and which lists they offer, the control IDs where each row lives. The field
-// rules, timer and time-lapse locking, serial-number lists, clock, folder, Generate and Default
-// are the same for all of them.
+class CameraSection;
+class ChoiceGridSection;
+class ClockSection;
+
+// The camera settings dialog. One class serves every camera family: the model's layout says
+// which rows it has and which lists they offer, the control IDs where each row lives, and the
+// dialog is the sections the layout calls for. Generate and Default are the same for all.
 class CameraMenuDialog : public SettingsDialog {
     Q_OBJECT
   public:
@@ -25,35 +27,15 @@ class CameraMenuDialog : public SettingsDialog {
     void OnOK() override;
 
   private:
-    void buildControls();
-    QGroupBox* buildTimeRow(const TimeRowIds& ids);
-    void addSwitch(QGridLayout* grid, int labelId, int listId);
-    template <size_t N>
-    void addTimeFields(QGridLayout* grid, int column, const std::array<int, N>& edits,
-                       const std::array<int, N>& units, const std::array<int, N - 1>& colons);
-    void FillOptions();
-    void FillLabels();
-    void ArrangeLayout();
-    void bindMembers();
-    void connectRules();
-
-    void ShowClock();
     void onDefault();
-    void applySelections(const CameraForm& form);
+    void showSelections(const CameraForm& form);
     void updateLocks();
     bool writeMenu(const QByteArray& bytes, const Message& success);
-
-    // Field rules, each after a saving exchange.
-    void videoLengthRule();
-    void intervalRule();
-    void intervalUnitRule();
-    void limitRule(int* value, IntRange range);
-    // Puts a rule's correction into the field; nothing happens when the value stands.
-    void correctAfterExchange(int* value, int corrected);
-    void switchRule();
 
     CameraLayout m_layout;
     CameraControlIds m_ids;
     CameraForm m_form;
-    QGridLayout* m_choices = nullptr;
+    QList<CameraSection*> m_sections;
+    ChoiceGridSection* m_choices = nullptr;
+    ClockSection* m_clock = nullptr;
 };

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "camera/ui/camera_section.h"
+
+#include <QList>
+#include <functional>
+
+// A switch with number fields that it unlocks: the timers (start and stop, hour and minute)
+// and the time lapse (hour, minute, second). Fields are locked, and look it, while the switch
+// is in its off position; their values are kept and still written. A typed hour above 23 or
+// minute above 59 becomes 0.
+class TimeFieldsSection : public CameraSection {
+    Q_OBJECT
+  public:
+    struct Field {
+        int edit;
+        int unitLabel;
+        const char* unitKey; // "camera.hour", ...
+        int CameraForm::*value;
+        IntRange range;
+    };
+    // Fields shown together, after an optional caption ("Start", "Stop").
+    struct FieldGroup {
+        int caption = 0; // 0: none
+        const char* captionKey = nullptr;
+        QList<Field> fields;
+        QList<int> colons; // between the fields
+    };
+    struct Description {
+        int label;
+        const char* labelKey;
+        int list;
+        const char* optionsKey; // "camera.off_on" or "camera.on_off"
+        int CameraForm::*selection;
+        std::function<bool(int selection)> locks; // whether a selection locks the fields
+        QList<FieldGroup> groups;
+    };
+
+    TimeFieldsSection(QWidget* parent, const Context& context, const Description& description);
+
+    void fillTexts() override;
+    void showSelections(const CameraForm& form) override;
+    void readSelections(CameraForm& form) const override;
+    void updateLocks() override;
+
+  private:
+    Description m_description;
+};
+
+// The descriptions of the two timers and the time lapse of a camera dialog.
+TimeFieldsSection::Description timerDescription(const CameraControlIds& ids,
+                                                const CameraLayout& layout, int timer);
+TimeFieldsSection::Description timeLapseDescription(const CameraControlIds& ids);

@@ -1,0 +1,66 @@
+#include "common/ui/controls.h"
+
+#include "app/app_state.h"
+#include "common/text_table.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+QLabel* makeLabel(QWidget* parent, int id) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::number(id));
+    return label;
+}
+
+QComboBox* makeCombo(QWidget* parent, int id) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(QString::number(id));
+    return combo;
+}
+
+QLineEdit* makeNumberEdit(QWidget* parent, int id, int maxDigits) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::number(id));
+    edit->setAlignment(Qt::AlignCenter);
+    edit->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+    edit->setMaxLength(maxDigits);
+    edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
+    return edit;
+}
+
+QLineEdit* makeTextEdit(QWidget* parent, int id) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::number(id));
+    return edit;
+}
+
+QPushButton* makeButton(QWidget* parent, int id) {
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QString::number(id));
+    button->setAutoDefault(false);
+    return button;
+}
+
+void setLabelText(QLabel* label, const QString& text) {
+    label->setText(text);
+    if (QWidget* buddy = label->buddy())
+        buddy->setAccessibleName(text);
+}
+
+void setComboItems(QComboBox* combo, const QStringList& items, int selection) {
+    combo->clear();
+    combo->addItems(items);
+    combo->setCurrentIndex(selection);
+}
+
+QString uiText(const char* key) {
+    return localText(QString::fromLatin1(key), g_nLanguage);
+}
+
+QStringList uiOptions(const char* key) {
+    return localOptions(QString::fromLatin1(key), g_nLanguage);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// The controls of the settings dialogs. Every control's objectName is its numeric control ID,
+// so code and tests find it by number.
+
+QLabel* makeLabel(QWidget* parent, int id);
+QComboBox* makeCombo(QWidget* parent, int id);
+// A field for a number of up to `maxDigits` digits: digits only, centred.
+QLineEdit* makeNumberEdit(QWidget* parent, int id, int maxDigits);
+QLineEdit* makeTextEdit(QWidget* parent, int id);
+// A button that Enter does not press unless it has the focus.
+QPushButton* makeButton(QWidget* parent, int id);
+
+// Sets a label's text, and names its field after it for screen readers.
+void setLabelText(QLabel* label, const QString& text);
+void setComboItems(QComboBox* combo, const QStringList& items, int selection);
+
+// The text of `key` in the interface language.
+QString uiText(const char* key);
+QStringList uiOptions(const char* key);
