@@ -1,4 +1,5 @@
-// Renders the main window and the standard camera dialog in English and German into PNG files.
+// Renders the main window and the standard camera dialog in English, German and Chinese into PNG
+// files.
 
 #include "app/app_state.h"
 #include "app/ui/setup_dlg.h"
@@ -43,9 +44,10 @@ int main(int argc, char* argv[]) {
     NoBrowser urls;
     const Services services{&preferences, &clock, &messages, &folders, &urls, 1033};
 
-    const std::pair<int, const char*> languages[] = {{2, "en"}, {3, "de"}};
+    const std::pair<int, const char*> languages[] = {{2, "en"}, {3, "de"}, {1, "zh"}};
     for (const auto& [language, suffix] : languages) {
         g_nLanguage = language;
+        g_bChineseSystem = language == 1 ? 1 : 0;
         g_nModel = 15;
         preferences.values.insert(QStringLiteral("model"), 15);
         CSetupDlg mainWindow(services);
