@@ -1,0 +1,344 @@
+#include "app/app_state.h"
+#include "app/catalogue.h"
+#include "camera/ui/camera_menu_dialog.h"
+#include "common/card_file.h"
+#include "fixtures/test_services.h"
+#include "fixtures/widget_queries.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+// What every settings dialog owes its users, checked the same way for every dialog kind and
+// model: Tab follows reading order, every control has a name of its own for screen readers,
+// no text is missing in any language, Enter in a field generates and keeps the window, Escape
+// and Exit leave, a missing folder is refused with nothing written, and each setting written
+// from the window is the byte the command line writes for it.
+class TestConformance : public QObject {
+    Q_OBJECT
+
+    TestServices m_test;
+    QTemporaryDir m_card;
+
+    struct Step {
+        int control;
+        QString input; // a list: the index to choose; a field: the text to type
+    };
+    // One setting as the window sets it and as velltarn's KEY=VALUE names it. An empty value
+    // takes the English text of the list entry chosen last.
+    struct Setting {
+        QString key;
+        QList<Step> steps;
+        QString value;
+    };
+
+    static QList<Setting> cameraSettings() {
+        const auto choose = [](const char* key, int list, int index, const char* value = "") {
+            return Setting{QString::fromLatin1(key),
+                           {{list, QString::number(index)}},
+                           QString::fromLatin1(value)};
+        };
+        return {
+            choose("mode", 1013, 1),
+            choose("image-size", 1014, 1),
+            choose("video-size", 1015, 1),
+            choose("pictures", 1016, 2, "3"),
+            choose("time-stamp", 1026, 1),
+            choose("sensor-level", 1027, 2),
+            choose("side-pir", 1028, 0),
+            {QStringLiteral("video-length"), {{1002, QStringLiteral("60")}}, QStringLiteral("60")},
+            choose("interval-unit", 1029, 0),
+            {QStringLiteral("interval"), {{1003, QStringLiteral("59")}}, QStringLiteral("59")},
+            choose("date-format", 1044, 2),
+            choose("sd-cycle", 1052, 1),
+            choose("timer1", 1025, 1),
+            {QStringLiteral("timer1-start"),
+             {{1025, QStringLiteral("1")},
+              {1017, QStringLiteral("23")},
+              {1022, QStringLiteral("59")}},
+             QStringLiteral("23:59")},
+            choose("timer2", 1048, 1),
+            {QStringLiteral("timer2-stop"),
+             {{1048, QStringLiteral("1")},
+              {1046, QStringLiteral("23")},
+              {1047, QStringLiteral("59")}},
+             QStringLiteral("23:59")},
+            choose("serial-number", 1032, 1),
+            {QStringLiteral("serial"),
+             {{1032, QStringLiteral("1")},
+              {1034, QStringLiteral("35")},
+              {1035, QStringLiteral("9")},
+              {1036, QStringLiteral("10")},
+              {1037, QStringLiteral("0")}},
+             QStringLiteral("Z9A0")},
+            choose("time-lapse", 1033, 0),
+            {QStringLiteral("time-lapse-period"),
+             {{1033, QStringLiteral("0")},
+              {1038, QStringLiteral("23")},
+              {1039, QStringLiteral("59")},
+              {1040, QStringLiteral("59")}},
+             QStringLiteral("23:59:59")},
+        };
+    }
+
+    static void addModelRows(bool withModelZero) {
+        QTest::addColumn<int>("model");
+        if (withModelZero)
+            QTest::newRow("model 0 (stored fallback)") << 0;
+        for (int model : {1, 3, 5, 15, 16})
+            QTest::newRow(modelInfo(model).listEntry) << model;
+    }
+
+    // Performs `step` as the user would; returns the text of the list entry chosen, if any.
+    static QString perform(CameraMenuDialog& dialog, const Step& step) {
+        if (auto* list = dialog.control<QComboBox>(step.control)) {
+            const int index = step.input.toInt();
+            list->setCurrentIndex(index);
+            Q_EMIT list->activated(index);
+            return list->itemText(index);
+        }
+        auto* field = dialog.control<QLineEdit>(step.control);
+        field->selectAll();
+        QTest::keyClicks(field, step.input);
+        return QString();
+    }
+
+    QByteArray cardFile() const {
+        QFile file(QDir(m_card.path()).filePath(QStringLiteral("menu.dat")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static QByteArray fromCommandLine(int model, const QString& key, const QString& value) {
+        QTemporaryDir card;
+        QProcess cli;
+        QStringList arguments{QStringLiteral("menu"),
+                              QStringLiteral("--model"),
+                              QString::number(model),
+                              QStringLiteral("--out"),
+                              card.path(),
+                              QStringLiteral("--config"),
+                              card.filePath(QStringLiteral("prefs.ini")),
+                              QStringLiteral("--clock"),
+                              QStringLiteral("2016-03-05T14:07:09"),
+                              QStringLiteral("--language"),
+                              QStringLiteral("2"),
+                              QStringLiteral("--tv-mode"),
+                              QStringLiteral("0")};
+        // A time needs its switch: the window unlocks the fields only then.
+        if (key.startsWith(QLatin1String("timer1-")))
+            arguments << QStringLiteral("--set") << QStringLiteral("timer1=on");
+        if (key.startsWith(QLatin1String("timer2-")))
+            arguments << QStringLiteral("--set") << QStringLiteral("timer2=on");
+        if (key == QLatin1String("serial"))
+            arguments << QStringLiteral("--set") << QStringLiteral("serial-number=on");
+        if (key == QLatin1String("time-lapse-period"))
+            arguments << QStringLiteral("--set") << QStringLiteral("time-lapse=on");
+        arguments << QStringLiteral("--set") << key + QLatin1Char('=') + value;
+        cli.start(QStringLiteral(VELLTARN_CLI_PATH), arguments);
+        if (!cli.waitForFinished(10000) || cli.exitCode() != 0) {
+            qWarning() << cli.readAllStandardError();
+            return QByteArray();
+        }
+        QFile file(card.filePath(QStringLiteral("menu.dat")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+  private Q_SLOTS:
+    void init() {
+        resetAppState();
+        m_test = TestServices{};
+        QVERIFY(m_card.isValid());
+        QFile::remove(QDir(m_card.path()).filePath(QStringLiteral("menu.dat")));
+    }
+
+    // Tab moves left to right along a row and then down, as one reads.
+    void tabFollowsReadingOrder_data() { addModelRows(true); }
+    void tabFollowsReadingOrder() {
+        QFETCH(int, model);
+        CameraMenuDialog dialog(m_test.services(), model);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QRect previous;
+        QString previousId;
+        for (const QString& id : tabOrder(&dialog)) {
+            const auto* widget = dialog.findChild<QWidget*>(id);
+            const QRect place(widget->mapTo(&dialog, QPoint(0, 0)), widget->size());
+            if (previous.isValid()) {
+                const bool sameRow = qAbs(place.center().y() - previous.center().y()) <
+                                     qMax(place.height(), previous.height()) / 2;
+                const bool follows = sameRow ? place.left() > previous.left()
+                                             : place.center().y() > previous.center().y();
+                QVERIFY2(follows, qPrintable(QStringLiteral("%1 comes after %2 but stands before "
+                                                            "it")
+                                                 .arg(id, previousId)));
+            }
+            previous = place;
+            previousId = id;
+        }
+    }
+
+    void everyControlHasItsOwnName_data() { addModelRows(true); }
+    void everyControlHasItsOwnName() {
+        QFETCH(int, model);
+        CameraMenuDialog dialog(m_test.services(), model);
+        dialog.show();
+        QHash<QString, QString> owners;
+        for (const QString& id : tabOrder(&dialog)) {
+            const QWidget* widget = dialog.findChild<QWidget*>(id);
+            // On Linux a list's accessible name is its selection; its label is the name it
+            // was given.
+            const QString name = widget->accessibleName().isEmpty()
+                                     ? accessibleName(dialog.findChild<QWidget*>(id))
+                                     : widget->accessibleName();
+            QVERIFY2(!name.trimmed().isEmpty(), qPrintable(id));
+            QVERIFY2(
+                !owners.contains(name),
+                qPrintable(
+                    QStringLiteral("%1 and %2 are both \"%3\"").arg(owners.value(name), id, name)));
+            owners.insert(name, id);
+        }
+    }
+
+    // No visible text is empty or shows a table key ("camera.mode") in place of a text.
+    void everyLanguageIsComplete_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("language");
+        for (int model : {0, 1, 3, 5, 15, 16}) {
+            for (int language = 1; language <= kLanguageCount; ++language)
+                QTest::addRow("model %d, language %d", model, language) << model << language;
+        }
+    }
+    void everyLanguageIsComplete() {
+        QFETCH(int, model);
+        QFETCH(int, language);
+        g_nLanguage = language;
+        g_bChineseSystem = language == kLanguageChinese ? 1 : 0;
+        CameraMenuDialog dialog(m_test.services(), model);
+        dialog.show();
+        static const QRegularExpression tableKey(QStringLiteral("^[a-z]+\\.[a-z0-9_.]+$"));
+        QStringList texts;
+        for (const auto* label : dialog.findChildren<QLabel*>()) {
+            if (label->isVisible())
+                texts << label->text();
+        }
+        for (const auto* button : dialog.findChildren<QPushButton*>())
+            texts << button->text();
+        for (const auto* list : dialog.findChildren<QComboBox*>()) {
+            for (int index = 0; index < list->count(); ++index)
+                texts << list->itemText(index);
+        }
+        for (const QString& text : std::as_const(texts)) {
+            QVERIFY2(!text.trimmed().isEmpty(), "an empty text");
+            QVERIFY2(!tableKey.match(text).hasMatch(), qPrintable(text));
+        }
+    }
+
+    // Enter in a list or a field means Generate; the window stays open for the next card.
+    void enterInAFieldGenerates_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("control");
+        for (int model : {0, 1, 15}) {
+            QTest::addRow("model %d, list", model) << model << 1013;
+            QTest::addRow("model %d, number field", model) << model << 1002;
+            QTest::addRow("model %d, folder field", model) << model << 1064;
+        }
+    }
+    void enterInAFieldGenerates() {
+        QFETCH(int, model);
+        QFETCH(int, control);
+        CameraMenuDialog dialog(m_test.services(), model);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.control<QLineEdit>(1064)->setText(m_card.path());
+        QWidget* field = dialog.findChild<QWidget*>(QString::number(control));
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(cardFile().size(), 60);
+    }
+
+    void escapeAndExitLeave_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<bool>("byExit");
+        for (int model : {0, 5}) {
+            QTest::addRow("model %d, Escape", model) << model << false;
+            QTest::addRow("model %d, Exit", model) << model << true;
+        }
+    }
+    void escapeAndExitLeave() {
+        QFETCH(int, model);
+        QFETCH(bool, byExit);
+        CameraMenuDialog dialog(m_test.services(), model);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.control<QLineEdit>(1064)->setText(m_card.path());
+        if (byExit)
+            dialog.control<QPushButton>(2)->click();
+        else
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(cardFile().isEmpty());
+    }
+
+    void missingFolderWritesNothing_data() { addModelRows(true); }
+    void missingFolderWritesNothing() {
+        QFETCH(int, model);
+        const QString missing = QDir(m_card.path()).filePath(QStringLiteral("no-card"));
+        for (const int button : {1, 1062}) {
+            m_test.messages.texts.clear();
+            CameraMenuDialog dialog(m_test.services(), model);
+            dialog.control<QLineEdit>(1064)->setText(missing);
+            dialog.control<QPushButton>(button)->click();
+            QCOMPARE(m_test.messages.texts.size(), 1);
+            QVERIFY(m_test.messages.texts.first().contains(QDir::toNativeSeparators(missing)));
+            QVERIFY(!QFileInfo::exists(missing));
+        }
+    }
+
+    // Each setting the window offers, set alone in the window and with velltarn: both files
+    // are the same, byte for byte.
+    void eachSettingWritesTheCommandLinesBytes_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("setting");
+        for (int model : {1, 3, 5, 15, 16}) {
+            const CameraLayout layout = cameraLayoutForModel(model);
+            const QList<Setting> settings = cameraSettings();
+            for (int index = 0; index < settings.size(); ++index) {
+                const QString& key = settings.at(index).key;
+                if ((key == QLatin1String("side-pir") && !layout.hasSidePir) ||
+                    (key == QLatin1String("sd-cycle") && !layout.hasSdCycle))
+                    continue;
+                QTest::addRow("model %d, %s", model, qPrintable(key)) << model << index;
+            }
+        }
+    }
+    void eachSettingWritesTheCommandLinesBytes() {
+        QFETCH(int, model);
+        QFETCH(int, setting);
+        const Setting chosen = cameraSettings().at(setting);
+        m_test.clock.set(QDateTime(QDate(2016, 3, 5), QTime(14, 7, 9)));
+        CameraMenuDialog dialog(m_test.services(), model);
+        QString value = chosen.value;
+        for (const Step& step : chosen.steps) {
+            const QString entry = perform(dialog, step);
+            if (chosen.value.isEmpty())
+                value = entry;
+        }
+        dialog.control<QLineEdit>(1064)->setText(m_card.path());
+        dialog.control<QPushButton>(1)->click();
+        const QByteArray fromWindow = cardFile();
+        QCOMPARE(fromWindow.size(), 60);
+        QCOMPARE(fromCommandLine(model, chosen.key, value).toHex(' '), fromWindow.toHex(' '));
+    }
+};
+
+QTEST_MAIN(TestConformance)
+#include "test_conformance.moc"
