@@ -1,16 +1,14 @@
 #pragma once
 
+#include "common/languages.h"
+
 #include <QString>
 #include <QStringList>
 
-// The fifteen interface languages and nineteen camera models, and which settings dialog each
-// model uses behind the main window's three buttons.
+// The nineteen camera models (and the fifteen languages of common/languages.h), and which
+// settings dialog each model uses behind the main window's three buttons.
 
-inline constexpr int kLanguageCount = 15;
 inline constexpr int kModelCount = 19;
-inline constexpr int kLanguageChinese = 1;
-inline constexpr int kLanguageEnglish = 2;
-inline constexpr int kLanguageGerman = 3;
 
 enum class CameraDialogKind { Standard, C140, B450, B380, C380, A270 };
 enum class MmsDialogKind { Standard, C140 }; // CVellTarnMMS, CVellTarnC140MMS

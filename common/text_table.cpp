@@ -1,6 +1,6 @@
 #include "common/text_table.h"
 
-#include "app/catalogue.h"
+#include "common/languages.h"
 
 #include <QDir>
 #include <QFile>
