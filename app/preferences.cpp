@@ -74,7 +74,7 @@ bool Preferences::writeWord(const QString& name, quint16 value) {
     return m_store.writeValue(name, static_cast<quint32>(value));
 }
 
-bool Preferences::ReadLanguage(quint16& out) {
+bool Preferences::readLanguage(quint16& out) {
     if (!m_store.keyExists()) {
         if (m_store.createKey())
             m_store.readValue(kLanguage);
@@ -85,11 +85,11 @@ bool Preferences::ReadLanguage(quint16& out) {
     return true;
 }
 
-bool Preferences::WriteLanguage(quint16 value) {
+bool Preferences::writeLanguage(quint16 value) {
     return writeWord(kLanguage, value);
 }
 
-bool Preferences::ReadModel(quint16& out) {
+bool Preferences::readModel(quint16& out) {
     if (!m_store.keyExists())
         return false;
     const auto stored = readWord(kModel);
@@ -101,11 +101,11 @@ bool Preferences::ReadModel(quint16& out) {
     return true;
 }
 
-bool Preferences::WriteModel(quint16 value) {
+bool Preferences::writeModel(quint16 value) {
     return writeWord(kModel, value);
 }
 
-bool Preferences::ReadTvMode(quint16& out) {
+bool Preferences::readTvMode(quint16& out) {
     if (!m_store.keyExists())
         return false;
     const auto stored = readWord(kTvMode);
@@ -117,16 +117,16 @@ bool Preferences::ReadTvMode(quint16& out) {
     return true;
 }
 
-bool Preferences::WriteTvMode(quint16 value) {
+bool Preferences::writeTvMode(quint16 value) {
     return writeWord(kTvMode, value);
 }
 
-bool Preferences::ReadCompany() {
+bool Preferences::readCompany() {
     const auto stored = m_store.readValue(kCompany);
     return stored.has_value();
 }
 
-bool Preferences::WriteCompany() {
+bool Preferences::writeCompany() {
     return m_store.writeValue(kCompany, QString::fromLatin1(kCompanyMarker));
 }
 
@@ -137,10 +137,10 @@ StartupResult runStartup(PreferenceStore& store, int systemLanguageId) {
 
     quint16 storedLanguage = static_cast<quint16>(defaultLanguage);
     int language = defaultLanguage;
-    if (preferences.ReadLanguage(storedLanguage))
+    if (preferences.readLanguage(storedLanguage))
         language = storedLanguage;
     else
-        preferences.WriteLanguage(static_cast<quint16>(defaultLanguage));
+        preferences.writeLanguage(static_cast<quint16>(defaultLanguage));
     // A stored value the language list has no entry for falls back to the system's language.
     if (language < 1 || language > kLanguageCount)
         language = defaultLanguage;
@@ -152,15 +152,15 @@ StartupResult runStartup(PreferenceStore& store, int systemLanguageId) {
     }
 
     quint16 model = 1;
-    if (!preferences.ReadModel(model))
-        preferences.WriteModel(model);
+    if (!preferences.readModel(model))
+        preferences.writeModel(model);
 
     quint16 tvMode = 1;
-    if (!preferences.ReadTvMode(tvMode))
-        preferences.WriteTvMode(0);
+    if (!preferences.readTvMode(tvMode))
+        preferences.writeTvMode(0);
 
-    if (!preferences.ReadCompany())
-        preferences.WriteCompany();
+    if (!preferences.readCompany())
+        preferences.writeCompany();
 
     return {language, chineseSystem, chineseSelected, model, tvMode};
 }

@@ -22,14 +22,14 @@ class Preferences {
   public:
     Preferences(PreferenceStore& store, int systemLanguageId);
 
-    bool ReadLanguage(quint16& out);
-    bool WriteLanguage(quint16 value);
-    bool ReadModel(quint16& out);
-    bool WriteModel(quint16 value);
-    bool ReadTvMode(quint16& out);
-    bool WriteTvMode(quint16 value);
-    bool ReadCompany();
-    bool WriteCompany();
+    bool readLanguage(quint16& out);
+    bool writeLanguage(quint16 value);
+    bool readModel(quint16& out);
+    bool writeModel(quint16 value);
+    bool readTvMode(quint16& out);
+    bool writeTvMode(quint16 value);
+    bool readCompany();
+    bool writeCompany();
 
   private:
     std::optional<quint16> readWord(const QString& name) const;

@@ -1,5 +1,5 @@
 #include "app/preferences.h"
-#include "app/ui/setup_app.h"
+#include "app/ui/setup_application.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -36,5 +36,5 @@ int main(int argc, char* argv[]) {
     FolderDialogChooser folders;
     DesktopUrlOpener urls;
     Services services{&preferences, &clock, &messages, &folders, &urls, systemLanguageId()};
-    return CSetupApp(services).run(qEnvironmentVariableIsSet("VELLTARN_CLOSE_WHEN_SHOWN"));
+    return SetupApplication(services).run(qEnvironmentVariableIsSet("VELLTARN_CLOSE_WHEN_SHOWN"));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ui/setup_dlg.h"
+#include "app/ui/main_window.h"
 #include "common/ui/services.h"
 
 #include <memory>

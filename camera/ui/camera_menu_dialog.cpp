@@ -45,7 +45,7 @@ CameraMenuDialog::CameraMenuDialog(const Services& services, int model, QWidget*
     top->setSizeConstraint(QLayout::SetFixedSize);
 
     exchange().setOrder(exchangeOrder(m_ids));
-    ExchangeData(false);
+    exchangeData(false);
     for (CameraSection* section : std::as_const(m_sections))
         section->fillTexts();
     folder->fillTexts();
@@ -58,7 +58,7 @@ CameraMenuDialog::CameraMenuDialog(const Services& services, int model, QWidget*
     connect(control<QPushButton>(m_ids.defaultButton), &QPushButton::clicked, this,
             &CameraMenuDialog::onDefault);
     connect(control<QPushButton>(m_ids.generateButton), &QPushButton::clicked, this,
-            &CameraMenuDialog::OnOK);
+            &CameraMenuDialog::generate);
     connect(control<QPushButton>(m_ids.exitButton), &QPushButton::clicked, this,
             &CameraMenuDialog::reject);
 }
@@ -89,8 +89,8 @@ bool CameraMenuDialog::writeMenu(const QByteArray& bytes, const Message& success
     return true;
 }
 
-void CameraMenuDialog::OnOK() {
-    if (!ExchangeData(true, Strictness::BeforeWriting))
+void CameraMenuDialog::generate() {
+    if (!exchangeData(true, Strictness::BeforeWriting))
         return;
     const CameraForm form = currentForm();
     const QByteArray bytes = generateMenuFile(m_layout, form, g_CameraSettings, g_nBeepSound,
@@ -99,7 +99,7 @@ void CameraMenuDialog::OnOK() {
 }
 
 void CameraMenuDialog::onDefault() {
-    ExchangeData(true);
+    exchangeData(true);
     // The folder the field shows is the one written to, also when typed by hand just now.
     m_form.folder = control<QLineEdit>(m_ids.folderEdit)->text();
     const CameraForm reset =
@@ -107,7 +107,7 @@ void CameraMenuDialog::onDefault() {
     m_form = reset;
     showSelections(reset);
     updateLocks();
-    ExchangeData(false);
+    exchangeData(false);
     const QByteArray bytes = defaultMenuFile(m_layout, reset, g_CameraSettings, g_nBeepSound,
                                              {cameraLanguage(), g_nTvMode});
     writeMenu(bytes, menuDefaultMessage(m_layout.kind));

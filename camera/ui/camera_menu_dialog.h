@@ -24,7 +24,7 @@ class CameraMenuDialog : public SettingsDialog {
     CameraForm currentForm() const;
 
   protected:
-    void OnOK() override;
+    void generate() override;
 
   private:
     void onDefault();

@@ -16,7 +16,7 @@ SettingsDialog::SettingsDialog(const Services& services, int model, QWidget* par
     applyDialogColours(this);
 }
 
-bool SettingsDialog::ExchangeData(bool save, Strictness strictness) {
+bool SettingsDialog::exchangeData(bool save, Strictness strictness) {
     if (save)
         return m_exchange.save(strictness);
     m_exchange.load();
@@ -28,7 +28,7 @@ void SettingsDialog::showMessage(const Message& message) {
 }
 
 void SettingsDialog::accept() {
-    OnOK();
+    generate();
 }
 
 void SettingsDialog::keyPressEvent(QKeyEvent* event) {

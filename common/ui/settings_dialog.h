@@ -21,7 +21,7 @@ class SettingsDialog : public QDialog {
     // their checks (saving). A failed check shows its message, puts the focus in that field
     // and stops: the fields after it are not read. Returns whether the walk completed.
     using Strictness = DataExchange::Strictness;
-    bool ExchangeData(bool save, Strictness strictness = Strictness::WhileTyping);
+    bool exchangeData(bool save, Strictness strictness = Strictness::WhileTyping);
 
     void showMessage(const Message& message);
 
@@ -38,7 +38,7 @@ class SettingsDialog : public QDialog {
     // Enter does that button's own job instead, as Space does (Enter on Exit must not write).
     void accept() override;
     void keyPressEvent(QKeyEvent* event) override;
-    virtual void OnOK() = 0;
+    virtual void generate() = 0;
 
   private:
     Services m_services;

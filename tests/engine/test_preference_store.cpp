@@ -56,8 +56,8 @@ class TestPreferenceStore : public QObject {
                  QStringLiteral("Vell Tarn Electronics Co., Ltd"));
 
         Preferences preferences(store, 5127);
-        QVERIFY(preferences.WriteModel(17));
-        QVERIFY(preferences.WriteLanguage(1));
+        QVERIFY(preferences.writeModel(17));
+        QVERIFY(preferences.writeLanguage(1));
         const StartupResult second = runStartup(store, 1033);
         QCOMPARE(second.model, 17);
         QCOMPARE(second.language, 2);
@@ -74,8 +74,8 @@ class TestPreferenceStore : public QObject {
         Preferences preferences(store, 1033);
         quint16 model = 0;
         quint16 tvMode = 0;
-        QVERIFY(preferences.ReadModel(model));
-        QVERIFY(preferences.ReadTvMode(tvMode));
+        QVERIFY(preferences.readModel(model));
+        QVERIFY(preferences.readTvMode(tvMode));
         QCOMPARE(model, quint16(1));
         QCOMPARE(tvMode, quint16(5));
     }

@@ -175,17 +175,17 @@ class TestPreferences : public QObject {
     void numbersAreWrittenAs16BitValues() {
         MemoryPreferenceStore store = makeStore(Key::Present, {});
         Preferences preferences(store, 1033);
-        QVERIFY(preferences.WriteModel(0xFFFF));
-        QVERIFY(preferences.WriteLanguage(15));
-        QVERIFY(preferences.WriteTvMode(0x8000));
+        QVERIFY(preferences.writeModel(0xFFFF));
+        QVERIFY(preferences.writeLanguage(15));
+        QVERIFY(preferences.writeTvMode(0x8000));
         QCOMPARE(store.values.value(QStringLiteral("model")).toLongLong(), 0xFFFF);
         QCOMPARE(store.values.value(QStringLiteral("language")).toLongLong(), 15);
         QCOMPARE(store.values.value(QStringLiteral("TvMode")).toLongLong(), 0x8000);
         quint16 model = 0;
-        QVERIFY(preferences.ReadModel(model));
+        QVERIFY(preferences.readModel(model));
         QCOMPARE(model, quint16(1));
         quint16 tvMode = 0;
-        QVERIFY(preferences.ReadTvMode(tvMode));
+        QVERIFY(preferences.readTvMode(tvMode));
         QCOMPARE(tvMode, quint16(0x8000));
     }
 
@@ -193,10 +193,10 @@ class TestPreferences : public QObject {
     void writesNeedTheKey() {
         MemoryPreferenceStore store = makeStore(Key::Absent, {});
         Preferences preferences(store, 1033);
-        QVERIFY(!preferences.WriteLanguage(2));
-        QVERIFY(!preferences.WriteModel(3));
-        QVERIFY(!preferences.WriteTvMode(0));
-        QVERIFY(!preferences.WriteCompany());
+        QVERIFY(!preferences.writeLanguage(2));
+        QVERIFY(!preferences.writeModel(3));
+        QVERIFY(!preferences.writeTvMode(0));
+        QVERIFY(!preferences.writeCompany());
         QVERIFY(!store.exists);
         QVERIFY(store.values.isEmpty());
     }
@@ -205,7 +205,7 @@ class TestPreferences : public QObject {
         MemoryPreferenceStore store = makeStore(Key::Absent, {});
         Preferences preferences(store, 2052);
         quint16 language = 9;
-        QVERIFY(!preferences.ReadLanguage(language));
+        QVERIFY(!preferences.readLanguage(language));
         QVERIFY(store.exists);
         QVERIFY(store.values.isEmpty());
     }
@@ -225,9 +225,9 @@ class TestPreferences : public QObject {
         Preferences preferences(store, 1033);
         quint16 readModel = 7;
         quint16 readTvMode = 7;
-        QVERIFY(!preferences.ReadModel(readModel));
-        QVERIFY(!preferences.ReadTvMode(readTvMode));
-        QVERIFY(!preferences.ReadCompany());
+        QVERIFY(!preferences.readModel(readModel));
+        QVERIFY(!preferences.readTvMode(readTvMode));
+        QVERIFY(!preferences.readCompany());
         QCOMPARE(int(readModel), model);
         QCOMPARE(int(readTvMode), tvMode);
     }

@@ -1,6 +1,6 @@
 #include "app/app_state.h"
-#include "app/ui/about_dlg.h"
-#include "app/ui/setup_dlg.h"
+#include "app/ui/about_dialog.h"
+#include "app/ui/main_window.h"
 #include "camera/ui/camera_menu_dialog.h"
 #include "common/ui/colours.h"
 #include "common/ui/services.h"
@@ -79,13 +79,13 @@ class TestDialogLook : public QObject {
     void staticTextsAreWhiteOnBlue() {
         QFETCH(QString, window);
         if (window == QLatin1String("main")) {
-            CSetupDlg dialog(m_test.services());
+            MainWindow dialog(m_test.services());
             verifyStaticTextsWhite(&dialog);
         } else if (window == QLatin1String("camera")) {
             CameraMenuDialog dialog(m_test.services(), 1);
             verifyStaticTextsWhite(&dialog);
         } else {
-            CAboutDlg dialog(m_test.preferences);
+            AboutDialog dialog(m_test.preferences);
             verifyStaticTextsWhite(&dialog);
         }
     }

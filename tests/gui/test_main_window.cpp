@@ -1,7 +1,7 @@
 #include "app/app_state.h"
 #include "app/catalogue.h"
-#include "app/ui/about_dlg.h"
-#include "app/ui/setup_dlg.h"
+#include "app/ui/about_dialog.h"
+#include "app/ui/main_window.h"
 #include "fixtures/test_services.h"
 #include "fixtures/widget_queries.h"
 
@@ -48,7 +48,7 @@ class TestMainWindow : public QObject {
         QFETCH(QString, cameraText);
         QFETCH(QString, versionPrefix);
         QFETCH(int, stored);
-        CSetupDlg window(m_test.services());
+        MainWindow window(m_test.services());
         choose(window.findChild<QComboBox*>("1080"), position);
         QCOMPARE(g_nLanguage, position + 1);
         QCOMPARE(window.findChild<QPushButton*>("1000")->text(), cameraText);
@@ -73,7 +73,7 @@ class TestMainWindow : public QObject {
         QFETCH(QString, cameraText);
         QFETCH(int, language);
         g_bChineseSystem = chineseSystem;
-        CSetupDlg window(m_test.services());
+        MainWindow window(m_test.services());
         auto* languages = window.findChild<QComboBox*>("1080");
         choose(languages, 0);
         QCOMPARE(g_nLanguage, language);
@@ -85,7 +85,7 @@ class TestMainWindow : public QObject {
         QCOMPARE(m_test.preferences.values.value("language").toInt(), 1);
 
         // A fresh main window shows the same choice again.
-        CSetupDlg reopened(m_test.services());
+        MainWindow reopened(m_test.services());
         QCOMPARE(reopened.findChild<QComboBox*>("1080")->currentIndex(), 0);
         QCOMPARE(reopened.findChild<QPushButton*>("1000")->text(), cameraText);
     }
@@ -105,7 +105,7 @@ class TestMainWindow : public QObject {
         QFETCH(bool, mms);
         QFETCH(bool, smtp);
         m_test.preferences.values.insert("model", 3);
-        CSetupDlg window(m_test.services());
+        MainWindow window(m_test.services());
         choose(window.findChild<QComboBox*>("1081"), model - 1);
         QCOMPARE(g_nModel, model);
         QCOMPARE(m_test.preferences.values.value("model").toInt(), model);
@@ -116,7 +116,7 @@ class TestMainWindow : public QObject {
 
     void storedModelZeroSelectsNothingAndEnablesAll() {
         m_test.preferences.values.insert("model", 0);
-        CSetupDlg window(m_test.services());
+        MainWindow window(m_test.services());
         QCOMPARE(g_nModel, 0);
         QCOMPARE(window.findChild<QComboBox*>("1081")->currentIndex(), -1);
         for (const char* id : {"1000", "1001", "1002"})
@@ -126,23 +126,23 @@ class TestMainWindow : public QObject {
     void modelChoiceSurvivesAStoreThatCannotBeWritten() {
         m_test.preferences.accessible = false;
         {
-            CSetupDlg window(m_test.services());
+            MainWindow window(m_test.services());
             choose(window.findChild<QComboBox*>("1081"), 6);
         }
-        CSetupDlg reopened(m_test.services());
+        MainWindow reopened(m_test.services());
         QCOMPARE(g_nModel, 7);
         QCOMPARE(reopened.findChild<QComboBox*>("1081")->currentIndex(), 6);
     }
 
     void modelListHasNineteenEntries() {
-        CSetupDlg window(m_test.services());
+        MainWindow window(m_test.services());
         auto* models = window.findChild<QComboBox*>("1081");
         QCOMPARE(models->count(), kModelCount);
         QCOMPARE(models->itemText(3), QString("Vel C140MG"));
     }
 
     void versionLineComesFromTheProgramVersion() {
-        CSetupDlg window(m_test.services());
+        MainWindow window(m_test.services());
         QCOMPARE(window.findChild<QLabel*>("1077")->text(), QString("Version: %1.%2.%3.%4")
                                                                 .arg(VELLTARN_VERSION_MAJOR)
                                                                 .arg(VELLTARN_VERSION_MINOR)
@@ -163,7 +163,7 @@ class TestMainWindow : public QObject {
         QFETCH(bool, enabled);
         if (setting.isValid())
             m_test.preferences.values.insert("UpdateUrl", setting);
-        CSetupDlg window(m_test.services());
+        MainWindow window(m_test.services());
         auto* update = window.findChild<QPushButton*>("1076");
         QCOMPARE(update->isEnabled(), enabled);
         QVERIFY(update->isVisibleTo(&window));
@@ -174,7 +174,7 @@ class TestMainWindow : public QObject {
     }
 
     void setupButtonsCloseTheWindowWithTheirChoice() {
-        CSetupDlg window(m_test.services());
+        MainWindow window(m_test.services());
         window.show();
         window.findChild<QPushButton*>("1000")->click();
         QCOMPARE(window.choice(), SetupChoice::Camera);
@@ -182,7 +182,7 @@ class TestMainWindow : public QObject {
     }
 
     void dialogsNotInThisVersionSayTheyAreMissing() {
-        CSetupDlg window(m_test.services());
+        MainWindow window(m_test.services());
         window.show();
         window.findChild<QPushButton*>("1001")->click();
         QCOMPARE(window.choice(), SetupChoice::None);
@@ -195,7 +195,7 @@ class TestMainWindow : public QObject {
     void everyControlIsNamedAndReachableWithTab() {
         m_test.preferences.values.insert("model", 4);
         m_test.preferences.values.insert("UpdateUrl", "https://example.org/updates");
-        CSetupDlg window(m_test.services());
+        MainWindow window(m_test.services());
         window.show();
         const QStringList reached = tabOrder(&window);
         QCOMPARE(reached, (QStringList{"1080", "1081", "1000", "1001", "1002", "1076"}));
@@ -204,7 +204,7 @@ class TestMainWindow : public QObject {
     }
 
     void aboutBoxOpensFromTheCopyRightEntry() {
-        CSetupDlg window(m_test.services());
+        MainWindow window(m_test.services());
         window.show();
         QStringList entries;
         QString aboutTitle;
@@ -231,7 +231,7 @@ class TestMainWindow : public QObject {
 
     void aboutBoxShowsTheConfiguredWebSite() {
         m_test.preferences.values.insert("WebSite", "https://example.org");
-        CAboutDlg about(m_test.preferences);
+        AboutDialog about(m_test.preferences);
         QCOMPARE(about.windowTitle(), QString("About Setup"));
         QVERIFY(about.findChild<QLabel*>("1047")->text().contains("https://example.org"));
     }

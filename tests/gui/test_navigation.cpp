@@ -1,6 +1,6 @@
 #include "app/app_state.h"
-#include "app/ui/setup_app.h"
-#include "app/ui/setup_dlg.h"
+#include "app/ui/main_window.h"
+#include "app/ui/setup_application.h"
 #include "camera/ui/camera_menu_dialog.h"
 #include "fixtures/test_services.h"
 
@@ -57,7 +57,7 @@ class TestNavigation : public QObject {
                 return;
             lastWindow = window;
             windowCounts.append(openDialogs());
-            if (auto* mainWindow = qobject_cast<CSetupDlg*>(window)) {
+            if (auto* mainWindow = qobject_cast<MainWindow*>(window)) {
                 if (roundTrips == 100)
                     mainWindow->reject();
                 else
@@ -68,7 +68,7 @@ class TestNavigation : public QObject {
             }
         };
         driver.start();
-        const int result = CSetupApp(m_test.services()).run();
+        const int result = SetupApplication(m_test.services()).run();
         QCOMPARE(result, 0);
         QCOMPARE(roundTrips, 100);
         QCOMPARE(windowCounts.size(), 201);
@@ -85,7 +85,7 @@ class TestNavigation : public QObject {
                 return;
             lastWindow = window;
             seen.append(window->windowTitle());
-            if (auto* mainWindow = qobject_cast<CSetupDlg*>(window)) {
+            if (auto* mainWindow = qobject_cast<MainWindow*>(window)) {
                 if (seen.size() > 1)
                     mainWindow->reject();
                 else
@@ -95,7 +95,7 @@ class TestNavigation : public QObject {
             }
         };
         driver.start();
-        QCOMPARE(CSetupApp(m_test.services()).run(), 0);
+        QCOMPARE(SetupApplication(m_test.services()).run(), 0);
         QCOMPARE(seen, (QStringList{"Vell Tarn", "Vell Tarn B140", "Vell Tarn"}));
     }
 
@@ -109,7 +109,7 @@ class TestNavigation : public QObject {
             qobject_cast<QDialog*>(window)->reject();
         };
         driver.start();
-        QCOMPARE(CSetupApp(m_test.services()).run(), 0);
+        QCOMPARE(SetupApplication(m_test.services()).run(), 0);
         QCOMPARE(g_nLanguage, 3);
         QCOMPARE(g_nModel, 5);
         QCOMPARE(cameraButton, QString("Kamera Installation"));

@@ -2,7 +2,7 @@
 // files.
 
 #include "app/app_state.h"
-#include "app/ui/setup_dlg.h"
+#include "app/ui/main_window.h"
 #include "camera/ui/camera_menu_dialog.h"
 #include "fixtures/fixed_clock.h"
 #include "fixtures/memory_preference_store.h"
@@ -50,7 +50,7 @@ int main(int argc, char* argv[]) {
         g_bChineseSystem = language == 1 ? 1 : 0;
         g_nModel = 15;
         preferences.values.insert(QStringLiteral("model"), 15);
-        CSetupDlg mainWindow(services);
+        MainWindow mainWindow(services);
         save(mainWindow,
              target.filePath(QStringLiteral("main-window-%1.png").arg(QLatin1String(suffix))));
         CameraMenuDialog dialog(services, 15);

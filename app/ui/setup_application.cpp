@@ -1,20 +1,20 @@
-#include "app/ui/setup_app.h"
+#include "app/ui/setup_application.h"
 
 #include "app/app_state.h"
 #include "app/preferences.h"
+#include "app/ui/main_window.h"
 #include "app/ui/settings_dialog_factory.h"
-#include "app/ui/setup_dlg.h"
 
 #include <QTimer>
 
-CSetupApp::CSetupApp(const Services& services) : m_services(services) {}
+SetupApplication::SetupApplication(const Services& services) : m_services(services) {}
 
-int CSetupApp::run(bool closeWhenShown) {
+int SetupApplication::run(bool closeWhenShown) {
     applyStartup(*m_services.preferences, m_services.systemLanguageId);
     for (;;) {
         SetupChoice choice = SetupChoice::None;
         {
-            CSetupDlg mainWindow(m_services);
+            MainWindow mainWindow(m_services);
             if (closeWhenShown)
                 QTimer::singleShot(0, &mainWindow, &QDialog::reject);
             mainWindow.exec();

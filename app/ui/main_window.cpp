@@ -1,11 +1,11 @@
-#include "app/ui/setup_dlg.h"
+#include "app/ui/main_window.h"
 
 #include "app/app_state.h"
 #include "app/catalogue.h"
 #include "app/preferences.h"
-#include "app/ui/about_dlg.h"
-#include "app/ui/settings_dialog_factory.h"
 #include "app/program_settings.h"
+#include "app/ui/about_dialog.h"
+#include "app/ui/settings_dialog_factory.h"
 #include "common/text_table.h"
 #include "common/ui/colours.h"
 #include "common/ui/program_icon.h"
@@ -36,7 +36,7 @@ QFrame* etchedFrame(QWidget* parent) {
 }
 } // namespace
 
-CSetupDlg::CSetupDlg(const Services& services, QWidget* parent)
+MainWindow::MainWindow(const Services& services, QWidget* parent)
     : QDialog(parent), m_services(services) {
     setWindowTitle(QString::fromLatin1(g_pszCaption));
     setWindowIcon(programIcon());
@@ -89,22 +89,22 @@ CSetupDlg::CSetupDlg(const Services& services, QWidget* parent)
 
     m_models->addItems(modelListEntries());
     quint16 model = static_cast<quint16>(g_nModel);
-    Preferences(*m_services.preferences, m_services.systemLanguageId).ReadModel(model);
+    Preferences(*m_services.preferences, m_services.systemLanguageId).readModel(model);
     g_nModel = model;
     m_models->setCurrentIndex(g_nModel >= 1 && g_nModel <= kModelCount ? g_nModel - 1 : -1);
     updateButtons();
 
     m_update->setEnabled(updatePageUrl(*m_services.preferences).isValid());
 
-    connect(m_languages, &QComboBox::activated, this, &CSetupDlg::onLanguageChosen);
-    connect(m_models, &QComboBox::activated, this, &CSetupDlg::onModelChosen);
+    connect(m_languages, &QComboBox::activated, this, &MainWindow::onLanguageChosen);
+    connect(m_models, &QComboBox::activated, this, &MainWindow::onModelChosen);
     connect(m_camera, &QPushButton::clicked, this, [this] { finishWith(SetupChoice::Camera); });
     connect(m_mms, &QPushButton::clicked, this, [this] { finishWith(SetupChoice::Mms); });
     connect(m_smtp, &QPushButton::clicked, this, [this] { finishWith(SetupChoice::Smtp); });
-    connect(m_update, &QPushButton::clicked, this, &CSetupDlg::openUpdatePage);
+    connect(m_update, &QPushButton::clicked, this, &MainWindow::openUpdatePage);
 }
 
-QString CSetupDlg::versionLine(int language) {
+QString MainWindow::versionLine(int language) {
     const int parts[] = {VELLTARN_VERSION_MAJOR, VELLTARN_VERSION_MINOR, VELLTARN_VERSION_PATCH,
                          VELLTARN_VERSION_TWEAK};
     return QStringLiteral("%1: %2.%3.%4.%5")
@@ -115,7 +115,7 @@ QString CSetupDlg::versionLine(int language) {
         .arg(parts[3] & 0xFF);
 }
 
-void CSetupDlg::SetLabels() {
+void MainWindow::SetLabels() {
     m_camera->setText(local("main.camera_setup"));
     m_mms->setText(local("main.mms_setup"));
     m_update->setText(local("main.update"));
@@ -128,19 +128,19 @@ void CSetupDlg::SetLabels() {
     m_version->setAccessibleName(m_version->text());
 }
 
-void CSetupDlg::fillLanguageList() {
+void MainWindow::fillLanguageList() {
     m_languages->clear();
     m_languages->addItems(languageListEntries(g_nLanguage, g_bChineseSystem != 0));
     m_languages->setCurrentIndex(languageListPosition(g_nLanguage, g_bChineseSelected != 0));
 }
 
-void CSetupDlg::updateButtons() {
+void MainWindow::updateButtons() {
     const ModelInfo& info = modelInfo(g_nModel);
     m_mms->setEnabled(info.mmsEnabled);
     m_smtp->setEnabled(info.smtpEnabled);
 }
 
-void CSetupDlg::onLanguageChosen(int position) {
+void MainWindow::onLanguageChosen(int position) {
     const LanguageChoice choice = chooseLanguagePosition(position, g_bChineseSystem != 0);
     g_nLanguage = choice.language;
     g_bChineseSelected = choice.chineseSelected ? 1 : 0;
@@ -148,17 +148,17 @@ void CSetupDlg::onLanguageChosen(int position) {
     m_languages->setCurrentIndex(position);
     SetLabels();
     Preferences(*m_services.preferences, m_services.systemLanguageId)
-        .WriteLanguage(static_cast<quint16>(choice.storedLanguage));
+        .writeLanguage(static_cast<quint16>(choice.storedLanguage));
 }
 
-void CSetupDlg::onModelChosen(int position) {
+void MainWindow::onModelChosen(int position) {
     g_nModel = position + 1;
     Preferences(*m_services.preferences, m_services.systemLanguageId)
-        .WriteModel(static_cast<quint16>(g_nModel));
+        .writeModel(static_cast<quint16>(g_nModel));
     updateButtons();
 }
 
-void CSetupDlg::finishWith(SetupChoice choice) {
+void MainWindow::finishWith(SetupChoice choice) {
     if (!settingsDialogAvailable(choice, g_nModel)) {
         m_services.messages->show(local("common.no_display_dialog"));
         return;
@@ -167,20 +167,20 @@ void CSetupDlg::finishWith(SetupChoice choice) {
     QDialog::accept();
 }
 
-void CSetupDlg::openUpdatePage() {
+void MainWindow::openUpdatePage() {
     const QUrl url = updatePageUrl(*m_services.preferences);
     if (url.isValid())
         m_services.urls->open(url);
 }
 
-void CSetupDlg::showAbout() {
-    CAboutDlg about(*m_services.preferences, this);
+void MainWindow::showAbout() {
+    AboutDialog about(*m_services.preferences, this);
     about.exec();
 }
 
-void CSetupDlg::contextMenuEvent(QContextMenuEvent* event) {
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    menu.addAction(local("main.copyright"), this, &CSetupDlg::showAbout);
+    menu.addAction(local("main.copyright"), this, &MainWindow::showAbout);
     menu.exec(event->globalPos());
 }
 
@@ -189,7 +189,7 @@ namespace {
 constexpr UINT kAboutCommand = 0x10;
 }
 
-void CSetupDlg::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     HMENU systemMenu = GetSystemMenu(reinterpret_cast<HWND>(winId()), FALSE);
     if (systemMenu && GetMenuState(systemMenu, kAboutCommand, MF_BYCOMMAND) == UINT(-1)) {
@@ -199,7 +199,7 @@ void CSetupDlg::showEvent(QShowEvent* event) {
     }
 }
 
-bool CSetupDlg::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+bool MainWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
     const MSG* msg = static_cast<const MSG*>(message);
     if (msg->message == WM_SYSCOMMAND && (msg->wParam & 0xFFF0) == kAboutCommand) {
         showAbout();

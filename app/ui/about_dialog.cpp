@@ -1,8 +1,8 @@
-#include "app/ui/about_dlg.h"
+#include "app/ui/about_dialog.h"
 
 #include "app/app_state.h"
-#include "app/ui/setup_dlg.h"
 #include "app/program_settings.h"
+#include "app/ui/main_window.h"
 #include "common/text_table.h"
 #include "common/ui/colours.h"
 #include "common/ui/program_icon.h"
@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CAboutDlg::CAboutDlg(const PreferenceStore& preferences, QWidget* parent) : QDialog(parent) {
+AboutDialog::AboutDialog(const PreferenceStore& preferences, QWidget* parent) : QDialog(parent) {
     const auto local = [](const char* key) {
         return localText(QString::fromLatin1(key), g_nLanguage);
     };
@@ -24,7 +24,7 @@ CAboutDlg::CAboutDlg(const PreferenceStore& preferences, QWidget* parent) : QDia
     auto* icon = new QLabel(this);
     icon->setPixmap(programIcon().pixmap(48, 48));
     auto* notice = new QLabel(
-        local("about.notice") + QLatin1Char('\n') + CSetupDlg::versionLine(g_nLanguage), this);
+        local("about.notice") + QLatin1Char('\n') + MainWindow::versionLine(g_nLanguage), this);
     const QUrl site = webSiteUrl(preferences);
     auto* address = new QLabel(this);
     address->setObjectName(QStringLiteral("1047"));

@@ -13,10 +13,10 @@ enum class SetupChoice { None, Camera, Mms, Smtp };
 
 // The main window: language and model, the three set-up buttons, the update link and the
 // program version. Its state lives in the process-wide values; it only shows and changes them.
-class CSetupDlg : public QDialog {
+class MainWindow : public QDialog {
     Q_OBJECT
   public:
-    explicit CSetupDlg(const Services& services, QWidget* parent = nullptr);
+    explicit MainWindow(const Services& services, QWidget* parent = nullptr);
 
     SetupChoice choice() const { return m_choice; }
 

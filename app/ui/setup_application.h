@@ -6,9 +6,9 @@
 // settings dialogs in turn. Leaving a settings dialog opens a fresh main window; closing the
 // main window ends the run. One window at a time, in a flat loop rather than nested modal loops,
 // so going back and forth any number of times costs nothing.
-class CSetupApp {
+class SetupApplication {
   public:
-    explicit CSetupApp(const Services& services);
+    explicit SetupApplication(const Services& services);
 
     // With `closeWhenShown` the first main window closes as soon as it is shown (start-up
     // measurements and smoke tests).

@@ -5,8 +5,8 @@
 #include <QDialog>
 
 // The About box: the program icon, a notice line, the maker's web address and an OK button.
-class CAboutDlg : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
   public:
-    CAboutDlg(const PreferenceStore& preferences, QWidget* parent = nullptr);
+    AboutDialog(const PreferenceStore& preferences, QWidget* parent = nullptr);
 };
