@@ -11,8 +11,8 @@ uchar low(int value) {
 }
 
 void convertClock(CameraSettings& s) {
-    s.nClockYear = std::clamp(s.nClockYear, 2010, 2031);
-    s.nSetYear = s.nClockYear - 2010;
+    s.nClockYear = std::clamp(s.nClockYear, kMenuYearBase, kMenuLastYear);
+    s.nSetYear = s.nClockYear - kMenuYearBase;
     s.nSetMonth = s.nClockMonth;
     s.nSetDay = s.nClockDay;
     s.nSetHour = s.nClockHour;
@@ -20,11 +20,15 @@ void convertClock(CameraSettings& s) {
     s.nSetSecond = s.nClockSecond;
 }
 
-void putTimer2(uchar* b, int offset, const CameraForm& f) {
-    b[offset] = low(f.timer2StartHour);
-    b[offset + 1] = low(f.timer2StartMinute);
-    b[offset + 2] = low(f.timer2StopHour);
-    b[offset + 3] = low(f.timer2StopMinute);
+// Consecutive values from `offset` on.
+void putBytes(uchar* b, int offset, std::initializer_list<int> values) {
+    for (const int value : values)
+        b[offset++] = low(value);
+}
+
+void putTimer2Times(uchar* b, int offset, const CameraForm& f) {
+    putBytes(b, offset,
+             {f.timer2StartHour, f.timer2StartMinute, f.timer2StopHour, f.timer2StopMinute});
 }
 
 int wirelessDigit(const QString& text, int position) {
@@ -44,7 +48,7 @@ void StoreControls(const CameraLayout& layout, const CameraForm& f, CameraSettin
     if (f.intervalUnit == 1)
         s.nInterval = f.interval;
     else if (f.intervalUnit == 0)
-        s.nInterval = f.interval + 128;
+        s.nInterval = f.interval + kMenuSecondsFlag;
     s.nCameraMode = f.cameraMode;
     s.nImageSize = f.imageSize;
     s.nVideoSize = f.videoSize;
@@ -105,32 +109,39 @@ void StoreControls(const CameraLayout& layout, const CameraForm& f, CameraSettin
 
 void BuildMenuBytes(uchar* b, const CameraSettings& s, const CameraFileContext& context) {
     std::memset(b, 0, 100);
-    const int fields[] = {
-        s.nCameraMode,      s.nImageSize,         s.nVideoSize,      s.nPictureNo,
-        s.nVideoLength,     s.nTimeStamp,         s.nInterval,       s.nSenseLevel,
-        s.nTimer1,          s.nSidePir,           s.nTimeLapse,      s.nLapseHour,
-        s.nLapseMinute,     s.nLapseSecond,       s.nSetYear,        s.nSetMonth,
-        s.nSetDay,          s.nSetHour,           s.nSetMinute,      s.nSetSecond,
-        s.nTimer1StartHour, s.nTimer1StartMinute, s.nTimer1StopHour, s.nTimer1StopMinute,
-        s.nSerialNo,        s.nSerialDigit1,      s.nSerialDigit2,   s.nSerialDigit3,
-        s.nSerialDigit4,
-    };
-    for (size_t i = 0; i < std::size(fields); ++i)
-        b[i] = low(fields[i]);
-    b[29] = low(context.language);
-    b[30] = low(context.tvMode);
-    b[31] = low(s.nTimer2);
-    b[36] = low(s.nSdCycle);
-    b[51] = low(s.nSidePir);
+    b[MenuOffset::CameraMode] = low(s.nCameraMode);
+    b[MenuOffset::ImageSize] = low(s.nImageSize);
+    b[MenuOffset::VideoSize] = low(s.nVideoSize);
+    b[MenuOffset::PictureNo] = low(s.nPictureNo);
+    b[MenuOffset::VideoLength] = low(s.nVideoLength);
+    b[MenuOffset::TimeStamp] = low(s.nTimeStamp);
+    b[MenuOffset::Interval] = low(s.nInterval);
+    b[MenuOffset::SensorLevel] = low(s.nSenseLevel);
+    b[MenuOffset::Timer1] = low(s.nTimer1);
+    b[MenuOffset::SidePir] = low(s.nSidePir);
+    b[MenuOffset::TimeLapse] = low(s.nTimeLapse);
+    putBytes(b, MenuOffset::LapseTime, {s.nLapseHour, s.nLapseMinute, s.nLapseSecond});
+    putBytes(b, MenuOffset::Clock,
+             {s.nSetYear, s.nSetMonth, s.nSetDay, s.nSetHour, s.nSetMinute, s.nSetSecond});
+    putBytes(b, MenuOffset::Timer1Times,
+             {s.nTimer1StartHour, s.nTimer1StartMinute, s.nTimer1StopHour, s.nTimer1StopMinute});
+    b[MenuOffset::SerialNo] = low(s.nSerialNo);
+    putBytes(b, MenuOffset::Serial,
+             {s.nSerialDigit1, s.nSerialDigit2, s.nSerialDigit3, s.nSerialDigit4});
+    b[MenuOffset::Language] = low(context.language);
+    b[MenuOffset::TvMode] = low(context.tvMode);
+    const MenuFamilyOffsets standard = menuFamilyOffsets(CameraDialogKind::Standard);
+    b[standard.timer2] = low(s.nTimer2);
+    b[standard.sdCycle] = low(s.nSdCycle);
+    b[MenuOffset::SidePirCopy] = low(s.nSidePir);
 }
 
 void finishMenuBytes(uchar* b) {
-    g_wCrc = 0;
-    Crc16(b, kMenuChecksumRange);
-    b[56] = low(static_cast<int>(g_wCrc));
-    b[57] = low(static_cast<int>(g_wCrc >> 8));
-    b[58] = 0x0D;
-    b[59] = 0x0A;
+    const quint16 crc = crc16Xmodem(QByteArrayView(b, kMenuChecksumRange));
+    b[MenuOffset::Checksum] = low(crc);
+    b[MenuOffset::Checksum + 1] = low(crc >> 8);
+    b[MenuOffset::LineEnd] = 0x0D;
+    b[MenuOffset::LineEnd + 1] = 0x0A;
 }
 
 QByteArray buildMenuFile(const CameraLayout& layout, const CameraForm& f, const CameraSettings& s,
@@ -139,47 +150,37 @@ QByteArray buildMenuFile(const CameraLayout& layout, const CameraForm& f, const 
     BuildMenuBytes(b, s, context);
     // Bytes 31..55 belong to each family; only the standard dialog keeps BuildMenuBytes' own.
     if (layout.kind != CameraDialogKind::Standard)
-        std::memset(b + 31, 0, 25);
+        std::memset(b + MenuOffset::FamilyStart, 0, MenuOffset::Checksum - MenuOffset::FamilyStart);
+    const MenuFamilyOffsets at = menuFamilyOffsets(layout.kind);
+    b[at.timer2] = low(s.nTimer2);
+    putTimer2Times(b, at.timer2Times, f);
     switch (layout.kind) {
     case CameraDialogKind::Standard:
-        putTimer2(b, 32, f);
         break;
     case CameraDialogKind::C140:
     case CameraDialogKind::C380:
-        b[31] = low(beepSound);
-        b[32] = low(s.nSdCycle);
-        b[33] = low(s.nTimer2);
-        putTimer2(b, 34, f);
+        b[at.beep] = low(beepSound);
+        b[at.sdCycle] = low(s.nSdCycle);
         break;
     case CameraDialogKind::B450:
-        b[31] = low(s.nTimer2);
-        putTimer2(b, 32, f);
-        b[36] = low(f.sdCycle);
-        b[40] = low(f.longitudeDir);
-        b[41] = low(f.longitudeDegrees);
-        b[42] = low(f.longitudeMinutes);
-        b[43] = low(f.longitudeSeconds);
-        b[44] = low(f.latitudeDir);
-        b[45] = low(f.latitudeDegrees);
-        b[46] = low(f.latitudeMinutes);
-        b[47] = low(f.latitudeSeconds);
-        b[51] = low(s.nSidePir);
+        b[at.sdCycle] = low(f.sdCycle);
+        putBytes(b, at.longitude,
+                 {f.longitudeDir, f.longitudeDegrees, f.longitudeMinutes, f.longitudeSeconds});
+        putBytes(b, at.latitude,
+                 {f.latitudeDir, f.latitudeDegrees, f.latitudeMinutes, f.latitudeSeconds});
+        b[MenuOffset::SidePirCopy] = low(s.nSidePir);
         break;
     case CameraDialogKind::B380:
-        b[9] = 1;
-        b[31] = low(s.nTimer2);
-        putTimer2(b, 32, f);
+        b[MenuOffset::SidePir] = 1;
         break;
     case CameraDialogKind::A270:
-        b[9] = 0;
-        b[31] = low(s.nTimer2);
-        putTimer2(b, 32, f);
-        for (int i = 0; i < 4; ++i)
-            b[36 + i] = low(wirelessDigit(f.wirelessPassword, i));
-        b[40] = low(f.wirelessSwitch);
+        b[MenuOffset::SidePir] = 0;
+        for (int i = 0; i < kWirelessPasswordDigits; ++i)
+            b[at.wirelessPassword + i] = low(wirelessDigit(f.wirelessPassword, i));
+        b[at.wirelessSwitch] = low(f.wirelessSwitch);
         break;
     }
-    b[48] = low(f.dateFormat);
+    b[MenuOffset::DateFormat] = low(f.dateFormat);
     finishMenuBytes(b);
     return toFile(b);
 }
@@ -193,8 +194,8 @@ QByteArray generateMenuFile(const CameraLayout& layout, const CameraForm& form,
 
 QByteArray FactoryMenuBytes() {
     uchar b[100] = {};
-    b[0] = b[1] = b[2] = b[3] = 0xFF;
-    b[48] = 1;
+    std::fill_n(b, 4, 0xFF);
+    b[MenuOffset::DateFormat] = 1;
     finishMenuBytes(b);
     return toFile(b);
 }

@@ -2,15 +2,12 @@
 
 #include "camera/camera_layout.h"
 #include "camera/camera_settings.h"
+#include "camera/menu_format.h"
 
 #include <QByteArray>
 
 // menu.dat: 60 bytes of camera settings, CRC-16/XMODEM of bytes 0..49 at 56 (low) and 57
 // (high), CR LF at 58..59.
-
-inline constexpr int kMenuFileSize = 60;
-inline constexpr int kMenuChecksumRange = 50;
-inline constexpr auto kMenuFileName = "menu.dat";
 
 // Fills the record from a dialog's values, as every camera dialog does before writing; the
 // fields the family does not set keep their values. The B450 dialog reads its clock from the

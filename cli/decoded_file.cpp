@@ -15,8 +15,3 @@ DecodedField listField(const QString& key, int index, const QStringList& options
 DecodedField textField(const QString& key, const QString& text, bool secret) {
     return {key, text, QString(), secret};
 }
-
-QString hexWord(quint16 value) {
-    return QStringLiteral("0x") +
-           QString::number(value, 16).toUpper().rightJustified(4, QLatin1Char('0'));
-}

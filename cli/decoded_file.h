@@ -27,6 +27,3 @@ DecodedField numberField(const QString& key, int value, const QString& text = QS
 // A list position; `options` empty when the list depends on a model that is not known.
 DecodedField listField(const QString& key, int index, const QStringList& options);
 DecodedField textField(const QString& key, const QString& text, bool secret = false);
-
-// "0x1A2B"
-QString hexWord(quint16 value);

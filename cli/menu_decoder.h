@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <optional>
 
-// Reads menu.dat back. Bytes 31..55 mean something different for each camera family, so they
+// menu.dat as inspect shows it: the engine's reading, every value under the name of its
+// command-line key. Bytes 31..55 mean something different for each camera family, so they
 // are named only when the layout of the model's dialog is known.
 DecodedFile decodeMenuFile(const QByteArray& bytes, const std::optional<CameraLayout>& layout);

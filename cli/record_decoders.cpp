@@ -1,42 +1,19 @@
 #include "cli/record_decoders.h"
 
 #include "cli/english_texts.h"
-#include "cli/network_choice.h"
 #include "cli/remote_hour_list.h"
-#include "mms/mms_form.h"
 #include "mms/operator_directory.h"
-#include "smtp/smtp_form.h"
+#include "mms/setup_format.h"
+#include "mms/setup_reader.h"
+#include "smtp/smtp_reader.h"
 
 namespace {
-constexpr int kAutoFlagOffset = 55; // record 0: 1 in Auto mode
-
-quint16 withAddend(quint16 checksum, quint16 addend) {
-    return static_cast<quint16>((checksum + addend) & 0xFFFF);
+DecodedField modeField(int mode, const char* modeList) {
+    return listField(QStringLiteral("mode"), mode, englishOptions(modeList));
 }
 
-std::optional<DecodedRecordFile> readRecords(const QByteArray& bytes, DecodedFile& file) {
-    QString error;
-    auto decoded = decodeRecordFile(bytes, &error);
-    if (!decoded)
-        file.problem = QStringLiteral("%1: %2").arg(
-            bytes.size() < kRecordFileSize ? QStringLiteral("truncated")
-                                           : QStringLiteral("not a valid %1").arg(file.kind),
-            error);
-    return decoded;
-}
-
-QString checksumProblem(const DecodedRecordFile& decoded, const QString& expected) {
-    return QStringLiteral("checksum mismatch: the file holds %1, its records give %2")
-        .arg(hexWord(decoded.storedChecksum), expected);
-}
-
-DecodedField modeField(const SetupRecord& control, const char* modeList) {
-    return listField(QStringLiteral("mode"), control[kAutoFlagOffset] == 1 ? 0 : 1,
-                     englishOptions(modeList));
-}
-
-DecodedField picturesPerDay(const SetupRecord& control, int tens, int units) {
-    return numberField(QStringLiteral("pictures-per-day"), control[tens] * 10 + control[units]);
+DecodedField picturesPerDay(int pictures) {
+    return numberField(QStringLiteral("pictures-per-day"), pictures);
 }
 
 DecodedField languageField(int language) {
@@ -46,7 +23,7 @@ DecodedField languageField(int language) {
 // Country and operator bytes; in Manual mode both read "Other".
 QList<DecodedField> networkFields(int country, int op, const QStringList& countries,
                                   const QStringList& operators) {
-    if (country == kManualCountryByte) {
+    if (country == kManualModeCountry) {
         const QString other = otherEntryName(kLanguageEnglish);
         return {numberField(QStringLiteral("country"), country, other),
                 numberField(QStringLiteral("operator"), op, other)};
@@ -58,145 +35,125 @@ QList<DecodedField> networkFields(int country, int op, const QStringList& countr
 struct TextRecord {
     const char* key;
     int record;
+    QString text;
     bool secret;
 };
 
-// The text records that hold a password in setup.dat (8) or in smtp.dat (3 and 7).
+// The text records that hold a password in setup.dat or in smtp.dat.
 bool holdsSecretInEitherKind(int record) {
-    return record == 3 || record == 7 || record == 8;
+    return record == SetupText::Password || record == SmtpText::GprsPassword ||
+           record == SmtpText::SenderPassword;
 }
 
 // A file whose checksum holds is the kind it claims, and only that kind's passwords are
 // masked. In a damaged file the kind is a guess, so every record that holds a password in
 // either kind is masked.
-void addTexts(const DecodedRecordFile& decoded, const DecodedFile& file,
-              std::initializer_list<TextRecord> texts, QList<DecodedField>& fields) {
+void addTexts(bool valid, const QList<TextRecord>& texts, QList<DecodedField>& fields) {
     for (const TextRecord& text : texts)
-        fields << textField(QString::fromLatin1(text.key),
-                            recordText(decoded.records.at(text.record)),
-                            text.secret || (!file.valid && holdsSecretInEitherKind(text.record)));
+        fields << textField(QString::fromLatin1(text.key), text.text,
+                            text.secret || (!valid && holdsSecretInEitherKind(text.record)));
 }
 
-// The smtp.dat header variant: the full dialog writes 1 at byte 8, the compact one 1 at
-// bytes 6 and 7. Without the model, a header of three 1s fits both.
-enum class HeaderGuess { Full, Compact, Either, Neither };
-
-HeaderGuess smtpHeader(const SetupRecord& control, std::optional<int> model) {
-    if (model)
-        return modelInfo(*model).smtp == SmtpDialogKind::Full ? HeaderGuess::Full
-                                                              : HeaderGuess::Compact;
-    const bool fullFits = control[8] == 1;
-    const bool compactFits = control[6] == 1 && control[7] == 1;
-    if (fullFits && compactFits)
-        return HeaderGuess::Either;
-    if (fullFits)
-        return HeaderGuess::Full;
-    return compactFits ? HeaderGuess::Compact : HeaderGuess::Neither;
+std::optional<SmtpHeaderVariant> headerOfModel(std::optional<int> model) {
+    if (!model)
+        return std::nullopt;
+    return headerVariant(modelInfo(*model).smtp);
 }
 } // namespace
 
 DecodedFile decodeSetupFile(const QByteArray& bytes, std::optional<int> model) {
+    const SetupFileReading reading = readSetupFile(bytes);
     DecodedFile file;
     file.kind = QString::fromLatin1(kSetupFileName);
-    const auto decoded = readRecords(bytes, file);
-    if (!decoded)
+    file.valid = reading.valid;
+    file.problem = reading.problem;
+    if (!reading.wellFormed)
         return file;
-    const SetupRecord& control = decoded->records.at(0);
-    const bool international = control[7] == 1;
-    const quint16 computed = decoded->computedChecksum;
-    const quint16 withInternational = withAddend(computed, kSetupInternationalAddend);
-    file.valid = decoded->storedChecksum == computed ||
-                 (international && decoded->storedChecksum == withInternational);
-    if (!file.valid)
-        file.problem = checksumProblem(
-            *decoded, international ? QStringLiteral("%1 (%2 with the International addend)")
-                                          .arg(hexWord(computed), hexWord(withInternational))
-                                    : hexWord(computed));
 
+    const MmsForm& form = reading.values;
     const QStringList statuses =
         model ? mmsStatusEntries(modelInfo(*model).mms, *model) : QStringList();
-    const int country = control[8];
-    file.fields << listField(QStringLiteral("status"), control[1] - 1, statuses)
-                << numberField(QStringLiteral("status-code"), control[0])
-                << modeField(control, "mms.mode_list")
-                << listField(QStringLiteral("apn-type"), control[2],
+    const int country = reading.countryByte;
+    file.fields << listField(QStringLiteral("status"), form.status, statuses)
+                << numberField(QStringLiteral("status-code"), reading.statusCode)
+                << modeField(form.mode, "mms.mode_list")
+                << listField(QStringLiteral("apn-type"), form.apnType,
                              {QStringLiteral("APN"), QStringLiteral("CSD")})
-                << picturesPerDay(control, 3, 4) << languageField(control[5])
-                << numberField(QStringLiteral("tv-mode"), control[6])
-                << listField(QStringLiteral("phone-type"), control[7],
+                << picturesPerDay(form.picturesPerDay) << languageField(reading.language)
+                << numberField(QStringLiteral("tv-mode"), reading.tvMode)
+                << listField(QStringLiteral("phone-type"), form.international,
                              englishOptions("mms.phone_type_list"))
-                << networkFields(country, control[9], mmsCountryList(kLanguageEnglish),
+                << networkFields(country, reading.operatorByte, mmsCountryList(kLanguageEnglish),
                                  mmsOperatorList(kLanguageEnglish, country))
-                << listField(QStringLiteral("remote-hour"), control[10],
+                << listField(QStringLiteral("remote-hour"), form.remoteHour,
                              remoteHourOptions("mms.off"));
-    addTexts(*decoded, file,
-             {{"url", 1, false},
-              {"apn", 2, false},
-              {"gateway", 3, false},
-              {"port", 4, false},
-              {"phone", 5, false},
-              {"email", 6, false},
-              {"account", 7, false},
-              {"password", 8, true},
-              {"recipient2", 9, false},
-              {"recipient3", 10, false}},
+    addTexts(file.valid,
+             {{"url", SetupText::Url, form.url, false},
+              {"apn", SetupText::Apn, form.apn, false},
+              {"gateway", SetupText::Gateway, form.gateway, false},
+              {"port", SetupText::Port, form.port, false},
+              {"phone", SetupText::Phone1, form.phone1, false},
+              {"email", SetupText::Email, form.email, false},
+              {"account", SetupText::Account, form.account, false},
+              {"password", SetupText::Password, form.password, true},
+              {"recipient2", SetupText::Phone2, form.phone2, false},
+              {"recipient3", SetupText::Phone3, form.phone3, false}},
              file.fields);
     return file;
 }
 
 DecodedFile decodeSmtpFile(const QByteArray& bytes, std::optional<int> model) {
+    const SmtpFileReading reading = readSmtpFile(bytes, headerOfModel(model));
     DecodedFile file;
     file.kind = QString::fromLatin1(kSmtpFileName);
-    const auto decoded = readRecords(bytes, file);
-    if (!decoded)
+    file.valid = reading.valid;
+    file.problem = reading.problem;
+    if (!reading.wellFormed)
         return file;
-    const quint16 expected = withAddend(decoded->computedChecksum, kSmtpAddend);
-    file.valid = decoded->storedChecksum == expected;
-    if (!file.valid)
-        file.problem = checksumProblem(*decoded, hexWord(expected));
 
-    const SetupRecord& control = decoded->records.at(0);
-    const HeaderGuess header = smtpHeader(control, model);
+    const SmtpForm& form = reading.values;
     const QStringList remoteHours = remoteHourOptions("smtp.off");
-    switch (header) {
-    case HeaderGuess::Full:
+    switch (reading.header) {
+    case SmtpHeaderReading::Full:
         file.form = QStringLiteral("full");
-        file.fields << listField(QStringLiteral("status"), control[6],
+        file.fields << listField(QStringLiteral("status"), form.smtpStatus,
                                  englishOptions("smtp.status_list"))
-                    << listField(QStringLiteral("remote-hour"), control[7], remoteHours);
+                    << listField(QStringLiteral("remote-hour"), form.remoteHour, remoteHours);
         break;
-    case HeaderGuess::Compact:
+    case SmtpHeaderReading::Compact:
         file.form = QStringLiteral("compact");
-        file.fields << listField(QStringLiteral("remote-hour"), control[8], remoteHours);
+        file.fields << listField(QStringLiteral("remote-hour"), form.remoteHour, remoteHours);
         break;
-    case HeaderGuess::Either:
-        // Status VGA with hour 1 (full) or hour 1 (compact): the hour is 1 either way.
+    case SmtpHeaderReading::FullOrCompact:
         file.form = QStringLiteral("full or compact (give --model to tell)");
-        file.fields << listField(QStringLiteral("remote-hour"), control[8], remoteHours);
+        file.fields << listField(QStringLiteral("remote-hour"), form.remoteHour, remoteHours);
         break;
-    case HeaderGuess::Neither:
+    case SmtpHeaderReading::Unknown: {
+        QStringList headerBytes;
+        for (const int byte : reading.headerBytes)
+            headerBytes << QString::number(byte);
         file.form = QStringLiteral("unknown header");
-        file.fields << textField(
-            QStringLiteral("header-bytes"),
-            QStringLiteral("%1 %2 %3").arg(control[6]).arg(control[7]).arg(control[8]));
+        file.fields << textField(QStringLiteral("header-bytes"),
+                                 headerBytes.join(QLatin1Char(' ')));
         break;
     }
-    const int country = control[2];
-    file.fields << modeField(control, "smtp.mode_list") << picturesPerDay(control, 3, 4)
-                << languageField(control[5])
-                << networkFields(country, control[1], gprsCountryList(kLanguageEnglish),
+    }
+    const int country = reading.countryByte;
+    file.fields << modeField(form.mode, "smtp.mode_list") << picturesPerDay(form.picturesPerDay)
+                << languageField(reading.language)
+                << networkFields(country, reading.operatorByte, gprsCountryList(kLanguageEnglish),
                                  gprsOperatorList(kLanguageEnglish, country));
-    addTexts(*decoded, file,
-             {{"apn", 1, false},
-              {"account", 2, false},
-              {"gprs-password", 3, true},
-              {"server", 4, false},
-              {"port", 5, false},
-              {"sender", 6, false},
-              {"sender-password", 7, true},
-              {"phone", 8, false},
-              {"sender-name", 9, false},
-              {"recipient", 10, false}},
+    addTexts(file.valid,
+             {{"apn", SmtpText::Apn, form.apn, false},
+              {"account", SmtpText::Account, form.account, false},
+              {"gprs-password", SmtpText::GprsPassword, form.gprsPassword, true},
+              {"server", SmtpText::Server, form.smtpServer, false},
+              {"port", SmtpText::Port, form.smtpPort, false},
+              {"sender", SmtpText::Sender, form.senderEmail, false},
+              {"sender-password", SmtpText::SenderPassword, form.senderPassword, true},
+              {"phone", SmtpText::Phone, form.phoneNumber, false},
+              {"sender-name", SmtpText::SenderName, reading.senderName, false},
+              {"recipient", SmtpText::Recipient, form.recipientEmail, false}},
              file.fields);
     return file;
 }

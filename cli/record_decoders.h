@@ -5,8 +5,8 @@
 #include <QByteArray>
 #include <optional>
 
-// Reading setup.dat and smtp.dat back: the scrambling undone, the checksum tested with the
-// file kind's addend, every field named. With the model known, its dialog's lists name the
-// positions that depend on it.
+// setup.dat and smtp.dat as inspect shows them: the engine's reading, every value under the
+// name of its command-line key. With the model known, its dialog's lists name the positions
+// that depend on it, and its dialog tells the smtp.dat header variant.
 DecodedFile decodeSetupFile(const QByteArray& bytes, std::optional<int> model);
 DecodedFile decodeSmtpFile(const QByteArray& bytes, std::optional<int> model);

@@ -2,8 +2,6 @@
 
 #include <array>
 
-quint32 g_wCrc = 0;
-
 namespace {
 constexpr std::array<quint16, 256> makeTable() {
     std::array<quint16, 256> table{};
@@ -18,10 +16,16 @@ constexpr std::array<quint16, 256> makeTable() {
 constexpr auto kTable = makeTable();
 } // namespace
 
-quint32 Crc16(const uchar* data, qsizetype count) {
-    for (qsizetype i = 0; i < count; ++i) {
-        const unsigned index = ((g_wCrc >> 8) & 0xFF) ^ data[i];
-        g_wCrc = (g_wCrc << 8) ^ kTable[index];
+quint16 crc16Xmodem(QByteArrayView bytes, quint16 start) {
+    quint16 crc = start;
+    for (const char byte : bytes) {
+        const unsigned index = ((crc >> 8) ^ static_cast<uchar>(byte)) & 0xFF;
+        crc = static_cast<quint16>((crc << 8) ^ kTable[index]);
     }
-    return g_wCrc;
+    return crc;
+}
+
+QString checksumText(quint16 checksum) {
+    return QStringLiteral("0x") +
+           QString::number(checksum, 16).toUpper().rightJustified(4, QLatin1Char('0'));
 }

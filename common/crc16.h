@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QByteArrayView>
+#include <QString>
 #include <QtGlobal>
 
-// CRC-16/XMODEM shared by every file writer. The register is process-wide and never masked;
-// only its low 16 bits are the checksum. Callers set g_wCrc to 0 before a file's first call.
-extern quint32 g_wCrc;
+// CRC-16/XMODEM (polynomial 0x1021, no reflection, no final XOR), the checksum of every camera
+// file. `start` is the checksum of the bytes before these, so a file may be checksummed in
+// pieces; a whole file starts from 0.
+quint16 crc16Xmodem(QByteArrayView bytes, quint16 start = 0);
 
-quint32 Crc16(const uchar* data, qsizetype count);
+// A checksum as reasons for refusing a file show it: "0x1A2B".
+QString checksumText(quint16 checksum);

@@ -2,6 +2,7 @@
 
 #include "common/oem_text.h"
 #include "mms/operator_directory.h"
+#include "mms/setup_format.h"
 
 quint8 g_nMmsCountry = 0;
 quint8 g_nMmsOperator = 0;
@@ -237,22 +238,30 @@ QList<SetupRecord> buildSetupRecords(MmsDialogKind kind, int model, const MmsFor
     SetupRecord control = emptyRecord();
     const bool remapSms =
         kind == MmsDialogKind::Standard && isThreeEntryStandardModel(model) && f.status == 2;
-    control[0] = static_cast<uchar>(remapSms ? 3 : f.status);
-    control[1] = static_cast<uchar>(f.status + 1);
-    control[2] = static_cast<uchar>(f.apnType);
-    control[3] = static_cast<uchar>(f.picturesPerDay / 10);
-    control[4] = static_cast<uchar>(f.picturesPerDay % 10);
-    control[5] = static_cast<uchar>(cameraLanguage & 0xFF);
-    control[6] = static_cast<uchar>(tvMode & 0xFF);
-    control[7] = static_cast<uchar>(f.international ? 1 : 0);
-    control[8] = static_cast<uchar>(countryByte & 0xFF);
-    control[9] = static_cast<uchar>(operatorByte & 0xFF);
-    control[10] = static_cast<uchar>(f.remoteHour);
-    control[55] = f.mode == 0 ? 1 : 0;
-    QList<SetupRecord> records{control};
-    for (const QString* text : {&f.url, &f.apn, &f.gateway, &f.port, &f.phone1, &f.email,
-                                &f.account, &f.password, &f.phone2, &f.phone3})
-        records.append(textRecord(*text));
+    control[SetupOffset::StatusCode] = static_cast<uchar>(remapSms ? 3 : f.status);
+    control[SetupOffset::Status] = static_cast<uchar>(f.status + 1);
+    control[SetupOffset::ApnType] = static_cast<uchar>(f.apnType);
+    control[SetupOffset::PicturesTens] = static_cast<uchar>(f.picturesPerDay / 10);
+    control[SetupOffset::PicturesUnits] = static_cast<uchar>(f.picturesPerDay % 10);
+    control[SetupOffset::Language] = static_cast<uchar>(cameraLanguage & 0xFF);
+    control[SetupOffset::TvMode] = static_cast<uchar>(tvMode & 0xFF);
+    control[SetupOffset::PhoneType] = static_cast<uchar>(f.international ? 1 : 0);
+    control[SetupOffset::Country] = static_cast<uchar>(countryByte & 0xFF);
+    control[SetupOffset::Operator] = static_cast<uchar>(operatorByte & 0xFF);
+    control[SetupOffset::RemoteHour] = static_cast<uchar>(f.remoteHour);
+    control[SetupOffset::AutoMode] = f.mode == 0 ? 1 : 0;
+    QList<SetupRecord> records(kDataRecordCount);
+    records[0] = control;
+    records[SetupText::Url] = textRecord(f.url);
+    records[SetupText::Apn] = textRecord(f.apn);
+    records[SetupText::Gateway] = textRecord(f.gateway);
+    records[SetupText::Port] = textRecord(f.port);
+    records[SetupText::Phone1] = textRecord(f.phone1);
+    records[SetupText::Email] = textRecord(f.email);
+    records[SetupText::Account] = textRecord(f.account);
+    records[SetupText::Password] = textRecord(f.password);
+    records[SetupText::Phone2] = textRecord(f.phone2);
+    records[SetupText::Phone3] = textRecord(f.phone3);
     return records;
 }
 

@@ -4,19 +4,25 @@
 #include "common/file_access.h"
 #include "common/oem_text.h"
 
+namespace {
+bool endsInLineEnd(const char* record) {
+    return record[kLineEndOffset] == '\r' && record[kLineEndOffset + 1] == '\n';
+}
+} // namespace
+
 SetupRecord emptyRecord() {
     SetupRecord record{};
-    record[58] = 0x0D;
-    record[59] = 0x0A;
+    record[kLineEndOffset] = 0x0D;
+    record[kLineEndOffset + 1] = 0x0A;
     return record;
 }
 
 SetupRecord textRecord(const QString& text) {
     SetupRecord record{};
     WideToOem(text, reinterpret_cast<char*>(record.data()), kRecordSize);
-    record[57] = static_cast<uchar>(text.size() & 0xFF);
-    record[58] = 0x0D;
-    record[59] = 0x0A;
+    record[kTextLengthOffset] = static_cast<uchar>(text.size() & 0xFF);
+    record[kLineEndOffset] = 0x0D;
+    record[kLineEndOffset + 1] = 0x0A;
     return record;
 }
 
@@ -47,12 +53,10 @@ QByteArray buildRecordFile(const QList<SetupRecord>& records, quint16 addend) {
         ScrambleRecord(record);
         file.append(reinterpret_cast<const char*>(record.data()), kRecordSize);
     }
-    g_wCrc = 0;
-    Crc16(reinterpret_cast<const uchar*>(file.constData()), file.size());
-    const quint16 checksum = static_cast<quint16>((g_wCrc + addend) & 0xFFFF);
+    const auto checksum = static_cast<quint16>(crc16Xmodem(file) + addend);
     SetupRecord checksumRecord = emptyRecord();
-    checksumRecord[56] = static_cast<uchar>(checksum & 0xFF);
-    checksumRecord[57] = static_cast<uchar>(checksum >> 8);
+    checksumRecord[kChecksumOffset] = static_cast<uchar>(checksum & 0xFF);
+    checksumRecord[kChecksumOffset + 1] = static_cast<uchar>(checksum >> 8);
     file.append(reinterpret_cast<const char*>(checksumRecord.data()), kRecordSize);
     return file;
 }
@@ -77,20 +81,18 @@ std::optional<DecodedRecordFile> decodeRecordFile(const QByteArray& bytes, QStri
         return std::nullopt;
     }
     for (int i = 0; i <= kDataRecordCount; ++i) {
-        const int end = i * kRecordSize + kRecordSize;
-        if (uchar(bytes[end - 2]) != 0x0D || uchar(bytes[end - 1]) != 0x0A) {
+        if (!endsInLineEnd(bytes.constData() + i * kRecordSize)) {
             if (error)
                 *error = QStringLiteral("record %1 does not end in CR LF").arg(i);
             return std::nullopt;
         }
     }
     DecodedRecordFile decoded;
-    g_wCrc = 0;
-    Crc16(reinterpret_cast<const uchar*>(bytes.constData()), kDataRecordCount * kRecordSize);
-    decoded.computedChecksum = static_cast<quint16>(g_wCrc & 0xFFFF);
-    const int checksumOffset = kDataRecordCount * kRecordSize;
-    decoded.storedChecksum = static_cast<quint16>(uchar(bytes[checksumOffset + 56]) |
-                                                  (uchar(bytes[checksumOffset + 57]) << 8));
+    decoded.computedChecksum =
+        crc16Xmodem(QByteArrayView(bytes).first(kDataRecordCount * kRecordSize));
+    const int checksumOffset = kDataRecordCount * kRecordSize + kChecksumOffset;
+    decoded.storedChecksum = static_cast<quint16>(uchar(bytes[checksumOffset]) |
+                                                  (uchar(bytes[checksumOffset + 1]) << 8));
     for (int i = 0; i < kDataRecordCount; ++i) {
         SetupRecord record;
         std::copy_n(reinterpret_cast<const uchar*>(bytes.constData()) + i * kRecordSize,
@@ -101,9 +103,26 @@ std::optional<DecodedRecordFile> decodeRecordFile(const QByteArray& bytes, QStri
     return decoded;
 }
 
+std::optional<DecodedRecordFile> decodeRecordFileAs(const QByteArray& bytes, const QString& kind,
+                                                    QString& problem) {
+    QString error;
+    auto decoded = decodeRecordFile(bytes, &error);
+    if (!decoded)
+        problem = QStringLiteral("%1: %2").arg(bytes.size() < kRecordFileSize
+                                                   ? QStringLiteral("truncated")
+                                                   : QStringLiteral("not a valid %1").arg(kind),
+                                               error);
+    return decoded;
+}
+
+QString checksumMismatch(const DecodedRecordFile& decoded, const QString& expected) {
+    return QStringLiteral("checksum mismatch: the file holds %1, its records give %2")
+        .arg(checksumText(decoded.storedChecksum), expected);
+}
+
 QString recordText(const SetupRecord& record) {
     int length = 0;
-    while (length < 57 && record[static_cast<size_t>(length)] != 0)
+    while (length < kTextLengthOffset && record[static_cast<size_t>(length)] != 0)
         ++length;
     return fromOem(QByteArray(reinterpret_cast<const char*>(record.data()), length));
 }

@@ -17,6 +17,14 @@ inline constexpr int kRecordSize = 60;
 inline constexpr int kDataRecordCount = 11;
 inline constexpr int kRecordFileSize = kRecordSize * (kDataRecordCount + 1);
 inline constexpr int kScrambledBytes = 50;
+// Text records: the text's character count (the text itself ends before it).
+inline constexpr int kTextLengthOffset = 57;
+// The checksum record: the checksum, low byte first.
+inline constexpr int kChecksumOffset = 56;
+// Every record: CR LF.
+inline constexpr int kLineEndOffset = 58;
+// The country byte of both files in Manual mode, where the country comes from no list.
+inline constexpr int kManualModeCountry = 0x80;
 inline constexpr auto kScratchFileName = "mms.dat";
 
 // Added to the setup.dat checksum when the phone type is International.
@@ -30,7 +38,7 @@ using SetupRecord = std::array<uchar, kRecordSize>;
 SetupRecord emptyRecord();
 
 // A text record: the text in the OEM code page with its terminating zero when it fits in 60
-// bytes (else no text bytes), byte 57 = number of characters (low 8 bits), CR LF.
+// bytes (else no text bytes), the number of characters (low 8 bits) at kTextLengthOffset, CR LF.
 SetupRecord textRecord(const QString& text);
 
 // Whether `text` keeps its bytes in a text record. In GBK a Chinese character takes two bytes,
@@ -58,5 +66,14 @@ struct DecodedRecordFile {
 };
 std::optional<DecodedRecordFile> decodeRecordFile(const QByteArray& bytes, QString* error);
 
-// The text of a text record as the camera reads it (up to the first zero, at most 57 bytes).
+// Reads a record file of the named kind ("setup.dat"): its records, or in `problem` why the
+// bytes are no such file ("truncated: ..." or "not a valid setup.dat: ...").
+std::optional<DecodedRecordFile> decodeRecordFileAs(const QByteArray& bytes, const QString& kind,
+                                                    QString& problem);
+
+// Why a record file whose stored checksum is not `expected` is refused.
+QString checksumMismatch(const DecodedRecordFile& decoded, const QString& expected);
+
+// The text of a text record as the camera reads it: up to the first zero, and never into the
+// character count.
 QString recordText(const SetupRecord& record);

@@ -31,9 +31,9 @@ SetupRecord senderNameRecord(const QString& senderEmail) {
         record[static_cast<size_t>(copied)] = static_cast<uchar>(converted[copied]);
         ++copied;
     }
-    record[57] = static_cast<uchar>(copied);
-    record[58] = 0x0D;
-    record[59] = 0x0A;
+    record[kTextLengthOffset] = static_cast<uchar>(copied);
+    record[kLineEndOffset] = 0x0D;
+    record[kLineEndOffset + 1] = 0x0A;
     return record;
 }
 } // namespace
@@ -85,26 +85,29 @@ QList<SetupRecord> buildSmtpRecords(SmtpHeaderVariant variant, const SmtpForm& f
                                     int cameraLanguage) {
     const bool autoMode = f.mode == 0;
     SetupRecord control = emptyRecord();
-    control[1] = static_cast<uchar>(f.op);
-    control[2] = static_cast<uchar>(autoMode ? f.country : 0x80);
-    control[3] = static_cast<uchar>(f.picturesPerDay / 10);
-    control[4] = static_cast<uchar>(f.picturesPerDay % 10);
-    control[5] = static_cast<uchar>(cameraLanguage & 0xFF);
-    if (variant == SmtpHeaderVariant::Full) {
-        control[6] = static_cast<uchar>(f.smtpStatus);
-        control[7] = static_cast<uchar>(f.remoteHour);
-        control[8] = 1;
-    } else {
-        control[6] = 1;
-        control[7] = 1;
-        control[8] = static_cast<uchar>(f.remoteHour);
-    }
-    control[55] = autoMode ? 1 : 0;
-    QList<SetupRecord> records{control};
-    for (const QString* text : {&f.apn, &f.account, &f.gprsPassword, &f.smtpServer, &f.smtpPort,
-                                &f.senderEmail, &f.senderPassword, &f.phoneNumber})
-        records.append(textRecord(*text));
-    records.append(senderNameRecord(f.senderEmail));
-    records.append(textRecord(f.recipientEmail));
+    control[SmtpOffset::Operator] = static_cast<uchar>(f.op);
+    control[SmtpOffset::Country] = static_cast<uchar>(autoMode ? f.country : kManualModeCountry);
+    control[SmtpOffset::PicturesTens] = static_cast<uchar>(f.picturesPerDay / 10);
+    control[SmtpOffset::PicturesUnits] = static_cast<uchar>(f.picturesPerDay % 10);
+    control[SmtpOffset::Language] = static_cast<uchar>(cameraLanguage & 0xFF);
+    const SmtpHeaderOffsets header = smtpHeaderOffsets(variant);
+    for (const int marker : header.markers)
+        control[size_t(marker)] = kSmtpHeaderMarker;
+    if (header.status >= 0)
+        control[size_t(header.status)] = static_cast<uchar>(f.smtpStatus);
+    control[size_t(header.remoteHour)] = static_cast<uchar>(f.remoteHour);
+    control[SmtpOffset::AutoMode] = autoMode ? 1 : 0;
+    QList<SetupRecord> records(kDataRecordCount);
+    records[0] = control;
+    records[SmtpText::Apn] = textRecord(f.apn);
+    records[SmtpText::Account] = textRecord(f.account);
+    records[SmtpText::GprsPassword] = textRecord(f.gprsPassword);
+    records[SmtpText::Server] = textRecord(f.smtpServer);
+    records[SmtpText::Port] = textRecord(f.smtpPort);
+    records[SmtpText::Sender] = textRecord(f.senderEmail);
+    records[SmtpText::SenderPassword] = textRecord(f.senderPassword);
+    records[SmtpText::Phone] = textRecord(f.phoneNumber);
+    records[SmtpText::SenderName] = senderNameRecord(f.senderEmail);
+    records[SmtpText::Recipient] = textRecord(f.recipientEmail);
     return records;
 }

@@ -3,6 +3,7 @@
 #include "app/catalogue.h"
 #include "common/message.h"
 #include "mms/record_file.h"
+#include "smtp/smtp_format.h"
 
 #include <QString>
 #include <optional>
@@ -11,10 +12,6 @@
 
 inline constexpr auto kSmtpFileName = "smtp.dat";
 inline constexpr int kSmtpRemoteControlOff = 25;
-
-// Header variant of record 0: the full dialog writes the SMTP status and the remote-control
-// hour at bytes 6 and 7; the compact one writes constants there and the hour at byte 8.
-enum class SmtpHeaderVariant { Full, Compact };
 
 inline SmtpHeaderVariant headerVariant(SmtpDialogKind kind) {
     return kind == SmtpDialogKind::Full ? SmtpHeaderVariant::Full : SmtpHeaderVariant::Compact;

@@ -2,18 +2,10 @@
 
 #include <QTest>
 
-namespace {
-quint32 crcOf(const QByteArray& text) {
-    return Crc16(reinterpret_cast<const uchar*>(text.constData()), text.size());
-}
-} // namespace
-
 class TestCrc16 : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void init() { g_wCrc = 0; }
-
     void knownValues_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<quint16>("crc");
@@ -26,40 +18,27 @@ class TestCrc16 : public QObject {
     void knownValues() {
         QFETCH(QByteArray, text);
         QFETCH(quint16, crc);
-        const quint32 returned = crcOf(text);
-        QCOMPARE(returned, g_wCrc);
-        QCOMPARE(quint16(returned & 0xFFFF), crc);
+        QCOMPARE(crc16Xmodem(text), crc);
+        // No state is kept between calls: the same bytes give the same checksum again.
+        QCOMPARE(crc16Xmodem(text), crc);
     }
 
-    // Files are checksummed in pieces (a record file record by record), so a call carries on
-    // from whatever the register holds.
-    void continuesFromTheRegister() {
-        crcOf("1234");
-        crcOf("56789");
-        QCOMPARE(quint16(g_wCrc & 0xFFFF), quint16(0x31C3));
+    // A file may be checksummed in pieces (a record file record by record): a call carries on
+    // from the checksum of the bytes before.
+    void continuesFromAnEarlierChecksum() {
+        QCOMPARE(crc16Xmodem("56789", crc16Xmodem("1234")), quint16(0x31C3));
     }
 
     void aSecondRunWithoutResetGivesAnotherValue() {
-        crcOf("abc");
-        crcOf("abc");
-        QVERIFY(quint16(g_wCrc & 0xFFFF) != 0x9DD6);
-        g_wCrc = 0;
-        crcOf("abc");
-        QCOMPARE(quint16(g_wCrc & 0xFFFF), quint16(0x9DD6));
+        QVERIFY(crc16Xmodem("abc", crc16Xmodem("abc")) != 0x9DD6);
+        QCOMPARE(crc16Xmodem("abc"), quint16(0x9DD6));
     }
 
-    // The register is 32 bits wide and never cut back to 16; the bits above are carried along
-    // but do not change the low 16 bits.
-    void registerIsNotMasked() {
-        crcOf("123456789");
-        QVERIFY(g_wCrc > 0xFFFF);
-        const quint32 wide = g_wCrc;
-        g_wCrc = wide & 0xFFFF;
-        crcOf("abc");
-        const quint16 fromMasked = quint16(g_wCrc & 0xFFFF);
-        g_wCrc = wide;
-        crcOf("abc");
-        QCOMPARE(quint16(g_wCrc & 0xFFFF), fromMasked);
+    // The checksum carried from one piece to the next is 16 bits wide: what a long run leaves
+    // holds everything the next piece needs, so pieces give the checksum of the whole.
+    void piecesGiveTheChecksumOfTheWhole() {
+        const quint16 first = crc16Xmodem("123456789");
+        QCOMPARE(crc16Xmodem("abc", first), crc16Xmodem("123456789abc"));
     }
 };
 

@@ -573,10 +573,8 @@ class TestMmsForm : public QObject {
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         QCOMPARE(bytes.size(), 720);
-        g_wCrc = 0;
-        Crc16(reinterpret_cast<const uchar*>(bytes.constData()), 660);
         const quint16 stored = quint16(uchar(bytes[716]) | (uchar(bytes[717]) << 8));
-        QCOMPARE(int(quint16(stored - (g_wCrc & 0xFFFF))), addend);
+        QCOMPARE(int(quint16(stored - crc16Xmodem(bytes.first(660)))), addend);
     }
 };
 

@@ -416,10 +416,8 @@ class TestSmtpForm : public QObject {
             QCOMPARE(bytes.mid(i * 60 + 58, 2), hex("0d0a"));
         QCOMPARE(int(bytes[55]), mode == 0 ? 1 : 0);
         QCOMPARE(int(bytes[6 * 60 + 57]), int(form.senderEmail.size()));
-        g_wCrc = 0;
-        Crc16(reinterpret_cast<const uchar*>(bytes.constData()), 660);
         const quint16 stored = quint16(uchar(bytes[716]) | (uchar(bytes[717]) << 8));
-        QCOMPARE(quint16(stored - (g_wCrc & 0xFFFF)), kSmtpAddend);
+        QCOMPARE(quint16(stored - crc16Xmodem(bytes.first(660))), kSmtpAddend);
     }
 };
 

@@ -1,0 +1,36 @@
+#pragma once
+
+// Where setup.dat keeps each value: record 0 holds the control numbers, records 1..10 the
+// texts. The builder writes and the reader reads through these names.
+
+namespace SetupOffset {
+enum : int {
+    StatusCode = 0, // the MMS status as the camera reads it
+    Status = 1,     // the position in the dialog's MMS Status list, plus one
+    ApnType = 2,
+    PicturesTens = 3,
+    PicturesUnits = 4,
+    Language = 5,
+    TvMode = 6,
+    PhoneType = 7, // 1 International
+    Country = 8,   // the chosen-network bytes
+    Operator = 9,
+    RemoteHour = 10,
+    AutoMode = 55, // 1 in Auto mode
+};
+} // namespace SetupOffset
+
+namespace SetupText {
+enum : int {
+    Url = 1,
+    Apn = 2,
+    Gateway = 3,
+    Port = 4,
+    Phone1 = 5,
+    Email = 6,
+    Account = 7,
+    Password = 8,
+    Phone2 = 9,
+    Phone3 = 10,
+};
+} // namespace SetupText

@@ -1,0 +1,90 @@
+#include "smtp/smtp_reader.h"
+
+#include "common/crc16.h"
+
+namespace {
+bool fits(const SetupRecord& control, SmtpHeaderVariant variant) {
+    for (const int marker : smtpHeaderOffsets(variant).markers) {
+        if (control[size_t(marker)] != kSmtpHeaderMarker)
+            return false;
+    }
+    return true;
+}
+
+SmtpHeaderReading headerOf(const SetupRecord& control, std::optional<SmtpHeaderVariant> variant) {
+    if (variant)
+        return *variant == SmtpHeaderVariant::Full ? SmtpHeaderReading::Full
+                                                   : SmtpHeaderReading::Compact;
+    const bool fullFits = fits(control, SmtpHeaderVariant::Full);
+    const bool compactFits = fits(control, SmtpHeaderVariant::Compact);
+    if (fullFits && compactFits)
+        return SmtpHeaderReading::FullOrCompact;
+    if (fullFits)
+        return SmtpHeaderReading::Full;
+    return compactFits ? SmtpHeaderReading::Compact : SmtpHeaderReading::Unknown;
+}
+
+void readHeader(const SetupRecord& control, SmtpFileReading& reading) {
+    for (int i = 0; i < kSmtpHeaderVariantByteCount; ++i)
+        reading.headerBytes << control[size_t(SmtpOffset::HeaderVariantBytes + i)];
+    SmtpForm& form = reading.values;
+    switch (reading.header) {
+    case SmtpHeaderReading::Full: {
+        const SmtpHeaderOffsets at = smtpHeaderOffsets(SmtpHeaderVariant::Full);
+        form.smtpStatus = control[size_t(at.status)];
+        form.remoteHour = control[size_t(at.remoteHour)];
+        break;
+    }
+    case SmtpHeaderReading::Compact:
+    case SmtpHeaderReading::FullOrCompact:
+        // Where both fit, both variants' hours are the marker value, so either one reads.
+        form.remoteHour = control[size_t(smtpHeaderOffsets(SmtpHeaderVariant::Compact).remoteHour)];
+        break;
+    case SmtpHeaderReading::Unknown:
+        break;
+    }
+}
+
+void readTexts(const QList<SetupRecord>& records, SmtpFileReading& reading) {
+    SmtpForm& form = reading.values;
+    form.apn = recordText(records.at(SmtpText::Apn));
+    form.account = recordText(records.at(SmtpText::Account));
+    form.gprsPassword = recordText(records.at(SmtpText::GprsPassword));
+    form.smtpServer = recordText(records.at(SmtpText::Server));
+    form.smtpPort = recordText(records.at(SmtpText::Port));
+    form.senderEmail = recordText(records.at(SmtpText::Sender));
+    form.senderPassword = recordText(records.at(SmtpText::SenderPassword));
+    form.phoneNumber = recordText(records.at(SmtpText::Phone));
+    reading.senderName = recordText(records.at(SmtpText::SenderName));
+    form.recipientEmail = recordText(records.at(SmtpText::Recipient));
+}
+} // namespace
+
+SmtpFileReading readSmtpFile(const QByteArray& bytes, std::optional<SmtpHeaderVariant> variant) {
+    SmtpFileReading reading;
+    const auto decoded =
+        decodeRecordFileAs(bytes, QString::fromLatin1(kSmtpFileName), reading.problem);
+    if (!decoded)
+        return reading;
+    reading.wellFormed = true;
+    const auto expected = static_cast<quint16>(decoded->computedChecksum + kSmtpAddend);
+    reading.valid = decoded->storedChecksum == expected;
+    if (!reading.valid)
+        reading.problem = checksumMismatch(*decoded, checksumText(expected));
+
+    const SetupRecord& control = decoded->records.at(0);
+    reading.header = headerOf(control, variant);
+    readHeader(control, reading);
+    SmtpForm& form = reading.values;
+    form.mode = control[SmtpOffset::AutoMode] == 1 ? 0 : 1;
+    form.picturesPerDay =
+        control[SmtpOffset::PicturesTens] * 10 + control[SmtpOffset::PicturesUnits];
+    reading.language = control[SmtpOffset::Language];
+    reading.countryByte = control[SmtpOffset::Country];
+    reading.operatorByte = control[SmtpOffset::Operator];
+    form.op = reading.operatorByte;
+    if (form.mode == 0)
+        form.country = reading.countryByte;
+    readTexts(decoded->records, reading);
+    return reading;
+}

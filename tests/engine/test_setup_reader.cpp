@@ -1,0 +1,285 @@
+#include "common/oem_text.h"
+#include "fixtures/record_bytes.h"
+#include "mms/mms_form.h"
+#include "mms/mms_rules.h"
+#include "mms/operator_directory.h"
+#include "mms/setup_reader.h"
+
+#include <QTest>
+
+// setup.dat read back: every value of the MMS dialogs comes back as the dialog held it, for
+// each model's dialog, and a file that is not a setup.dat is refused with the reason.
+
+namespace {
+constexpr int kLanguage = 12;
+constexpr int kTvMode = 0xC7;
+
+enum class Ends { Low, High };
+
+// A form of the model's dialog with every list and number at one end of what the dialog
+// takes and, at the high end, every text at its length limit.
+MmsForm edgeForm(int model, int mode, int international, Ends ends) {
+    const MmsDialogKind kind = modelInfo(model).mms;
+    const bool high = ends == Ends::High;
+    MmsForm form;
+    form.mode = mode;
+    form.international = international;
+    form.status = high ? mmsStatusCount(kind, model) - 1 : 0;
+    form.apnType = high && mode == 1 ? 1 : 0; // CSD is offered in Manual mode only
+    form.picturesPerDay = high ? kPicturesPerDayRange.max : kPicturesPerDayRange.min;
+    form.remoteHour = high ? kRemoteControlOff : 0;
+    form.country = high ? kCountryCount - 1 : 0;
+    form.op = high ? mmsOperatorCount(form.country) - 1 : 0;
+    if (!high)
+        return form;
+    form.url = filledText(QStringLiteral("http://mms.example/"), kMmsUrlLimit);
+    form.apn = filledText(QStringLiteral("apn."), kMmsApnLimit);
+    form.gateway = filledText(QStringLiteral("10.1.2.3/"), kMmsGatewayLimit);
+    form.port = filledText(QStringLiteral("80"), kMmsPortLimit);
+    form.account = filledText(QStringLiteral("compté-"), kMmsAccountLimit);
+    form.password = filledText(QStringLiteral("p@ss-"), kMmsPasswordLimit);
+    form.phone1 = filledText(QStringLiteral("+49"), phoneLengthLimit(kind, model, international));
+    form.email = filledText(QStringLiteral("me@example.org-"), kMmsEmailLimit);
+    form.phone2 = filledText(QStringLiteral("+44"), recipientLengthLimit(kind, model));
+    form.phone3 = filledText(QStringLiteral("you@example.net-"), recipientLengthLimit(kind, model));
+    return form;
+}
+
+struct Written {
+    MmsForm form; // as the dialog holds it after Generate's directory lookup
+    QByteArray bytes;
+};
+
+// What Generate writes: the chosen-network bytes are those of the directory lookup in Auto
+// mode and 128 and 0 after a switch to Manual.
+Written generate(int model, MmsForm form) {
+    int countryByte = kManualModeCountry;
+    int operatorByte = 0;
+    if (form.mode == 0) {
+        LoadMmsOperatorParams(form);
+        countryByte = g_nMmsCountry;
+        operatorByte = g_nMmsOperator;
+    }
+    const QList<SetupRecord> records = buildSetupRecords(
+        modelInfo(model).mms, model, form, kLanguage, kTvMode, countryByte, operatorByte);
+    return {form, buildRecordFile(records, setupAddend(form.international != 0))};
+}
+
+// The values setup.dat keeps, named, for comparing two forms.
+QStringList storedValues(const MmsForm& form) {
+    QStringList values{
+        QStringLiteral("mode=%1").arg(form.mode),
+        QStringLiteral("status=%1").arg(form.status),
+        QStringLiteral("apnType=%1").arg(form.apnType),
+        QStringLiteral("picturesPerDay=%1").arg(form.picturesPerDay),
+        QStringLiteral("remoteHour=%1").arg(form.remoteHour),
+        QStringLiteral("international=%1").arg(form.international),
+        QStringLiteral("url=") + form.url,
+        QStringLiteral("apn=") + form.apn,
+        QStringLiteral("gateway=") + form.gateway,
+        QStringLiteral("port=") + form.port,
+        QStringLiteral("account=") + form.account,
+        QStringLiteral("password=") + form.password,
+        QStringLiteral("phone1=") + form.phone1,
+        QStringLiteral("email=") + form.email,
+        QStringLiteral("phone2=") + form.phone2,
+        QStringLiteral("phone3=") + form.phone3,
+    };
+    // Manual mode keeps no list positions.
+    if (form.mode == 0)
+        values << QStringLiteral("country=%1").arg(form.country)
+               << QStringLiteral("operator=%1").arg(form.op);
+    return values;
+}
+
+QByteArray sampleFile(int international) {
+    MmsForm form = edgeForm(4, 1, international, Ends::High);
+    return generate(4, form).bytes;
+}
+} // namespace
+
+class TestSetupReader : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void init() {
+        setOemCodePage("IBM437");
+        g_nMmsCountry = 0;
+        g_nMmsOperator = 0;
+    }
+
+    void everyValueReadsBack_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("international");
+        QTest::addColumn<Ends>("ends");
+        for (int model = 1; model <= kModelCount; ++model) {
+            if (!modelInfo(model).mmsEnabled)
+                continue;
+            const char* name = modelInfo(model).listEntry;
+            for (const int mode : {0, 1}) {
+                for (const int international : {0, 1}) {
+                    for (const Ends ends : {Ends::Low, Ends::High})
+                        QTest::addRow("%s, %s, %s, %s ends", name, mode ? "Manual" : "Auto",
+                                      international ? "International" : "Domestic",
+                                      ends == Ends::High ? "high" : "low")
+                            << model << mode << international << ends;
+                }
+            }
+        }
+    }
+    void everyValueReadsBack() {
+        QFETCH(int, model);
+        QFETCH(int, mode);
+        QFETCH(int, international);
+        QFETCH(Ends, ends);
+        const Written written = generate(model, edgeForm(model, mode, international, ends));
+
+        const SetupFileReading reading = readSetupFile(written.bytes);
+
+        QVERIFY(reading.wellFormed);
+        QVERIFY2(reading.valid, qPrintable(reading.problem));
+        QCOMPARE(reading.problem, QString());
+        QCOMPARE(storedValues(reading.values), storedValues(written.form));
+        QCOMPARE(reading.language, kLanguage);
+        QCOMPARE(reading.tvMode, kTvMode);
+        QCOMPARE(reading.countryByte, mode == 0 ? written.form.country : kManualModeCountry);
+        QCOMPARE(reading.operatorByte, mode == 0 ? written.form.op : 0);
+        // What a window filled from the card would write again is the very same file.
+        const QList<SetupRecord> again =
+            buildSetupRecords(modelInfo(model).mms, model, reading.values, reading.language,
+                              reading.tvMode, reading.countryByte, reading.operatorByte);
+        QCOMPARE(buildRecordFile(again, setupAddend(reading.values.international != 0)).toHex(' '),
+                 written.bytes.toHex(' '));
+    }
+
+    // Tens and units are stored apart.
+    void picturesPerDay_data() {
+        QTest::addColumn<int>("pictures");
+        for (const int pictures : {0, 1, 9, 10, 42, 90, 99})
+            QTest::addRow("%d", pictures) << pictures;
+    }
+    void picturesPerDay() {
+        QFETCH(int, pictures);
+        MmsForm form = edgeForm(3, 1, 0, Ends::Low);
+        form.picturesPerDay = pictures;
+        QCOMPARE(readSetupFile(generate(3, form).bytes).values.picturesPerDay, pictures);
+    }
+
+    // The camera reads the status from its own code: "SMS" of a three-entry list is code 3.
+    void statusCode_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("code");
+        QTest::newRow("B270MG SMS") << 5 << 2 << 3;
+        QTest::newRow("B380MG SMS") << 6 << 2 << 3;
+        QTest::newRow("B270MG VGA") << 5 << 1 << 1;
+        QTest::newRow("B140MG SMS") << 3 << 3 << 3;
+        QTest::newRow("B140MG QVGA") << 3 << 2 << 2;
+        QTest::newRow("C140MG SMS") << 4 << 2 << 2;
+        QTest::newRow("B381MG-1080P Off") << 17 << 0 << 0;
+    }
+    void statusCode() {
+        QFETCH(int, model);
+        QFETCH(int, status);
+        QFETCH(int, code);
+        MmsForm form = edgeForm(model, 1, 0, Ends::Low);
+        form.status = status;
+        const SetupFileReading reading = readSetupFile(generate(model, form).bytes);
+        QCOMPARE(reading.values.status, status);
+        QCOMPARE(reading.statusCode, code);
+    }
+
+    // The International addend is taken only with the International phone type, and a file
+    // of that type written without it is taken as well.
+    void checksum_data() {
+        QTest::addColumn<int>("international");
+        QTest::addColumn<int>("shift"); // added to the stored checksum
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("Domestic") << 0 << 0 << QString();
+        QTest::newRow("Domestic with the International addend")
+            << 0 << int(kSetupInternationalAddend) << "checksum mismatch";
+        QTest::newRow("International with its addend") << 1 << 0 << QString();
+        QTest::newRow("International without the addend")
+            << 1 << -int(kSetupInternationalAddend) << QString();
+        QTest::newRow("International, another addend") << 1 << 1 << "with the International addend";
+    }
+    void checksum() {
+        QFETCH(int, international);
+        QFETCH(int, shift);
+        QFETCH(QString, problem);
+        QByteArray bytes = sampleFile(international);
+        const auto stored = quint16(uchar(bytes[716]) | uchar(bytes[717]) << 8);
+        const auto shifted = quint16(stored + shift);
+        bytes[716] = char(shifted & 0xFF);
+        bytes[717] = char(shifted >> 8);
+
+        const SetupFileReading reading = readSetupFile(bytes);
+
+        QVERIFY(reading.wellFormed);
+        QCOMPARE(reading.valid, problem.isEmpty());
+        QVERIFY2(reading.problem.contains(problem), qPrintable(reading.problem));
+        QCOMPARE(reading.problem.isEmpty(), problem.isEmpty());
+        QCOMPARE(reading.values.phone1, edgeForm(4, 1, international, Ends::High).phone1);
+    }
+
+    void refusesWhatIsNoSetupFile_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("wellFormed"); // the values are read all the same
+        QTest::addColumn<QString>("reason");  // how the problem starts
+
+        const QByteArray valid = sampleFile(0);
+        QByteArray noLineEnd = valid;
+        noLineEnd[5 * kRecordSize + 59] = 'x';
+        QByteArray changed = valid;
+        changed[kRecordSize + 3] = char(changed[kRecordSize + 3] ^ 0x10);
+
+        QTest::newRow("empty") << QByteArray() << false
+                               << "truncated: the file has 0 bytes; a record file has exactly 720";
+        QTest::newRow("cut short") << valid.left(700) << false << "truncated";
+        QTest::newRow("without its checksum record") << valid.left(660) << false << "truncated";
+        QTest::newRow("a menu.dat") << QByteArray(58, '\0') + "\r\n" << false << "truncated";
+        QTest::newRow("one byte too many") << valid + 'x' << false << "not a valid setup.dat";
+        QTest::newRow("a record without CR LF")
+            << noLineEnd << false << "not a valid setup.dat: record 5 does not end in CR LF";
+        QTest::newRow("text") << QByteArray(720, 'a') << false
+                              << "not a valid setup.dat: record 0 does not end in CR LF";
+        QTest::newRow("a text changed") << changed << true << "checksum mismatch";
+    }
+    void refusesWhatIsNoSetupFile() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, wellFormed);
+        QFETCH(QString, reason);
+        const SetupFileReading reading = readSetupFile(bytes);
+        QCOMPARE(reading.wellFormed, wellFormed);
+        QVERIFY(!reading.valid);
+        QVERIFY2(reading.problem.startsWith(reason), qPrintable(reading.problem));
+    }
+
+    // Any byte anywhere, in both code pages (a two-byte character of GBK can swallow a
+    // text's ending zero): read without fault, every text within its record.
+    void anyByteAnywhere_data() {
+        QTest::addColumn<QByteArray>("codePage");
+        QTest::newRow("IBM437") << QByteArray("IBM437");
+        QTest::newRow("GBK") << QByteArray("GBK");
+    }
+    void anyByteAnywhere() {
+        QFETCH(QByteArray, codePage);
+        setOemCodePage(codePage);
+        const QByteArray file = sampleFile(0);
+        for (int offset = 0; offset < kDataRecordCount * kRecordSize; ++offset) {
+            if (offset % kRecordSize >= kLineEndOffset)
+                continue;
+            for (const int value : {0x00, 0x01, 0x3F, 0x7F, 0x80, 0x81, 0xFE, 0xFF}) {
+                const SetupFileReading reading =
+                    readSetupFile(withStoredByte(file, offset, value, 0));
+                QVERIFY(reading.valid);
+                for (const QString* text : {&reading.values.url, &reading.values.phone3})
+                    QVERIFY(text->size() < kRecordSize);
+            }
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSetupReader)
+#include "test_setup_reader.moc"
