@@ -1,5 +1,6 @@
 #include "cli/camera_keys.h"
 
+#include "camera/camera_fields.h"
 #include "camera/camera_rules.h"
 #include "cli/english_texts.h"
 #include "cli/key_builders.h"
@@ -11,15 +12,6 @@ using Draft = CameraDraft;
 using Key = SettingKey<Draft>;
 using Offered = std::function<bool(const Draft&)>;
 using Options = std::function<QStringList(const Draft&)>;
-
-Options fixedList(const char* list) {
-    return [list](const Draft&) { return englishOptions(list); };
-}
-
-Key onOffKey(const QString& name, const char* list, int CameraForm::*field,
-             Offered offered = alwaysOffered<Draft>) {
-    return choiceKey<Draft>(name, QStringLiteral("on|off"), fixedList(list), field, offered);
-}
 
 Key timeKey(const QString& name, int CameraForm::*hour, int CameraForm::*minute,
             int CameraForm::*second = nullptr) {
@@ -40,13 +32,40 @@ Key timeKey(const QString& name, int CameraForm::*hour, int CameraForm::*minute,
             }};
 }
 
-std::optional<QString> applyPictures(Draft& draft, const QString& value) {
-    constexpr IntRange pictures{1, 3};
-    const auto count = numberInRange(value, pictures);
-    if (!count)
-        return outOfRangeMessage(QStringLiteral("pictures"), value, pictures);
-    draft.form.pictureNo = *count - 1;
-    return std::nullopt;
+// A list of the field table. Model lists are described, since they differ by model.
+Key tableKey(const CameraField& field) {
+    const Offered offered = [&field](const Draft& draft) { return isOffered(field, draft.layout); };
+    const Options options = [&field](const Draft& draft) {
+        return cameraFieldOptions(field, draft.layout, englishOptions);
+    };
+    const QString name = QString::fromLatin1(field.key);
+    switch (field.kind) {
+    case CameraFieldKind::Number:
+        return numberKey<Draft>(name, field.range, field.member, offered);
+    case CameraFieldKind::Count: {
+        QStringList counts;
+        for (qsizetype count = 1; count <= englishOptions(field.optionsKey).size(); ++count)
+            counts << QString::number(count);
+        return countKey<Draft>(name, joinedOptions(counts), options, field.member, offered);
+    }
+    case CameraFieldKind::List:
+        break;
+    }
+    QString hint;
+    switch (field.options) {
+    case CameraOptions::ImageSizes:
+        hint = QStringLiteral("a size of the model's list, e.g. 12MP");
+        break;
+    case CameraOptions::VideoSizes:
+        hint = QStringLiteral("a size of the model's list, e.g. 1280x720");
+        break;
+    case CameraOptions::CameraModes:
+    case CameraOptions::TextList:
+        hint = joinedOptions(
+            englishOptions(field.optionsKey == nullptr ? "camera.mode_list" : field.optionsKey));
+        break;
+    }
+    return choiceKey<Draft>(name, hint, options, field.member, offered);
 }
 
 std::optional<QString> applySerial(Draft& draft, const QString& value) {
@@ -116,65 +135,33 @@ std::optional<QString> applyWirelessPassword(Draft& draft, const QString& value)
 }
 
 QList<Key> buildKeys() {
-    const Offered hasSidePir = [](const Draft& d) { return d.layout.hasSidePir; };
-    const Offered hasSdCycle = [](const Draft& d) { return d.layout.hasSdCycle; };
-    const Offered hasBeep = [](const Draft& d) { return d.layout.hasBeepSound; };
-    const Offered hasWireless = [](const Draft& d) { return d.layout.hasWirelessPassword; };
-    return {
-        choiceKey<Draft>(
-            QStringLiteral("mode"), QStringLiteral("Camera|Video|Camera+Video"),
-            [](const Draft& d) {
-                return englishOptions("camera.mode_list").mid(0, d.layout.cameraModeCount);
-            },
-            &CameraForm::cameraMode),
-        choiceKey<Draft>(
-            QStringLiteral("image-size"), QStringLiteral("a size of the model's list, e.g. 12MP"),
-            [](const Draft& d) { return d.layout.imageSizes; }, &CameraForm::imageSize),
-        choiceKey<Draft>(
-            QStringLiteral("video-size"),
-            QStringLiteral("a size of the model's list, e.g. 1280x720"),
-            [](const Draft& d) { return d.layout.videoSizes; }, &CameraForm::videoSize),
-        {QStringLiteral("pictures"), QStringLiteral("1|2|3"), alwaysOffered<Draft>, applyPictures},
-        numberKey<Draft>(QStringLiteral("video-length"), kVideoLengthRange,
-                         &CameraForm::videoLength),
-        onOffKey(QStringLiteral("time-stamp"), "camera.on_off", &CameraForm::timeStamp),
-        numberKey<Draft>(QStringLiteral("interval"), kIntervalRange, &CameraForm::interval),
-        choiceKey<Draft>(QStringLiteral("interval-unit"), QStringLiteral("second|minute"),
-                         fixedList("camera.interval_unit"), &CameraForm::intervalUnit),
-        choiceKey<Draft>(QStringLiteral("sensor-level"), QStringLiteral("normal|high|low|off"),
-                         fixedList("camera.sensor_list"), &CameraForm::sensorLevel),
-        onOffKey(QStringLiteral("side-pir"), "camera.off_on", &CameraForm::sidePir, hasSidePir),
-        onOffKey(QStringLiteral("time-lapse"), "camera.on_off", &CameraForm::timeLapse),
-        timeKey(QStringLiteral("time-lapse-period"), &CameraForm::lapseHour,
-                &CameraForm::lapseMinute, &CameraForm::lapseSecond),
-        onOffKey(QStringLiteral("timer1"), "camera.off_on", &CameraForm::timer1),
-        timeKey(QStringLiteral("timer1-start"), &CameraForm::timer1StartHour,
-                &CameraForm::timer1StartMinute),
-        timeKey(QStringLiteral("timer1-stop"), &CameraForm::timer1StopHour,
-                &CameraForm::timer1StopMinute),
-        onOffKey(QStringLiteral("timer2"), "camera.off_on", &CameraForm::timer2),
-        timeKey(QStringLiteral("timer2-start"), &CameraForm::timer2StartHour,
-                &CameraForm::timer2StartMinute),
-        timeKey(QStringLiteral("timer2-stop"), &CameraForm::timer2StopHour,
-                &CameraForm::timer2StopMinute),
-        onOffKey(QStringLiteral("serial-number"), "camera.off_on", &CameraForm::serialNo),
-        {QStringLiteral("serial"), QStringLiteral("4 of 0-9 and A-Z"), alwaysOffered<Draft>,
-         applySerial},
-        choiceKey<Draft>(QStringLiteral("date-format"), QStringLiteral("YYMMDD|MMDDYY|DDMMYY"),
-                         fixedList("camera.date_format_list"), &CameraForm::dateFormat),
-        onOffKey(QStringLiteral("sd-cycle"), "camera.off_on", &CameraForm::sdCycle, hasSdCycle),
-        onOffKey(QStringLiteral("beep"), "camera.off_on", &CameraForm::beepSound, hasBeep),
-        coordinateKey(QStringLiteral("longitude"), "camera.longitude_dir", kLongitudeRange,
-                      {&CameraForm::longitudeDir, &CameraForm::longitudeDegrees,
-                       &CameraForm::longitudeMinutes, &CameraForm::longitudeSeconds}),
-        coordinateKey(QStringLiteral("latitude"), "camera.latitude_dir", kLatitudeRange,
-                      {&CameraForm::latitudeDir, &CameraForm::latitudeDegrees,
-                       &CameraForm::latitudeMinutes, &CameraForm::latitudeSeconds}),
-        {QStringLiteral("wireless-password"), QStringLiteral("0 to 4 digits"), hasWireless,
-         applyWirelessPassword},
-        onOffKey(QStringLiteral("wireless-password-switch"), "camera.off_on",
-                 &CameraForm::wirelessSwitch, hasWireless),
+    QList<Key> keys;
+    for (const CameraField& field : cameraFields())
+        keys << tableKey(field);
+    const auto offeredWith = [](bool CameraLayout::*part) {
+        return [part](const Draft& draft) { return draft.layout.*part; };
     };
+    keys << timeKey(QStringLiteral("time-lapse-period"), &CameraForm::lapseHour,
+                    &CameraForm::lapseMinute, &CameraForm::lapseSecond)
+         << timeKey(QStringLiteral("timer1-start"), &CameraForm::timer1StartHour,
+                    &CameraForm::timer1StartMinute)
+         << timeKey(QStringLiteral("timer1-stop"), &CameraForm::timer1StopHour,
+                    &CameraForm::timer1StopMinute)
+         << timeKey(QStringLiteral("timer2-start"), &CameraForm::timer2StartHour,
+                    &CameraForm::timer2StartMinute)
+         << timeKey(QStringLiteral("timer2-stop"), &CameraForm::timer2StopHour,
+                    &CameraForm::timer2StopMinute)
+         << Key{QStringLiteral("serial"), QStringLiteral("4 of 0-9 and A-Z"), alwaysOffered<Draft>,
+                applySerial}
+         << coordinateKey(QStringLiteral("longitude"), "camera.longitude_dir", kLongitudeRange,
+                          {&CameraForm::longitudeDir, &CameraForm::longitudeDegrees,
+                           &CameraForm::longitudeMinutes, &CameraForm::longitudeSeconds})
+         << coordinateKey(QStringLiteral("latitude"), "camera.latitude_dir", kLatitudeRange,
+                          {&CameraForm::latitudeDir, &CameraForm::latitudeDegrees,
+                           &CameraForm::latitudeMinutes, &CameraForm::latitudeSeconds})
+         << Key{QStringLiteral("wireless-password"), QStringLiteral("0 to 4 digits"),
+                offeredWith(&CameraLayout::hasWirelessPassword), applyWirelessPassword};
+    return keys;
 }
 } // namespace
 

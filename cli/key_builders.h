@@ -34,6 +34,22 @@ SettingKey<Draft> choiceKey(const QString& name, const QString& hint,
             }};
 }
 
+// A list of counts: the value is the count 1..N; the form keeps its position.
+template <typename Draft>
+SettingKey<Draft>
+countKey(const QString& name, const QString& hint, std::function<QStringList(const Draft&)> options,
+         int FormOf<Draft>::*field, OfferedBy<Draft> offered = alwaysOffered<Draft>) {
+    return {name, hint, offered,
+            [name, options, field](Draft& draft, const QString& value) -> std::optional<QString> {
+                const IntRange counts{1, static_cast<int>(options(draft).size())};
+                const auto count = numberInRange(value, counts);
+                if (!count)
+                    return outOfRangeMessage(name, value, counts);
+                draft.form.*field = *count - 1;
+                return std::nullopt;
+            }};
+}
+
 template <typename Draft>
 SettingKey<Draft> fixedChoiceKey(const QString& name, const QString& hint,
                                  const QStringList& options, int FormOf<Draft>::*field,
@@ -44,8 +60,9 @@ SettingKey<Draft> fixedChoiceKey(const QString& name, const QString& hint,
 
 // A number field with the range its range check gives.
 template <typename Draft>
-SettingKey<Draft> numberKey(const QString& name, IntRange range, int FormOf<Draft>::*field) {
-    return {name, rangeText(range), alwaysOffered<Draft>,
+SettingKey<Draft> numberKey(const QString& name, IntRange range, int FormOf<Draft>::*field,
+                            OfferedBy<Draft> offered = alwaysOffered<Draft>) {
+    return {name, rangeText(range), offered,
             [name, range, field](Draft& draft, const QString& value) -> std::optional<QString> {
                 const auto number = numberInRange(value, range);
                 if (!number)

@@ -1,31 +1,17 @@
 #include "cli/menu_decoder.h"
 
+#include "camera/camera_fields.h"
 #include "camera/menu_file.h"
 #include "camera/menu_reader.h"
 #include "cli/english_texts.h"
 
 namespace {
-QStringList onOff() {
-    return englishOptions("camera.on_off");
-}
-QStringList offOn() {
-    return englishOptions("camera.off_on");
-}
-
 QString twoDigits(int value) {
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
 
 QString timeOfDay(int hour, int minute) {
     return twoDigits(hour) + QLatin1Char(':') + twoDigits(minute);
-}
-
-void addTimer2(const CameraForm& form, QList<DecodedField>& fields) {
-    fields << listField(QStringLiteral("timer2"), form.timer2, offOn())
-           << textField(QStringLiteral("timer2-start"),
-                        timeOfDay(form.timer2StartHour, form.timer2StartMinute))
-           << textField(QStringLiteral("timer2-stop"),
-                        timeOfDay(form.timer2StopHour, form.timer2StopMinute));
 }
 
 QString coordinate(const char* directions, int direction, int degrees, int minutes, int seconds) {
@@ -35,24 +21,39 @@ QString coordinate(const char* directions, int direction, int degrees, int minut
         .arg(twoDigits(minutes), twoDigits(seconds));
 }
 
+// The list and number settings of the field table. Without a layout the lists of the model
+// are unknown and the family's own bytes are not read.
+void addTableFields(const CameraForm& form, const std::optional<CameraLayout>& layout,
+                    QList<DecodedField>& fields) {
+    // Without a layout every mode is named and the model's size lists are empty.
+    const CameraLayout anyLayout = layout.value_or(CameraLayout{});
+    for (const CameraField& field : cameraFields()) {
+        if (layout ? !isOffered(field, *layout) : field.familyPlaced)
+            continue;
+        const QString key = QString::fromLatin1(field.key);
+        const int value = form.*field.member;
+        switch (field.kind) {
+        case CameraFieldKind::Number:
+            fields << numberField(key, value);
+            break;
+        case CameraFieldKind::Count:
+            fields << numberField(key, value + 1);
+            break;
+        case CameraFieldKind::List:
+            fields << listField(key, value, cameraFieldOptions(field, anyLayout, englishOptions));
+            break;
+        }
+    }
+}
+
 void addFamilyFields(const CameraForm& form, const CameraLayout& layout,
                      QList<DecodedField>& fields) {
-    switch (layout.kind) {
-    case CameraDialogKind::Standard:
-        addTimer2(form, fields);
-        if (layout.hasSdCycle)
-            fields << listField(QStringLiteral("sd-cycle"), form.sdCycle, offOn());
-        break;
-    case CameraDialogKind::C140:
-    case CameraDialogKind::C380:
-        fields << listField(QStringLiteral("beep"), form.beepSound, offOn())
-               << listField(QStringLiteral("sd-cycle"), form.sdCycle, offOn());
-        addTimer2(form, fields);
-        break;
-    case CameraDialogKind::B450:
-        addTimer2(form, fields);
-        fields << listField(QStringLiteral("sd-cycle"), form.sdCycle, offOn())
-               << textField(QStringLiteral("longitude"),
+    fields << textField(QStringLiteral("timer2-start"),
+                        timeOfDay(form.timer2StartHour, form.timer2StartMinute))
+           << textField(QStringLiteral("timer2-stop"),
+                        timeOfDay(form.timer2StopHour, form.timer2StopMinute));
+    if (layout.hasCoordinates)
+        fields << textField(QStringLiteral("longitude"),
                             coordinate("camera.longitude_dir", form.longitudeDir,
                                        form.longitudeDegrees, form.longitudeMinutes,
                                        form.longitudeSeconds))
@@ -60,17 +61,8 @@ void addFamilyFields(const CameraForm& form, const CameraLayout& layout,
                             coordinate("camera.latitude_dir", form.latitudeDir,
                                        form.latitudeDegrees, form.latitudeMinutes,
                                        form.latitudeSeconds));
-        break;
-    case CameraDialogKind::B380:
-        addTimer2(form, fields);
-        break;
-    case CameraDialogKind::A270:
-        addTimer2(form, fields);
-        fields << textField(QStringLiteral("wireless-password"), form.wirelessPassword)
-               << listField(QStringLiteral("wireless-password-switch"), form.wirelessSwitch,
-                            offOn());
-        break;
-    }
+    if (layout.hasWirelessPassword)
+        fields << textField(QStringLiteral("wireless-password"), form.wirelessPassword);
 }
 
 QString storedBytesText(const QList<StoredBytes>& runs) {
@@ -86,7 +78,6 @@ QString storedBytesText(const QList<StoredBytes>& runs) {
 QList<DecodedField> settingsFields(const MenuFileReading& reading,
                                    const std::optional<CameraLayout>& layout) {
     const CameraForm& form = reading.values;
-    const QStringList modes = englishOptions("camera.mode_list");
     const QStringList characters = serialCharacters();
     QString serial;
     for (const int digit : form.serialDigits)
@@ -99,27 +90,9 @@ QList<DecodedField> settingsFields(const MenuFileReading& reading,
                  twoDigits(clock.minute), twoDigits(clock.second));
     const int language = reading.context.language;
 
-    QList<DecodedField> fields{
-        listField(QStringLiteral("mode"), form.cameraMode,
-                  layout ? modes.mid(0, layout->cameraModeCount) : modes),
-        listField(QStringLiteral("image-size"), form.imageSize,
-                  layout ? layout->imageSizes : QStringList()),
-        listField(QStringLiteral("video-size"), form.videoSize,
-                  layout ? layout->videoSizes : QStringList()),
-        numberField(QStringLiteral("pictures"), form.pictureNo + 1),
-        numberField(QStringLiteral("video-length"), form.videoLength),
-        listField(QStringLiteral("time-stamp"), form.timeStamp, onOff()),
-        numberField(QStringLiteral("interval"), form.interval),
-        listField(QStringLiteral("interval-unit"), form.intervalUnit,
-                  englishOptions("camera.interval_unit")),
-        listField(QStringLiteral("sensor-level"), form.sensorLevel,
-                  englishOptions("camera.sensor_list")),
-        listField(QStringLiteral("timer1"), form.timer1, offOn()),
-    };
-    if (!layout || layout->hasSidePir)
-        fields << listField(QStringLiteral("side-pir"), form.sidePir, offOn());
-    fields << listField(QStringLiteral("time-lapse"), form.timeLapse, onOff())
-           << textField(QStringLiteral("time-lapse-period"),
+    QList<DecodedField> fields;
+    addTableFields(form, layout, fields);
+    fields << textField(QStringLiteral("time-lapse-period"),
                         timeOfDay(form.lapseHour, form.lapseMinute) + QLatin1Char(':') +
                             twoDigits(form.lapseSecond))
            << textField(QStringLiteral("clock"), clockText)
@@ -127,12 +100,9 @@ QList<DecodedField> settingsFields(const MenuFileReading& reading,
                         timeOfDay(form.timer1StartHour, form.timer1StartMinute))
            << textField(QStringLiteral("timer1-stop"),
                         timeOfDay(form.timer1StopHour, form.timer1StopMinute))
-           << listField(QStringLiteral("serial-number"), form.serialNo, offOn())
            << textField(QStringLiteral("serial"), serial)
            << numberField(QStringLiteral("language"), language, languageName(language))
-           << numberField(QStringLiteral("tv-mode"), reading.context.tvMode)
-           << listField(QStringLiteral("date-format"), form.dateFormat,
-                        englishOptions("camera.date_format_list"));
+           << numberField(QStringLiteral("tv-mode"), reading.context.tvMode);
     if (layout)
         addFamilyFields(form, *layout, fields);
     else

@@ -1,5 +1,8 @@
 #include "camera/ui/camera_control_ids.h"
 
+#include <cstring>
+#include <utility>
+
 CameraControlIds cameraControlIds(CameraDialogKind kind) {
     CameraControlIds ids;
     if (kind == CameraDialogKind::C140 || kind == CameraDialogKind::C380) {
@@ -20,4 +23,29 @@ QList<int> exchangeOrder(const CameraControlIds& ids) {
     return {ids.videoLengthEdit, ids.intervalEdit, lapse[1],  lapse[2],  lapse[0],
             timer1[3],           timer1[2],        timer1[0], timer1[1], ids.clockEdit,
             ids.folderEdit,      timer2[3],        timer2[2], timer2[1], timer2[0]};
+}
+
+GridCellIds gridCellIds(const CameraControlIds& ids, const char* fieldKey) {
+    const auto list = [](const ChoiceRowIds& row) { return GridCellIds{row.label, row.list}; };
+    const std::pair<const char*, GridCellIds> cells[] = {
+        {"mode", list(ids.mode)},
+        {"image-size", list(ids.imageSize)},
+        {"video-size", list(ids.videoSize)},
+        {"pictures", list(ids.pictureNo)},
+        {"time-stamp", list(ids.timeStamp)},
+        {"sensor-level", list(ids.sensorLevel)},
+        {"side-pir", list(ids.sidePir)},
+        {"video-length", {ids.videoLengthLabel, ids.videoLengthEdit, ids.videoLengthUnit}},
+        {"interval-unit", {ids.intervalLabel, ids.intervalUnitList}},
+        {"interval", {0, ids.intervalEdit}},
+        {"date-format", list(ids.dateFormat)},
+        {"sd-cycle", list(ids.sdCycle)},
+        {"beep", list(ids.beepSound)},
+    };
+    for (const auto& [key, cell] : cells) {
+        if (std::strcmp(key, fieldKey) == 0)
+            return cell;
+    }
+    Q_ASSERT_X(false, "gridCellIds", fieldKey);
+    return {};
 }

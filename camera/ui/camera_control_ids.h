@@ -63,5 +63,14 @@ struct CameraControlIds {
 
 CameraControlIds cameraControlIds(CameraDialogKind kind);
 
+// The controls of one cell of the grid of choices: its label (0 for a field joined to the list
+// before it), the field's own control and the unit label after a number (0: none).
+struct GridCellIds {
+    int label = 0;
+    int control = 0;
+    int unit = 0;
+};
+GridCellIds gridCellIds(const CameraControlIds& ids, const char* fieldKey);
+
 // The order in which the dialog's data exchange walks its fields, by control ID.
 QList<int> exchangeOrder(const CameraControlIds& ids);

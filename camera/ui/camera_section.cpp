@@ -1,5 +1,7 @@
 #include "camera/ui/camera_section.h"
 
+#include "common/ui/controls.h"
+
 #include <QComboBox>
 
 CameraSection::CameraSection(QWidget* parent, const Context& context)
@@ -13,6 +15,19 @@ int CameraSection::selection(int id) const {
 void CameraSection::select(int id, int index) const {
     if (auto* list = control<QComboBox>(id))
         list->setCurrentIndex(index);
+}
+
+void CameraSection::fillFieldList(int id, const CameraField& field) const {
+    setComboItems(control<QComboBox>(id), cameraFieldOptions(field, layout(), uiOptions),
+                  form().*field.member);
+}
+
+void CameraSection::showField(int id, const CameraField& field, const CameraForm& values) const {
+    select(id, values.*field.member);
+}
+
+void CameraSection::readField(int id, const CameraField& field, CameraForm& values) const {
+    values.*field.member = selection(id);
 }
 
 void CameraSection::correctAfterTyping(int* value, int corrected) {

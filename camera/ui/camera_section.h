@@ -1,5 +1,6 @@
 #pragma once
 
+#include "camera/camera_fields.h"
 #include "camera/camera_form.h"
 #include "camera/camera_layout.h"
 #include "camera/ui/camera_control_ids.h"
@@ -40,6 +41,12 @@ class CameraSection : public QWidget {
     // The selection of list `id`; -1 when it has none.
     int selection(int id) const;
     void select(int id, int index) const;
+
+    // A list field of the field table: list `id` shows its entries in the interface language
+    // and moves its selection to and from the form member the field names.
+    void fillFieldList(int id, const CameraField& field) const;
+    void showField(int id, const CameraField& field, const CameraForm& values) const;
+    void readField(int id, const CameraField& field, CameraForm& values) const;
 
     // Reads the fields, lets `correct` change the value a rule looks after, and shows the
     // correction when there is one.

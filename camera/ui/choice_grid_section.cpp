@@ -12,70 +12,69 @@
 ChoiceGridSection::ChoiceGridSection(QWidget* parent, const Context& context)
     : CameraSection(parent, context), m_grid(new QGridLayout(this)) {
     m_grid->setContentsMargins(0, 0, 0, 0);
-    const CameraControlIds& id = ids();
-    addChoice(id.mode);
-    addChoice(id.imageSize);
-    addChoice(id.videoSize);
-    addChoice(id.pictureNo);
-    addChoice(id.timeStamp);
-    addChoice(id.sensorLevel);
-    if (layout().hasSidePir)
-        addChoice(id.sidePir);
-
-    auto* videoLength = new QWidget(this);
-    auto* videoLengthRow = new QHBoxLayout(videoLength);
-    videoLengthRow->setContentsMargins(0, 0, 0, 0);
-    QLineEdit* videoLengthEdit = makeNumberEdit(videoLength, id.videoLengthEdit, 2);
-    videoLengthRow->addWidget(videoLengthEdit);
-    videoLengthRow->addWidget(makeLabel(videoLength, id.videoLengthUnit));
-    videoLengthRow->addStretch();
-    addCell(id.videoLengthLabel, videoLength, videoLengthEdit);
-    videoLength->setFocusProxy(videoLengthEdit);
-
-    auto* interval = new QWidget(this);
-    auto* intervalRow = new QHBoxLayout(interval);
-    intervalRow->setContentsMargins(0, 0, 0, 0);
-    QComboBox* unit = makeCombo(interval, id.intervalUnitList);
-    intervalRow->addWidget(unit);
-    intervalRow->addWidget(makeNumberEdit(interval, id.intervalEdit, 2));
-    intervalRow->addStretch();
-    addCell(id.intervalLabel, interval, unit);
-    interval->setFocusProxy(unit);
-
-    addChoice(id.dateFormat);
-    // The standard dialog always has the SD-cycle list: models without the setting hide it
-    // but still write its selection.
-    if (layout().hasSdCycle || layout().kind == CameraDialogKind::Standard)
-        addChoice(id.sdCycle);
-    if (layout().hasBeepSound)
-        addChoice(id.beepSound);
+    for (const CameraField& field : cameraFields()) {
+        if (field.place != CameraFieldPlace::SectionSwitch && isBuilt(field, layout()))
+            m_cells.append({&field, gridCellIds(ids(), field.key)});
+    }
+    for (qsizetype index = 0; index < m_cells.size(); ++index) {
+        const Cell& cell = m_cells.at(index);
+        if (cell.field->place == CameraFieldPlace::GridJoined)
+            continue; // in the cell of the list before it
+        const Cell* joined = index + 1 < m_cells.size() && m_cells.at(index + 1).field->place ==
+                                                               CameraFieldPlace::GridJoined
+                                 ? &m_cells.at(index + 1)
+                                 : nullptr;
+        QWidget* shown = nullptr;
+        QWidget* named = nullptr;
+        if (!joined && cell.ids.unit == 0) {
+            shown = named = makeControl(this, cell);
+        } else {
+            shown = new QWidget(this);
+            auto* row = new QHBoxLayout(shown);
+            row->setContentsMargins(0, 0, 0, 0);
+            named = makeControl(shown, cell);
+            row->addWidget(named);
+            if (cell.ids.unit != 0)
+                row->addWidget(makeLabel(shown, cell.ids.unit));
+            if (joined)
+                row->addWidget(makeControl(shown, *joined));
+            row->addStretch();
+            shown->setFocusProxy(named);
+        }
+        addCell(cell.ids.label, shown, named);
+        if (!isOffered(*cell.field, layout())) {
+            control<QLabel>(cell.ids.label)->hide();
+            shown->hide();
+        }
+    }
     m_grid->setColumnMinimumWidth(2, 16);
     m_grid->setColumnStretch(1, 1);
     m_grid->setColumnStretch(4, 1);
-    if (!layout().hasSdCycle) {
-        if (auto* label = control<QLabel>(id.sdCycle.label))
-            label->hide();
-        if (auto* list = control<QComboBox>(id.sdCycle.list))
-            list->hide();
-    }
-
-    exchange().bindInt(videoLengthEdit, &form().videoLength, kVideoLengthRange);
-    exchange().bindInt(control<QLineEdit>(id.intervalEdit), &form().interval, kIntervalRange);
     connectRules();
+}
+
+QWidget* ChoiceGridSection::makeControl(QWidget* parent, const Cell& cell) {
+    const CameraField& field = *cell.field;
+    QWidget* made = nullptr;
+    if (field.kind == CameraFieldKind::Number) {
+        QLineEdit* edit = makeNumberEdit(parent, cell.ids.control, 2);
+        exchange().bindInt(edit, &(form().*field.member), field.range);
+        made = edit;
+    } else {
+        made = makeCombo(parent, cell.ids.control);
+    }
+    tagField(made, field.key);
+    return made;
 }
 
 void ChoiceGridSection::addCell(int labelId, QWidget* field, QWidget* named) {
     QLabel* label = makeLabel(this, labelId);
-    label->setBuddy(named ? named : field);
-    const int row = m_cells / 2;
-    const int column = (m_cells % 2) * 3;
+    label->setBuddy(named);
+    const int row = m_cellCount / 2;
+    const int column = (m_cellCount % 2) * 3;
     m_grid->addWidget(label, row, column);
     m_grid->addWidget(field, row, column + 1);
-    ++m_cells;
-}
-
-void ChoiceGridSection::addChoice(const ChoiceRowIds& row) {
-    addCell(row.label, makeCombo(this, row.list));
+    ++m_cellCount;
 }
 
 void ChoiceGridSection::connectRules() {
@@ -99,88 +98,35 @@ void ChoiceGridSection::connectRules() {
             &ChoiceGridSection::dateFormatChosen);
 }
 
-bool ChoiceGridSection::showsSdCycle() const {
-    return control<QComboBox>(ids().sdCycle.list) != nullptr;
-}
-
 void ChoiceGridSection::fillTexts() {
-    const CameraControlIds& id = ids();
-    const CameraForm& values = form();
-    const auto fill = [this](int list, const QStringList& items, int selected) {
-        setComboItems(control<QComboBox>(list), items, selected);
-    };
-    const auto label = [this](int labelId, const char* key) {
-        setLabelText(control<QLabel>(labelId), uiText(key));
-    };
-    fill(id.mode.list, uiOptions("camera.mode_list").mid(0, layout().cameraModeCount),
-         values.cameraMode);
-    fill(id.imageSize.list, layout().imageSizes, values.imageSize);
-    fill(id.videoSize.list, layout().videoSizes, values.videoSize);
-    fill(id.pictureNo.list, uiOptions("camera.picture_list"), values.pictureNo);
-    fill(id.timeStamp.list, uiOptions("camera.on_off"), values.timeStamp);
-    fill(id.sensorLevel.list, uiOptions("camera.sensor_list"), values.sensorLevel);
-    fill(id.intervalUnitList, uiOptions("camera.interval_unit"), values.intervalUnit);
-    fill(id.dateFormat.list, uiOptions("camera.date_format_list"), values.dateFormat);
-    if (layout().hasSidePir)
-        fill(id.sidePir.list, uiOptions("camera.off_on"), values.sidePir);
-    if (showsSdCycle())
-        fill(id.sdCycle.list, uiOptions("camera.off_on"), values.sdCycle);
-    if (layout().hasBeepSound)
-        fill(id.beepSound.list, uiOptions("camera.off_on"), values.beepSound);
-
-    label(id.mode.label, "camera.mode");
-    label(id.imageSize.label, "camera.image_size");
-    label(id.videoSize.label, "camera.video_size");
-    label(id.pictureNo.label, "camera.picture_no");
-    label(id.timeStamp.label, "camera.time_stamp");
-    label(id.sensorLevel.label, "camera.sensor_level");
-    if (layout().hasSidePir)
-        label(id.sidePir.label, "camera.side_pir");
-    label(id.videoLengthLabel, "camera.video_length");
-    label(id.videoLengthUnit, "camera.second");
-    label(id.intervalLabel, "camera.interval");
-    label(id.dateFormat.label, "camera.date_format");
-    if (layout().hasSdCycle)
-        label(id.sdCycle.label, "camera.sd_cycle");
-    if (layout().hasBeepSound)
-        label(id.beepSound.label, "camera.beep_sound");
-    control<QLineEdit>(id.intervalEdit)->setAccessibleName(uiText("camera.interval"));
-    control<QComboBox>(id.intervalUnitList)->setAccessibleName(uiText("camera.interval_unit_name"));
+    for (const Cell& cell : std::as_const(m_cells)) {
+        const CameraField& field = *cell.field;
+        if (cell.ids.label != 0)
+            setLabelText(control<QLabel>(cell.ids.label), uiText(field.labelKey));
+        if (cell.ids.unit != 0)
+            setLabelText(control<QLabel>(cell.ids.unit), uiText(field.optionsKey));
+        if (field.kind != CameraFieldKind::Number)
+            fillFieldList(cell.ids.control, field);
+        // A joined field has no label of its own; a label naming the whole cell does not name
+        // the list in it.
+        if (field.nameKey || cell.ids.label == 0)
+            control<QWidget>(cell.ids.control)
+                ->setAccessibleName(uiText(field.nameKey ? field.nameKey : field.labelKey));
+    }
 }
 
 void ChoiceGridSection::showSelections(const CameraForm& values) {
-    const CameraControlIds& id = ids();
-    select(id.mode.list, values.cameraMode);
-    select(id.imageSize.list, values.imageSize);
-    select(id.videoSize.list, values.videoSize);
-    select(id.pictureNo.list, values.pictureNo);
-    select(id.timeStamp.list, values.timeStamp);
-    select(id.sensorLevel.list, values.sensorLevel);
-    if (layout().hasSidePir)
-        select(id.sidePir.list, values.sidePir);
-    select(id.intervalUnitList, values.intervalUnit);
-    select(id.dateFormat.list, values.dateFormat);
-    select(id.sdCycle.list, values.sdCycle);
-    if (layout().hasBeepSound)
-        select(id.beepSound.list, values.beepSound);
+    for (const Cell& cell : std::as_const(m_cells)) {
+        if (cell.field->kind != CameraFieldKind::Number)
+            showField(cell.ids.control, *cell.field, values);
+    }
 }
 
 void ChoiceGridSection::readSelections(CameraForm& values) const {
-    const CameraControlIds& id = ids();
-    values.cameraMode = selection(id.mode.list);
-    values.imageSize = selection(id.imageSize.list);
-    values.videoSize = selection(id.videoSize.list);
-    values.pictureNo = selection(id.pictureNo.list);
-    values.timeStamp = selection(id.timeStamp.list);
-    values.sensorLevel = selection(id.sensorLevel.list);
-    if (layout().hasSidePir)
-        values.sidePir = selection(id.sidePir.list);
-    values.intervalUnit = selection(id.intervalUnitList);
-    values.dateFormat = selection(id.dateFormat.list);
-    // A dialog without the list writes the value no list can change.
-    values.sdCycle = showsSdCycle() ? selection(id.sdCycle.list) : 0;
-    if (layout().hasBeepSound)
-        values.beepSound = selection(id.beepSound.list);
+    for (const Cell& cell : m_cells) {
+        if (cell.field->kind != CameraFieldKind::Number)
+            readField(cell.ids.control, *cell.field, values);
+    }
 }
 
 int ChoiceGridSection::dateFormat() const {

@@ -2,11 +2,14 @@
 
 #include "camera/ui/camera_section.h"
 
-class QGridLayout;
+#include <QList>
 
-// The grid of choices at the top of a camera dialog, two to a row: the lists the layout offers
-// (side PIR, SD cycle and beep only where the model has them), the video length in seconds and
-// the interval with its unit. It looks after the video-length and interval corrections.
+class QGridLayout;
+class QHBoxLayout;
+
+// The grid of choices at the top of a camera dialog, two to a row: the list and number fields
+// of the field table that the layout offers, in the table's order. It looks after the
+// video-length and interval corrections.
 class ChoiceGridSection : public CameraSection {
     Q_OBJECT
   public:
@@ -23,11 +26,15 @@ class ChoiceGridSection : public CameraSection {
     void dateFormatChosen();
 
   private:
-    void addCell(int labelId, QWidget* field, QWidget* named = nullptr);
-    void addChoice(const ChoiceRowIds& row);
+    struct Cell {
+        const CameraField* field;
+        GridCellIds ids;
+    };
+    QWidget* makeControl(QWidget* parent, const Cell& cell);
+    void addCell(int labelId, QWidget* field, QWidget* named);
     void connectRules();
-    bool showsSdCycle() const;
 
     QGridLayout* m_grid;
-    int m_cells = 0;
+    QList<Cell> m_cells;
+    int m_cellCount = 0;
 };

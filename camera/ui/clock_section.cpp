@@ -19,6 +19,7 @@ ClockSection::ClockSection(QWidget* parent, const Context& context, const ClockS
     auto* row = new QHBoxLayout(group);
     QLabel* label = makeLabel(group, ids().clockLabel);
     QLineEdit* text = makeTextEdit(group, ids().clockEdit);
+    tagField(text, "clock");
     setFieldLocked(text, !layout().clockEditable);
     text->setAlignment(Qt::AlignCenter);
     label->setBuddy(text);

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 SerialSection::SerialSection(QWidget* parent, const Context& context)
-    : CameraSection(parent, context) {
+    : CameraSection(parent, context), m_switch(cameraField("serial-number")) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* group = new QGroupBox(this);
@@ -17,11 +17,15 @@ SerialSection::SerialSection(QWidget* parent, const Context& context)
     auto* row = new QHBoxLayout(group);
     QLabel* label = makeLabel(group, ids().serialLabel);
     QComboBox* list = makeCombo(group, ids().serialList);
+    tagField(list, m_switch.key);
     label->setBuddy(list);
     row->addWidget(label);
     row->addWidget(list);
-    for (int digit : ids().serialDigits)
-        row->addWidget(makeCombo(group, digit));
+    for (int digit : ids().serialDigits) {
+        QComboBox* character = makeCombo(group, digit);
+        tagField(character, "serial");
+        row->addWidget(character);
+    }
     row->addStretch();
     connect(list, &QComboBox::activated, this, [this] {
         exchange().save(DataExchange::Strictness::WhileTyping);
@@ -31,9 +35,8 @@ SerialSection::SerialSection(QWidget* parent, const Context& context)
 }
 
 void SerialSection::fillTexts() {
-    setComboItems(control<QComboBox>(ids().serialList), uiOptions("camera.off_on"),
-                  form().serialNo);
-    setLabelText(control<QLabel>(ids().serialLabel), uiText("camera.serial_no"));
+    fillFieldList(ids().serialList, m_switch);
+    setLabelText(control<QLabel>(ids().serialLabel), uiText(m_switch.labelKey));
     for (size_t index = 0; index < ids().serialDigits.size(); ++index) {
         auto* digit = control<QComboBox>(ids().serialDigits[index]);
         setComboItems(digit, serialCharacters(), form().serialDigits[index]);
@@ -42,13 +45,13 @@ void SerialSection::fillTexts() {
 }
 
 void SerialSection::showSelections(const CameraForm& values) {
-    select(ids().serialList, values.serialNo);
+    showField(ids().serialList, m_switch, values);
     for (size_t index = 0; index < ids().serialDigits.size(); ++index)
         select(ids().serialDigits[index], values.serialDigits[index]);
 }
 
 void SerialSection::readSelections(CameraForm& values) const {
-    values.serialNo = selection(ids().serialList);
+    readField(ids().serialList, m_switch, values);
     for (size_t index = 0; index < ids().serialDigits.size(); ++index)
         values.serialDigits[index] = selection(ids().serialDigits[index]);
 }

@@ -13,4 +13,7 @@ class SerialSection : public CameraSection {
     void showSelections(const CameraForm& form) override;
     void readSelections(CameraForm& form) const override;
     void updateLocks() override;
+
+  private:
+    const CameraField& m_switch;
 };

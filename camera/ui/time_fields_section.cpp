@@ -22,6 +22,7 @@ TimeFieldsSection::TimeFieldsSection(QWidget* parent, const Context& context,
 
     QLabel* label = makeLabel(group, description.label);
     QComboBox* list = makeCombo(group, description.list);
+    tagField(list, description.switchField->key);
     label->setBuddy(list);
     grid->addWidget(label, 1, 0);
     grid->addWidget(list, 1, 1);
@@ -37,6 +38,7 @@ TimeFieldsSection::TimeFieldsSection(QWidget* parent, const Context& context,
             unit->setAlignment(Qt::AlignCenter);
             grid->addWidget(unit, 0, column);
             QLineEdit* edit = makeNumberEdit(group, field.edit, 2);
+            tagField(edit, fields.key);
             grid->addWidget(edit, 1, column);
             if (index < fields.colons.size()) {
                 QLabel* colon = makeLabel(group, fields.colons.at(index));
@@ -63,8 +65,7 @@ TimeFieldsSection::TimeFieldsSection(QWidget* parent, const Context& context,
 }
 
 void TimeFieldsSection::fillTexts() {
-    setComboItems(control<QComboBox>(m_description.list), uiOptions(m_description.optionsKey),
-                  form().*m_description.selection);
+    fillFieldList(m_description.list, *m_description.switchField);
     setLabelText(control<QLabel>(m_description.label), uiText(m_description.labelKey));
     const QString rowName = uiText(m_description.labelKey);
     for (const FieldGroup& group : m_description.groups) {
@@ -83,11 +84,11 @@ void TimeFieldsSection::fillTexts() {
 }
 
 void TimeFieldsSection::showSelections(const CameraForm& values) {
-    select(m_description.list, values.*m_description.selection);
+    showField(m_description.list, *m_description.switchField, values);
 }
 
 void TimeFieldsSection::readSelections(CameraForm& values) const {
-    values.*m_description.selection = selection(m_description.list);
+    readField(m_description.list, *m_description.switchField, values);
 }
 
 void TimeFieldsSection::updateLocks() {
@@ -118,12 +119,19 @@ TimeFieldsSection::Description timerDescription(const CameraControlIds& ids,
     return {row.label,
             labelKey,
             row.list,
-            "camera.off_on",
-            timer == 1 ? &Form::timer1 : &Form::timer2,
+            &cameraField(timer == 1 ? "timer1" : "timer2"),
             // Off (or no selection) locks.
             [](int selected) { return selected <= 0; },
-            {{row.startLabel, "camera.start", {field(0), field(1)}, {row.colons[0]}},
-             {row.stopLabel, "camera.stop", {field(2), field(3)}, {row.colons[1]}}}};
+            {{timer == 1 ? "timer1-start" : "timer2-start",
+              row.startLabel,
+              "camera.start",
+              {field(0), field(1)},
+              {row.colons[0]}},
+             {timer == 1 ? "timer1-stop" : "timer2-stop",
+              row.stopLabel,
+              "camera.stop",
+              {field(2), field(3)},
+              {row.colons[1]}}}};
 }
 
 TimeFieldsSection::Description timeLapseDescription(const CameraControlIds& ids) {
@@ -131,11 +139,11 @@ TimeFieldsSection::Description timeLapseDescription(const CameraControlIds& ids)
     return {ids.lapseLabel,
             "camera.time_lapse",
             ids.lapseList,
-            "camera.on_off",
-            &Form::timeLapse,
+            &cameraField("time-lapse"),
             // The list reads On, Off: anything but On locks.
             [](int selected) { return selected != 0; },
-            {{0,
+            {{"time-lapse-period",
+              0,
               nullptr,
               {{ids.lapseEdits[0], ids.lapseUnits[0], "camera.hour", &Form::lapseHour, kHourRange},
                {ids.lapseEdits[1], ids.lapseUnits[1], "camera.minute", &Form::lapseMinute,

@@ -19,8 +19,10 @@ class TimeFieldsSection : public CameraSection {
         int CameraForm::*value;
         IntRange range;
     };
-    // Fields shown together, after an optional caption ("Start", "Stop").
+    // Fields shown together, after an optional caption ("Start", "Stop"); together they hold
+    // one setting of velltarn's (`key`, e.g. "timer1-start").
     struct FieldGroup {
+        const char* key;
         int caption = 0; // 0: none
         const char* captionKey = nullptr;
         QList<Field> fields;
@@ -30,8 +32,7 @@ class TimeFieldsSection : public CameraSection {
         int label;
         const char* labelKey;
         int list;
-        const char* optionsKey; // "camera.off_on" or "camera.on_off"
-        int CameraForm::*selection;
+        const CameraField* switchField;           // the On/Off list
         std::function<bool(int selection)> locks; // whether a selection locks the fields
         QList<FieldGroup> groups;
     };

@@ -64,3 +64,7 @@ QString uiText(const char* key) {
 QStringList uiOptions(const char* key) {
     return localOptions(QString::fromLatin1(key), g_nLanguage);
 }
+
+void tagField(QWidget* control, const char* key) {
+    control->setProperty(kFieldKeyProperty, QString::fromLatin1(key));
+}

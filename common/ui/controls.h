@@ -20,6 +20,12 @@ QLineEdit* makeTextEdit(QWidget* parent, int id);
 // A button that Enter does not press unless it has the focus.
 QPushButton* makeButton(QWidget* parent, int id);
 
+// Names the setting a control holds by its key in the form's field table ("interval",
+// "timer1-start"), so the settings can be found by what they mean rather than by number.
+// A setting spread over several controls tags each of them, in reading order.
+inline constexpr const char* kFieldKeyProperty = "fieldKey";
+void tagField(QWidget* control, const char* key);
+
 // Sets a label's text, and names its field after it for screen readers.
 void setLabelText(QLabel* label, const QString& text);
 void setComboItems(QComboBox* combo, const QStringList& items, int selection);

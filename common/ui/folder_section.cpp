@@ -16,6 +16,7 @@ FolderSection::FolderSection(QWidget* parent, Ids ids, QString& folder, DataExch
     QPushButton* select = makeButton(this, ids.button);
     row->addWidget(select);
     QLineEdit* field = makeTextEdit(this, ids.field);
+    tagField(field, "folder");
     row->addWidget(field, 1);
     exchange.bindText(field, &m_folder, 0);
     connect(select, &QPushButton::clicked, this, &FolderSection::selectFolder);

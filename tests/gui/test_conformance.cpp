@@ -1,7 +1,9 @@
 #include "app/app_state.h"
 #include "app/catalogue.h"
+#include "camera/camera_fields.h"
 #include "camera/ui/camera_menu_dialog.h"
 #include "common/card_file.h"
+#include "common/ui/controls.h"
 #include "fixtures/test_services.h"
 #include "fixtures/widget_queries.h"
 
@@ -27,8 +29,11 @@ class TestConformance : public QObject {
     TestServices m_test;
     QTemporaryDir m_card;
 
+    // One control of a setting, found by the setting's key; `part` counts the controls of a
+    // setting that several controls hold (hour and minute), in reading order.
     struct Step {
-        int control;
+        QString key;
+        int part;
         QString input; // a list: the index to choose; a field: the text to type
     };
     // One setting as the window sets it and as velltarn's KEY=VALUE names it. An empty value
@@ -39,53 +44,73 @@ class TestConformance : public QObject {
         QString value;
     };
 
-    static QList<Setting> cameraSettings() {
-        const auto choose = [](const char* key, int list, int index, const char* value = "") {
-            return Setting{QString::fromLatin1(key),
-                           {{list, QString::number(index)}},
-                           QString::fromLatin1(value)};
+    // Every list and number of the field table the model offers, set to another entry than
+    // the one it opens with, or to the largest number it takes; then the settings of several
+    // fields, each at the last value of its range.
+    static QList<Setting> cameraSettings(const CameraLayout& layout) {
+        const CameraForm opening = openingForm(layout, {}, QString(), QString());
+        QList<Setting> settings;
+        for (const CameraField& field : cameraFields()) {
+            if (!isOffered(field, layout))
+                continue;
+            const QString key = QString::fromLatin1(field.key);
+            if (field.kind == CameraFieldKind::Number) {
+                const QString largest = QString::number(field.range.max);
+                settings << Setting{key, {{key, 0, largest}}, largest};
+                continue;
+            }
+            const qsizetype count = cameraFieldOptions(field, layout, uiOptions).size();
+            const int other = static_cast<int>((opening.*field.member + 1) % count);
+            settings << Setting{key,
+                                {{key, 0, QString::number(other)}},
+                                field.kind == CameraFieldKind::Count ? QString::number(other + 1)
+                                                                     : QString()};
+        }
+        const auto timeSteps = [](const char* switchKey, const char* key) {
+            const QString name = QString::fromLatin1(key);
+            return QList<Step>{{QString::fromLatin1(switchKey), 0, QStringLiteral("1")},
+                               {name, 0, QStringLiteral("23")},
+                               {name, 1, QStringLiteral("59")}};
         };
-        return {
-            choose("mode", 1013, 1),
-            choose("image-size", 1014, 1),
-            choose("video-size", 1015, 1),
-            choose("pictures", 1016, 2, "3"),
-            choose("time-stamp", 1026, 1),
-            choose("sensor-level", 1027, 2),
-            choose("side-pir", 1028, 0),
-            {QStringLiteral("video-length"), {{1002, QStringLiteral("60")}}, QStringLiteral("60")},
-            choose("interval-unit", 1029, 0),
-            {QStringLiteral("interval"), {{1003, QStringLiteral("59")}}, QStringLiteral("59")},
-            choose("date-format", 1044, 2),
-            choose("sd-cycle", 1052, 1),
-            choose("timer1", 1025, 1),
-            {QStringLiteral("timer1-start"),
-             {{1025, QStringLiteral("1")},
-              {1017, QStringLiteral("23")},
-              {1022, QStringLiteral("59")}},
-             QStringLiteral("23:59")},
-            choose("timer2", 1048, 1),
-            {QStringLiteral("timer2-stop"),
-             {{1048, QStringLiteral("1")},
-              {1046, QStringLiteral("23")},
-              {1047, QStringLiteral("59")}},
-             QStringLiteral("23:59")},
-            choose("serial-number", 1032, 1),
-            {QStringLiteral("serial"),
-             {{1032, QStringLiteral("1")},
-              {1034, QStringLiteral("35")},
-              {1035, QStringLiteral("9")},
-              {1036, QStringLiteral("10")},
-              {1037, QStringLiteral("0")}},
-             QStringLiteral("Z9A0")},
-            choose("time-lapse", 1033, 0),
-            {QStringLiteral("time-lapse-period"),
-             {{1033, QStringLiteral("0")},
-              {1038, QStringLiteral("23")},
-              {1039, QStringLiteral("59")},
-              {1040, QStringLiteral("59")}},
-             QStringLiteral("23:59:59")},
-        };
+        const QString serial = QStringLiteral("serial");
+        const QString period = QStringLiteral("time-lapse-period");
+        settings << Setting{QStringLiteral("timer1-start"), timeSteps("timer1", "timer1-start"),
+                            QStringLiteral("23:59")}
+                 << Setting{QStringLiteral("timer2-stop"), timeSteps("timer2", "timer2-stop"),
+                            QStringLiteral("23:59")}
+                 << Setting{serial,
+                            {{QStringLiteral("serial-number"), 0, QStringLiteral("1")},
+                             {serial, 0, QStringLiteral("35")},
+                             {serial, 1, QStringLiteral("9")},
+                             {serial, 2, QStringLiteral("10")},
+                             {serial, 3, QStringLiteral("0")}},
+                            QStringLiteral("Z9A0")}
+                 << Setting{period,
+                            {{QStringLiteral("time-lapse"), 0, QStringLiteral("0")},
+                             {period, 0, QStringLiteral("23")},
+                             {period, 1, QStringLiteral("59")},
+                             {period, 2, QStringLiteral("59")}},
+                            QStringLiteral("23:59:59")};
+        return settings;
+    }
+
+    // The controls holding setting `key`, in reading order.
+    static QList<QWidget*> fieldControls(QWidget& dialog, const QString& key) {
+        QList<QWidget*> found;
+        for (QWidget* widget : dialog.findChildren<QWidget*>()) {
+            if (widget->property(kFieldKeyProperty).toString() == key)
+                found << widget;
+        }
+        return found;
+    }
+
+    static QWidget* fieldControl(QWidget& dialog, const QString& key, int part = 0) {
+        const QList<QWidget*> found = fieldControls(dialog, key);
+        return part < found.size() ? found.at(part) : nullptr;
+    }
+
+    static QLineEdit* folderField(QWidget& dialog) {
+        return qobject_cast<QLineEdit*>(fieldControl(dialog, QStringLiteral("folder")));
     }
 
     static void addModelRows(bool withModelZero) {
@@ -98,13 +123,16 @@ class TestConformance : public QObject {
 
     // Performs `step` as the user would; returns the text of the list entry chosen, if any.
     static QString perform(CameraMenuDialog& dialog, const Step& step) {
-        if (auto* list = dialog.control<QComboBox>(step.control)) {
+        QWidget* target = fieldControl(dialog, step.key, step.part);
+        if (!target)
+            return QString();
+        if (auto* list = qobject_cast<QComboBox*>(target)) {
             const int index = step.input.toInt();
             list->setCurrentIndex(index);
             Q_EMIT list->activated(index);
             return list->itemText(index);
         }
-        auto* field = dialog.control<QLineEdit>(step.control);
+        auto* field = qobject_cast<QLineEdit*>(target);
         field->selectAll();
         QTest::keyClicks(field, step.input);
         return QString();
@@ -243,21 +271,22 @@ class TestConformance : public QObject {
     // Enter in a list or a field means Generate; the window stays open for the next card.
     void enterInAFieldGenerates_data() {
         QTest::addColumn<int>("model");
-        QTest::addColumn<int>("control");
+        QTest::addColumn<QString>("key");
         for (int model : {0, 1, 15}) {
-            QTest::addRow("model %d, list", model) << model << 1013;
-            QTest::addRow("model %d, number field", model) << model << 1002;
-            QTest::addRow("model %d, folder field", model) << model << 1064;
+            QTest::addRow("model %d, list", model) << model << QStringLiteral("mode");
+            QTest::addRow("model %d, number field", model) << model << QStringLiteral("interval");
+            QTest::addRow("model %d, folder field", model) << model << QStringLiteral("folder");
         }
     }
     void enterInAFieldGenerates() {
         QFETCH(int, model);
-        QFETCH(int, control);
+        QFETCH(QString, key);
         CameraMenuDialog dialog(m_test.services(), model);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        dialog.control<QLineEdit>(1064)->setText(m_card.path());
-        QWidget* field = dialog.findChild<QWidget*>(QString::number(control));
+        folderField(dialog)->setText(m_card.path());
+        QWidget* field = fieldControl(dialog, key);
+        QVERIFY(field);
         field->setFocus();
         QTest::keyClick(field, Qt::Key_Return);
         QVERIFY(dialog.isVisible());
@@ -278,7 +307,7 @@ class TestConformance : public QObject {
         CameraMenuDialog dialog(m_test.services(), model);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        dialog.control<QLineEdit>(1064)->setText(m_card.path());
+        folderField(dialog)->setText(m_card.path());
         if (byExit)
             dialog.control<QPushButton>(2)->click();
         else
@@ -295,7 +324,7 @@ class TestConformance : public QObject {
         for (const int button : {1, 1062}) {
             m_test.messages.texts.clear();
             CameraMenuDialog dialog(m_test.services(), model);
-            dialog.control<QLineEdit>(1064)->setText(missing);
+            folderField(dialog)->setText(missing);
             dialog.control<QPushButton>(button)->click();
             QCOMPARE(m_test.messages.texts.size(), 1);
             QVERIFY(m_test.messages.texts.first().contains(QDir::toNativeSeparators(missing)));
@@ -309,30 +338,27 @@ class TestConformance : public QObject {
         QTest::addColumn<int>("model");
         QTest::addColumn<int>("setting");
         for (int model : {1, 3, 5, 15, 16}) {
-            const CameraLayout layout = cameraLayoutForModel(model);
-            const QList<Setting> settings = cameraSettings();
-            for (int index = 0; index < settings.size(); ++index) {
-                const QString& key = settings.at(index).key;
-                if ((key == QLatin1String("side-pir") && !layout.hasSidePir) ||
-                    (key == QLatin1String("sd-cycle") && !layout.hasSdCycle))
-                    continue;
-                QTest::addRow("model %d, %s", model, qPrintable(key)) << model << index;
-            }
+            const QList<Setting> settings = cameraSettings(cameraLayoutForModel(model));
+            for (int index = 0; index < settings.size(); ++index)
+                QTest::addRow("model %d, %s", model, qPrintable(settings.at(index).key))
+                    << model << index;
         }
     }
     void eachSettingWritesTheCommandLinesBytes() {
         QFETCH(int, model);
         QFETCH(int, setting);
-        const Setting chosen = cameraSettings().at(setting);
+        const Setting chosen = cameraSettings(cameraLayoutForModel(model)).at(setting);
         m_test.clock.set(QDateTime(QDate(2016, 3, 5), QTime(14, 7, 9)));
         CameraMenuDialog dialog(m_test.services(), model);
         QString value = chosen.value;
         for (const Step& step : chosen.steps) {
+            QVERIFY2(fieldControl(dialog, step.key, step.part),
+                     qPrintable(QStringLiteral("no control holds %1").arg(step.key)));
             const QString entry = perform(dialog, step);
             if (chosen.value.isEmpty())
                 value = entry;
         }
-        dialog.control<QLineEdit>(1064)->setText(m_card.path());
+        folderField(dialog)->setText(m_card.path());
         dialog.control<QPushButton>(1)->click();
         const QByteArray fromWindow = cardFile();
         QCOMPARE(fromWindow.size(), 60);
