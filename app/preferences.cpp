@@ -1,7 +1,7 @@
 #include "app/preferences.h"
 
-#include "app/app_state.h"
 #include "app/catalogue.h"
+#include "app/session.h"
 #include "common/oem_text.h"
 
 #include <QLocale>
@@ -167,10 +167,10 @@ StartupResult runStartup(PreferenceStore& store, int systemLanguageId) {
 
 void applyStartup(PreferenceStore& store, int systemLanguageId) {
     const StartupResult result = runStartup(store, systemLanguageId);
-    g_nLanguage = result.language;
-    g_bChineseSystem = result.chineseSystem ? 1 : 0;
-    g_bChineseSelected = result.chineseSelected ? 1 : 0;
-    g_nModel = result.model;
-    g_nTvMode = result.tvMode;
+    session().language = result.language;
+    session().chineseSystem = result.chineseSystem;
+    session().chineseSelected = result.chineseSelected;
+    session().model = result.model;
+    session().tvMode = result.tvMode;
     setOemCodePage(oemCodePageForSystemLanguage(systemLanguageId));
 }

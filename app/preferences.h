@@ -50,6 +50,5 @@ struct StartupResult {
 };
 StartupResult runStartup(PreferenceStore& store, int systemLanguageId);
 
-// Runs the start sequence and sets g_nLanguage, g_bChineseSystem, g_bChineseSelected, g_nModel,
-// g_nTvMode and the OEM code page from it.
+// Runs the start sequence and sets the session's values and the OEM code page from it.
 void applyStartup(PreferenceStore& store, int systemLanguageId);

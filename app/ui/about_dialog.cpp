@@ -1,7 +1,7 @@
 #include "app/ui/about_dialog.h"
 
-#include "app/app_state.h"
 #include "app/program_settings.h"
+#include "app/session.h"
 #include "app/ui/main_window.h"
 #include "common/text_table.h"
 #include "common/ui/colours.h"
@@ -15,7 +15,7 @@
 
 AboutDialog::AboutDialog(const PreferenceStore& preferences, QWidget* parent) : QDialog(parent) {
     const auto local = [](const char* key) {
-        return localText(QString::fromLatin1(key), g_nLanguage);
+        return localText(QString::fromLatin1(key), session().language);
     };
     setWindowTitle(local("about.title"));
     setWindowIcon(programIcon());
@@ -23,8 +23,9 @@ AboutDialog::AboutDialog(const PreferenceStore& preferences, QWidget* parent) : 
 
     auto* icon = new QLabel(this);
     icon->setPixmap(programIcon().pixmap(48, 48));
-    auto* notice = new QLabel(
-        local("about.notice") + QLatin1Char('\n') + MainWindow::versionLine(g_nLanguage), this);
+    auto* notice = new QLabel(local("about.notice") + QLatin1Char('\n') +
+                                  MainWindow::versionLine(session().language),
+                              this);
     const QUrl site = webSiteUrl(preferences);
     auto* address = new QLabel(this);
     address->setObjectName(QStringLiteral("1047"));

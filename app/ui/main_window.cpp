@@ -1,9 +1,9 @@
 #include "app/ui/main_window.h"
 
-#include "app/app_state.h"
 #include "app/catalogue.h"
 #include "app/preferences.h"
 #include "app/program_settings.h"
+#include "app/session.h"
 #include "app/ui/about_dialog.h"
 #include "app/ui/settings_dialog_factory.h"
 #include "common/text_table.h"
@@ -25,7 +25,7 @@
 
 namespace {
 QString local(const char* key) {
-    return localText(QString::fromLatin1(key), g_nLanguage);
+    return localText(QString::fromLatin1(key), session().language);
 }
 
 QFrame* etchedFrame(QWidget* parent) {
@@ -38,7 +38,7 @@ QFrame* etchedFrame(QWidget* parent) {
 
 MainWindow::MainWindow(const Services& services, QWidget* parent)
     : QDialog(parent), m_services(services) {
-    setWindowTitle(QString::fromLatin1(g_pszCaption));
+    setWindowTitle(QString::fromLatin1(kProgramCaption));
     setWindowIcon(programIcon());
     applyDialogColours(this);
 
@@ -88,10 +88,11 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     fillLanguageList();
 
     m_models->addItems(modelListEntries());
-    quint16 model = static_cast<quint16>(g_nModel);
+    quint16 model = static_cast<quint16>(session().model);
     Preferences(*m_services.preferences, m_services.systemLanguageId).readModel(model);
-    g_nModel = model;
-    m_models->setCurrentIndex(g_nModel >= 1 && g_nModel <= kModelCount ? g_nModel - 1 : -1);
+    session().model = model;
+    m_models->setCurrentIndex(
+        session().model >= 1 && session().model <= kModelCount ? session().model - 1 : -1);
     updateButtons();
 
     m_update->setEnabled(updatePageUrl(*m_services.preferences).isValid());
@@ -122,7 +123,7 @@ void MainWindow::SetLabels() {
     m_languageLabel->setText(local("main.select_language"));
     m_modelLabel->setText(local("main.camera_model"));
     m_smtp->setText(local("main.smtp_setup"));
-    m_version->setText(versionLine(g_nLanguage));
+    m_version->setText(versionLine(session().language));
     m_languages->setAccessibleName(m_languageLabel->text());
     m_models->setAccessibleName(m_modelLabel->text());
     m_version->setAccessibleName(m_version->text());
@@ -130,20 +131,21 @@ void MainWindow::SetLabels() {
 
 void MainWindow::fillLanguageList() {
     m_languages->clear();
-    m_languages->addItems(languageListEntries(g_nLanguage, g_bChineseSystem != 0));
-    m_languages->setCurrentIndex(languageListPosition(g_nLanguage, g_bChineseSelected != 0));
+    m_languages->addItems(languageListEntries(session().language, session().chineseSystem));
+    m_languages->setCurrentIndex(
+        languageListPosition(session().language, session().chineseSelected));
 }
 
 void MainWindow::updateButtons() {
-    const ModelInfo& info = modelInfo(g_nModel);
+    const ModelInfo& info = modelInfo(session().model);
     m_mms->setEnabled(info.mmsEnabled);
     m_smtp->setEnabled(info.smtpEnabled);
 }
 
 void MainWindow::onLanguageChosen(int position) {
-    const LanguageChoice choice = chooseLanguagePosition(position, g_bChineseSystem != 0);
-    g_nLanguage = choice.language;
-    g_bChineseSelected = choice.chineseSelected ? 1 : 0;
+    const LanguageChoice choice = chooseLanguagePosition(position, session().chineseSystem);
+    session().language = choice.language;
+    session().chineseSelected = choice.chineseSelected;
     fillLanguageList();
     m_languages->setCurrentIndex(position);
     SetLabels();
@@ -152,14 +154,14 @@ void MainWindow::onLanguageChosen(int position) {
 }
 
 void MainWindow::onModelChosen(int position) {
-    g_nModel = position + 1;
+    session().model = position + 1;
     Preferences(*m_services.preferences, m_services.systemLanguageId)
-        .writeModel(static_cast<quint16>(g_nModel));
+        .writeModel(static_cast<quint16>(session().model));
     updateButtons();
 }
 
 void MainWindow::finishWith(SetupChoice choice) {
-    if (!settingsDialogAvailable(choice, g_nModel)) {
+    if (!settingsDialogAvailable(choice, session().model)) {
         m_services.messages->show(local("common.no_display_dialog"));
         return;
     }

@@ -1,7 +1,7 @@
 #include "app/ui/setup_application.h"
 
-#include "app/app_state.h"
 #include "app/preferences.h"
+#include "app/session.h"
 #include "app/ui/main_window.h"
 #include "app/ui/settings_dialog_factory.h"
 
@@ -22,7 +22,7 @@ int SetupApplication::run(bool closeWhenShown) {
         }
         if (choice == SetupChoice::None)
             return 0;
-        const auto dialog = createSettingsDialog(choice, g_nModel, m_services);
+        const auto dialog = createSettingsDialog(choice, session().model, m_services);
         if (dialog)
             dialog->exec();
     }

@@ -1,7 +1,7 @@
 #include "camera/ui/camera_menu_dialog.h"
 
-#include "app/app_state.h"
 #include "app/program_settings.h"
+#include "app/session.h"
 #include "camera/camera_messages.h"
 #include "camera/menu_file.h"
 #include "camera/ui/choice_grid_section.h"
@@ -94,7 +94,7 @@ void CameraMenuDialog::generate() {
         return;
     const CameraForm form = currentForm();
     const QByteArray bytes = generateMenuFile(m_layout, form, g_CameraSettings, g_nBeepSound,
-                                              {cameraLanguage(), g_nTvMode});
+                                              {session().cameraLanguage(), session().tvMode});
     writeMenu(bytes, menuGeneratedMessage(m_layout.kind));
 }
 
@@ -109,6 +109,6 @@ void CameraMenuDialog::onDefault() {
     updateLocks();
     exchangeData(false);
     const QByteArray bytes = defaultMenuFile(m_layout, reset, g_CameraSettings, g_nBeepSound,
-                                             {cameraLanguage(), g_nTvMode});
+                                             {session().cameraLanguage(), session().tvMode});
     writeMenu(bytes, menuDefaultMessage(m_layout.kind));
 }

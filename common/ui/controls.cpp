@@ -1,6 +1,6 @@
 #include "common/ui/controls.h"
 
-#include "app/app_state.h"
+#include "app/session.h"
 #include "common/text_table.h"
 
 #include <QComboBox>
@@ -58,11 +58,11 @@ void setComboItems(QComboBox* combo, const QStringList& items, int selection) {
 }
 
 QString uiText(const char* key) {
-    return localText(QString::fromLatin1(key), g_nLanguage);
+    return localText(QString::fromLatin1(key), session().language);
 }
 
 QStringList uiOptions(const char* key) {
-    return localOptions(QString::fromLatin1(key), g_nLanguage);
+    return localOptions(QString::fromLatin1(key), session().language);
 }
 
 void tagField(QWidget* control, const char* key) {

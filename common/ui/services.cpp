@@ -1,6 +1,6 @@
 #include "common/ui/services.h"
 
-#include "app/app_state.h"
+#include "app/session.h"
 #include "common/text_table.h"
 #include "common/ui/program_icon.h"
 
@@ -11,12 +11,13 @@
 
 std::unique_ptr<QMessageBox> makeMessageBox(const QString& text) {
     auto box = std::make_unique<QMessageBox>();
-    box->setWindowTitle(QString::fromLatin1(g_pszCaption));
+    box->setWindowTitle(QString::fromLatin1(kProgramCaption));
     box->setWindowIcon(programIcon());
     box->setIconPixmap(programIcon().pixmap(32, 32));
     box->setText(text);
     box->setStandardButtons(QMessageBox::Ok);
-    box->button(QMessageBox::Ok)->setText(localText(QStringLiteral("common.ok"), g_nLanguage));
+    box->button(QMessageBox::Ok)
+        ->setText(localText(QStringLiteral("common.ok"), session().language));
     return box;
 }
 

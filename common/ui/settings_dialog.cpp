@@ -1,7 +1,7 @@
 #include "common/ui/settings_dialog.h"
 
-#include "app/app_state.h"
 #include "app/catalogue.h"
+#include "app/session.h"
 #include "common/ui/colours.h"
 #include "common/ui/program_icon.h"
 
@@ -24,7 +24,7 @@ bool SettingsDialog::exchangeData(bool save, Strictness strictness) {
 }
 
 void SettingsDialog::showMessage(const Message& message) {
-    m_services.messages->show(message.forLanguage(g_nLanguage));
+    m_services.messages->show(message.forLanguage(session().language));
 }
 
 void SettingsDialog::accept() {

@@ -1,5 +1,5 @@
-#include "app/app_state.h"
 #include "app/preferences.h"
+#include "app/session.h"
 #include "common/oem_text.h"
 #include "fixtures/memory_preference_store.h"
 
@@ -41,11 +41,11 @@ class TestPreferences : public QObject {
 
   private Q_SLOTS:
     void init() {
-        resetAppState();
+        session() = Session{};
         setOemCodePage("IBM437");
     }
     void cleanup() {
-        resetAppState();
+        session() = Session{};
         setOemCodePage("IBM437");
     }
 
@@ -236,29 +236,29 @@ class TestPreferences : public QObject {
         QTest::addColumn<int>("systemLanguage");
         QTest::addColumn<QVariantMap>("stored");
         QTest::addColumn<int>("language");
-        QTest::addColumn<int>("chineseSystem");
-        QTest::addColumn<int>("chineseSelected");
+        QTest::addColumn<bool>("chineseSystem");
+        QTest::addColumn<bool>("chineseSelected");
         QTest::addColumn<QByteArray>("codePage");
         QTest::newRow("Chinese system")
-            << 2052 << allStored(1, 8, 3) << 1 << 1 << 0 << QByteArray("GBK");
+            << 2052 << allStored(1, 8, 3) << 1 << true << false << QByteArray("GBK");
         QTest::newRow("Chinese chosen on an English system")
-            << 1033 << allStored(1, 8, 3) << 2 << 0 << 1 << QByteArray("IBM437");
+            << 1033 << allStored(1, 8, 3) << 2 << false << true << QByteArray("IBM437");
     }
     void applyStartupSetsTheProcessValues() {
         QFETCH(int, systemLanguage);
         QFETCH(QVariantMap, stored);
         QFETCH(int, language);
-        QFETCH(int, chineseSystem);
-        QFETCH(int, chineseSelected);
+        QFETCH(bool, chineseSystem);
+        QFETCH(bool, chineseSelected);
         QFETCH(QByteArray, codePage);
         MemoryPreferenceStore store = makeStore(Key::Present, stored);
         applyStartup(store, systemLanguage);
-        QCOMPARE(g_nLanguage, language);
-        QCOMPARE(g_bChineseSystem, chineseSystem);
-        QCOMPARE(g_bChineseSelected, chineseSelected);
-        QCOMPARE(g_nModel, 8);
-        QCOMPARE(g_nTvMode, 3);
-        QCOMPARE(cameraLanguage(), 1);
+        QCOMPARE(session().language, language);
+        QCOMPARE(session().chineseSystem, chineseSystem);
+        QCOMPARE(session().chineseSelected, chineseSelected);
+        QCOMPARE(session().model, 8);
+        QCOMPARE(session().tvMode, 3);
+        QCOMPARE(session().cameraLanguage(), 1);
         QCOMPARE(oemCodePage(), codePage);
     }
 

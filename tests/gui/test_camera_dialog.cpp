@@ -1,4 +1,4 @@
-#include "app/app_state.h"
+#include "app/session.h"
 #include "camera/camera_settings.h"
 #include "camera/ui/camera_menu_dialog.h"
 #include "common/card_file.h"
@@ -53,7 +53,7 @@ class TestCameraDialog : public QObject {
 
   private Q_SLOTS:
     void init() {
-        resetAppState();
+        session() = Session{};
         g_CameraSettings = CameraSettings{};
         m_test = TestServices{};
         QVERIFY(m_card.isValid());
@@ -87,7 +87,7 @@ class TestCameraDialog : public QObject {
         QFETCH(int, video);
         QFETCH(bool, sdCycleShown);
         QFETCH(int, modes);
-        g_nModel = model;
+        session().model = model;
         CameraMenuDialog dialog(m_test.services(), model);
         const auto items = [](QComboBox* list) {
             QStringList texts;
@@ -190,8 +190,8 @@ class TestCameraDialog : public QObject {
         QFETCH(int, switchList);
         QFETCH(int, field);
         QFETCH(QString, message);
-        g_nLanguage = language;
-        g_bChineseSystem = language == 1;
+        session().language = language;
+        session().chineseSystem = language == 1;
         CameraMenuDialog dialog(m_test.services(), 1);
         dialog.show();
         // Time lapse is switched on with its first entry, the timers with their second.
@@ -505,8 +505,8 @@ class TestCameraDialog : public QObject {
 
     void noTextIsMissingInAnyLanguage() {
         for (int language = 1; language <= kLanguageCount; ++language) {
-            g_nLanguage = language;
-            g_bChineseSystem = language == 1;
+            session().language = language;
+            session().chineseSystem = language == 1;
             CameraMenuDialog dialog(m_test.services(), 15);
             QStringList texts;
             for (auto* label : dialog.findChildren<QLabel*>())
@@ -526,7 +526,7 @@ class TestCameraDialog : public QObject {
     }
 
     void labelsFollowTheLanguage() {
-        g_nLanguage = 3;
+        session().language = 3;
         CameraMenuDialog dialog(m_test.services(), 15);
         QCOMPARE(dialog.control<QLabel>(1004)->text(), QString("Modus"));
         QCOMPARE(dialog.control<QLabel>(1020)->text(), QString("Zeitraffer"));

@@ -1,5 +1,5 @@
-#include "app/app_state.h"
 #include "app/catalogue.h"
+#include "app/session.h"
 #include "camera/camera_fields.h"
 #include "camera/ui/camera_menu_dialog.h"
 #include "common/card_file.h"
@@ -180,7 +180,7 @@ class TestConformance : public QObject {
 
   private Q_SLOTS:
     void init() {
-        resetAppState();
+        session() = Session{};
         m_test = TestServices{};
         QVERIFY(m_card.isValid());
         QFile::remove(QDir(m_card.path()).filePath(QStringLiteral("menu.dat")));
@@ -246,8 +246,8 @@ class TestConformance : public QObject {
     void everyLanguageIsComplete() {
         QFETCH(int, model);
         QFETCH(int, language);
-        g_nLanguage = language;
-        g_bChineseSystem = language == kLanguageChinese ? 1 : 0;
+        session().language = language;
+        session().chineseSystem = language == kLanguageChinese;
         CameraMenuDialog dialog(m_test.services(), model);
         dialog.show();
         static const QRegularExpression tableKey(QStringLiteral("^[a-z]+\\.[a-z0-9_.]+$"));

@@ -1,4 +1,4 @@
-#include "app/app_state.h"
+#include "app/session.h"
 #include "app/ui/about_dialog.h"
 #include "app/ui/main_window.h"
 #include "camera/ui/camera_menu_dialog.h"
@@ -66,7 +66,7 @@ class TestDialogLook : public QObject {
 
   private Q_SLOTS:
     void init() {
-        resetAppState();
+        session() = Session{};
         m_test = TestServices{};
     }
 

@@ -1,5 +1,5 @@
-#include "app/app_state.h"
 #include "app/catalogue.h"
+#include "app/session.h"
 #include "app/ui/about_dialog.h"
 #include "app/ui/main_window.h"
 #include "fixtures/test_services.h"
@@ -26,9 +26,9 @@ class TestMainWindow : public QObject {
 
   private Q_SLOTS:
     void init() {
-        resetAppState();
+        session() = Session{};
         m_test = TestServices{};
-        g_nModel = 1;
+        session().model = 1;
     }
 
     void languageChangeRelabelsAndStores_data() {
@@ -50,7 +50,7 @@ class TestMainWindow : public QObject {
         QFETCH(int, stored);
         MainWindow window(m_test.services());
         choose(window.findChild<QComboBox*>("1080"), position);
-        QCOMPARE(g_nLanguage, position + 1);
+        QCOMPARE(session().language, position + 1);
         QCOMPARE(window.findChild<QPushButton*>("1000")->text(), cameraText);
         if (!versionPrefix.isEmpty())
             QVERIFY(window.findChild<QLabel*>("1077")->text().startsWith(versionPrefix));
@@ -72,13 +72,13 @@ class TestMainWindow : public QObject {
         QFETCH(QString, firstEntry);
         QFETCH(QString, cameraText);
         QFETCH(int, language);
-        g_bChineseSystem = chineseSystem;
+        session().chineseSystem = chineseSystem;
         MainWindow window(m_test.services());
         auto* languages = window.findChild<QComboBox*>("1080");
         choose(languages, 0);
-        QCOMPARE(g_nLanguage, language);
-        QCOMPARE(g_bChineseSelected, 1);
-        QCOMPARE(cameraLanguage(), 1);
+        QCOMPARE(session().language, language);
+        QVERIFY(session().chineseSelected);
+        QCOMPARE(session().cameraLanguage(), 1);
         QCOMPARE(languages->itemText(0), firstEntry);
         QCOMPARE(languages->currentIndex(), 0);
         QCOMPARE(window.findChild<QPushButton*>("1000")->text(), cameraText);
@@ -107,7 +107,7 @@ class TestMainWindow : public QObject {
         m_test.preferences.values.insert("model", 3);
         MainWindow window(m_test.services());
         choose(window.findChild<QComboBox*>("1081"), model - 1);
-        QCOMPARE(g_nModel, model);
+        QCOMPARE(session().model, model);
         QCOMPARE(m_test.preferences.values.value("model").toInt(), model);
         QVERIFY(window.findChild<QPushButton*>("1000")->isEnabled());
         QCOMPARE(window.findChild<QPushButton*>("1001")->isEnabled(), mms);
@@ -117,7 +117,7 @@ class TestMainWindow : public QObject {
     void storedModelZeroSelectsNothingAndEnablesAll() {
         m_test.preferences.values.insert("model", 0);
         MainWindow window(m_test.services());
-        QCOMPARE(g_nModel, 0);
+        QCOMPARE(session().model, 0);
         QCOMPARE(window.findChild<QComboBox*>("1081")->currentIndex(), -1);
         for (const char* id : {"1000", "1001", "1002"})
             QVERIFY(window.findChild<QPushButton*>(id)->isEnabled());
@@ -130,7 +130,7 @@ class TestMainWindow : public QObject {
             choose(window.findChild<QComboBox*>("1081"), 6);
         }
         MainWindow reopened(m_test.services());
-        QCOMPARE(g_nModel, 7);
+        QCOMPARE(session().model, 7);
         QCOMPARE(reopened.findChild<QComboBox*>("1081")->currentIndex(), 6);
     }
 

@@ -1,4 +1,4 @@
-#include "app/app_state.h"
+#include "app/session.h"
 #include "app/ui/main_window.h"
 #include "app/ui/setup_application.h"
 #include "camera/ui/camera_menu_dialog.h"
@@ -42,7 +42,7 @@ class TestNavigation : public QObject {
 
   private Q_SLOTS:
     void init() {
-        resetAppState();
+        session() = Session{};
         m_test = TestServices{};
         m_test.preferences.values.insert("model", 1);
     }
@@ -110,8 +110,8 @@ class TestNavigation : public QObject {
         };
         driver.start();
         QCOMPARE(SetupApplication(m_test.services()).run(), 0);
-        QCOMPARE(g_nLanguage, 3);
-        QCOMPARE(g_nModel, 5);
+        QCOMPARE(session().language, 3);
+        QCOMPARE(session().model, 5);
         QCOMPARE(cameraButton, QString("Kamera Installation"));
     }
 };

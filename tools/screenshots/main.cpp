@@ -1,7 +1,7 @@
 // Renders the main window and the standard camera dialog in English, German and Chinese into PNG
 // files.
 
-#include "app/app_state.h"
+#include "app/session.h"
 #include "app/ui/main_window.h"
 #include "camera/ui/camera_menu_dialog.h"
 #include "fixtures/fixed_clock.h"
@@ -46,9 +46,9 @@ int main(int argc, char* argv[]) {
 
     const std::pair<int, const char*> languages[] = {{2, "en"}, {3, "de"}, {1, "zh"}};
     for (const auto& [language, suffix] : languages) {
-        g_nLanguage = language;
-        g_bChineseSystem = language == 1 ? 1 : 0;
-        g_nModel = 15;
+        session().language = language;
+        session().chineseSystem = language == kLanguageChinese;
+        session().model = 15;
         preferences.values.insert(QStringLiteral("model"), 15);
         MainWindow mainWindow(services);
         save(mainWindow,

@@ -1,0 +1,10 @@
+#include "app/session.h"
+
+int Session::cameraLanguage() const {
+    return chineseSelected ? kLanguageChinese : language;
+}
+
+Session& session() {
+    static Session current;
+    return current;
+}
