@@ -1,5 +1,7 @@
 #include "common/ui/colours.h"
 
+#include "common/ui/focus_frame.h"
+
 #include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
@@ -10,6 +12,7 @@ void applyDialogColours(QWidget* window) {
     palette.setColor(QPalette::WindowText, kStaticText);
     window->setPalette(palette);
     window->setAutoFillBackground(true);
+    new FocusFrame(window);
 }
 
 void setFieldLocked(QLineEdit* field, bool locked) {

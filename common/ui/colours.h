@@ -13,7 +13,11 @@ class QWidget;
 // window, the folder browser included.
 inline const QColor kDialogBackground(111, 153, 224);
 inline const QColor kStaticText(255, 255, 255);
+// The frame around the control with the keyboard focus: dark enough to stand out from the blue
+// by more than 3:1.
+inline const QColor kFocusFrameColour(16, 24, 64);
 
+// Colours `window` and gives it the frame that shows which control has the focus.
 void applyDialogColours(QWidget* window);
 
 // Locks or unlocks a field, and gives it the look of its state: white digits on the blue

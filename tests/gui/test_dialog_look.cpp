@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 // What the user sees, checked on the pixels the windows draw rather than on the colours they
 // were told to use: white static texts on blue, a locked field that looks locked and an
@@ -64,6 +66,20 @@ class TestDialogLook : public QObject {
         return image.pixelColor(4, image.height() / 2);
     }
 
+    // The contrast ratio of two colours as the web accessibility guidelines define it (1 to 21).
+    static double contrast(const QColor& first, const QColor& second) {
+        const auto luminance = [](const QColor& colour) {
+            const auto channel = [](double value) {
+                return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+                   0.0722 * channel(colour.blueF());
+        };
+        const double lighter = std::max(luminance(first), luminance(second));
+        const double darker = std::min(luminance(first), luminance(second));
+        return (lighter + 0.05) / (darker + 0.05);
+    }
+
   private Q_SLOTS:
     void init() {
         session() = Session{};
@@ -110,6 +126,45 @@ class TestDialogLook : public QObject {
         Q_EMIT timer->activated(0);
         QVERIFY(startHour->isReadOnly());
         QCOMPARE(fieldBackground(startHour), kDialogBackground);
+    }
+
+    // A keyboard user must see which control Enter or Space will act on: the focus changes a
+    // good part of the control's pixels, with a colour that stands out from what was there
+    // before (at least 3:1).
+    void focusIsVisible_data() {
+        QTest::addColumn<int>("control");
+        QTest::newRow("Exit button") << 2;
+        QTest::newRow("Generate button") << 1;
+        QTest::newRow("list") << 1013;
+        QTest::newRow("number field") << 1002;
+    }
+    void focusIsVisible() {
+        QFETCH(int, control);
+        CameraMenuDialog dialog(m_test.services(), 1);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.activateWindow();
+        auto* target = dialog.findChild<QWidget*>(QString::number(control));
+        // The control and a few pixels around it, where a frame may be drawn.
+        const QRect area =
+            QRect(target->mapTo(&dialog, QPoint(0, 0)), target->size()).adjusted(-4, -4, 4, 4);
+        dialog.findChild<QWidget*>(QStringLiteral("1064"))->setFocus(Qt::TabFocusReason);
+        const QImage before = dialog.grab(area).toImage();
+        target->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(target->hasFocus());
+        const QImage after = dialog.grab(area).toImage();
+        QCOMPARE(after.size(), before.size());
+        int standingOut = 0;
+        for (int y = 0; y < after.height(); ++y) {
+            for (int x = 0; x < after.width(); ++x) {
+                if (contrast(after.pixelColor(x, y), before.pixelColor(x, y)) >= 3.0)
+                    ++standingOut;
+            }
+        }
+        // At least a one-pixel line around the control.
+        const int perimeter = 2 * (target->width() + target->height());
+        QVERIFY2(standingOut >= perimeter / 2,
+                 qPrintable(QStringLiteral("%1 of %2 pixels").arg(standingOut).arg(perimeter)));
     }
 
     void messageBoxKeepsThePlatformLook() {
