@@ -4,7 +4,19 @@
 #include "camera/ui/camera_menu_dialog.h"
 
 bool settingsDialogAvailable(SetupChoice choice, int model) {
-    return choice == SetupChoice::Camera && modelInfo(model).camera == CameraDialogKind::Standard;
+    if (choice != SetupChoice::Camera)
+        return false;
+    switch (modelInfo(model).camera) {
+    case CameraDialogKind::Standard:
+    case CameraDialogKind::C140:
+    case CameraDialogKind::B380:
+    case CameraDialogKind::C380:
+        return true;
+    case CameraDialogKind::B450:
+    case CameraDialogKind::A270:
+        return false;
+    }
+    return false;
 }
 
 std::unique_ptr<QDialog> createSettingsDialog(SetupChoice choice, int model,

@@ -16,13 +16,19 @@ CameraControlIds cameraControlIds(CameraDialogKind kind) {
     return ids;
 }
 
-QList<int> exchangeOrder(const CameraControlIds& ids) {
+QList<int> exchangeOrder(const CameraControlIds& ids, CameraDialogKind kind) {
     const auto& timer1 = ids.timer1.edits;
     const auto& timer2 = ids.timer2.edits;
     const auto& lapse = ids.lapseEdits;
-    return {ids.videoLengthEdit, ids.intervalEdit, lapse[1],  lapse[2],  lapse[0],
-            timer1[3],           timer1[2],        timer1[0], timer1[1], ids.clockEdit,
-            ids.folderEdit,      timer2[3],        timer2[2], timer2[1], timer2[0]};
+    QList<int> order{ids.videoLengthEdit, ids.intervalEdit, lapse[1],  lapse[2],  lapse[0],
+                     timer1[3],           timer1[2],        timer1[0], timer1[1], ids.clockEdit,
+                     ids.folderEdit,      timer2[3],        timer2[2]};
+    // The timer 2 start fields: the C140 and C380 dialogs read the hour first, as for timer 1.
+    if (kind == CameraDialogKind::C140 || kind == CameraDialogKind::C380)
+        order << timer2[0] << timer2[1];
+    else
+        order << timer2[1] << timer2[0];
+    return order;
 }
 
 GridCellIds gridCellIds(const CameraControlIds& ids, const char* fieldKey) {

@@ -72,5 +72,6 @@ struct GridCellIds {
 };
 GridCellIds gridCellIds(const CameraControlIds& ids, const char* fieldKey);
 
-// The order in which the dialog's data exchange walks its fields, by control ID.
-QList<int> exchangeOrder(const CameraControlIds& ids);
+// The order in which the dialog's data exchange walks its fields, by control ID; the first
+// value out of its range in this order is the one reported.
+QList<int> exchangeOrder(const CameraControlIds& ids, CameraDialogKind kind);

@@ -44,7 +44,7 @@ CameraMenuDialog::CameraMenuDialog(const Services& services, int model, QWidget*
     top->addWidget(buttons);
     top->setSizeConstraint(QLayout::SetFixedSize);
 
-    exchange().setOrder(exchangeOrder(m_ids));
+    exchange().setOrder(exchangeOrder(m_ids, m_layout.kind));
     exchangeData(false);
     for (CameraSection* section : std::as_const(m_sections))
         section->fillTexts();

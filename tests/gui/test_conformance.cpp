@@ -1,5 +1,6 @@
 #include "app/catalogue.h"
 #include "app/session.h"
+#include "app/ui/settings_dialog_factory.h"
 #include "camera/camera_fields.h"
 #include "camera/ui/camera_menu_dialog.h"
 #include "common/card_file.h"
@@ -113,12 +114,37 @@ class TestConformance : public QObject {
         return qobject_cast<QLineEdit*>(fieldControl(dialog, QStringLiteral("folder")));
     }
 
+    // Every model whose camera dialog the program has; model 0 (the fallback when no model is
+    // stored) opens the standard dialog too.
+    static QList<int> modelsWithDialogs(bool withModelZero) {
+        QList<int> models;
+        if (withModelZero)
+            models << 0;
+        for (int model = 1; model <= kModelCount; ++model) {
+            if (settingsDialogAvailable(SetupChoice::Camera, model))
+                models << model;
+        }
+        return models;
+    }
+
+    // The first model of each dialog kind.
+    static QList<int> oneModelPerDialog() {
+        QList<int> models;
+        QList<CameraDialogKind> seen;
+        for (int model : modelsWithDialogs(true)) {
+            if (!seen.contains(modelInfo(model).camera)) {
+                seen << modelInfo(model).camera;
+                models << model;
+            }
+        }
+        return models;
+    }
+
     static void addModelRows(bool withModelZero) {
         QTest::addColumn<int>("model");
-        if (withModelZero)
-            QTest::newRow("model 0 (stored fallback)") << 0;
-        for (int model : {1, 3, 5, 15, 16})
-            QTest::newRow(modelInfo(model).listEntry) << model;
+        for (int model : modelsWithDialogs(withModelZero))
+            QTest::newRow(model == 0 ? "model 0 (stored fallback)" : modelInfo(model).listEntry)
+                << model;
     }
 
     // Performs `step` as the user would; returns the text of the list entry chosen, if any.
@@ -238,7 +264,7 @@ class TestConformance : public QObject {
     void everyLanguageIsComplete_data() {
         QTest::addColumn<int>("model");
         QTest::addColumn<int>("language");
-        for (int model : {0, 1, 3, 5, 15, 16}) {
+        for (int model : modelsWithDialogs(true)) {
             for (int language = 1; language <= kLanguageCount; ++language)
                 QTest::addRow("model %d, language %d", model, language) << model << language;
         }
@@ -272,7 +298,7 @@ class TestConformance : public QObject {
     void enterInAFieldGenerates_data() {
         QTest::addColumn<int>("model");
         QTest::addColumn<QString>("key");
-        for (int model : {0, 1, 15}) {
+        for (int model : oneModelPerDialog()) {
             QTest::addRow("model %d, list", model) << model << QStringLiteral("mode");
             QTest::addRow("model %d, number field", model) << model << QStringLiteral("interval");
             QTest::addRow("model %d, folder field", model) << model << QStringLiteral("folder");
@@ -296,7 +322,7 @@ class TestConformance : public QObject {
     void escapeAndExitLeave_data() {
         QTest::addColumn<int>("model");
         QTest::addColumn<bool>("byExit");
-        for (int model : {0, 5}) {
+        for (int model : oneModelPerDialog()) {
             QTest::addRow("model %d, Escape", model) << model << false;
             QTest::addRow("model %d, Exit", model) << model << true;
         }
@@ -337,7 +363,7 @@ class TestConformance : public QObject {
     void eachSettingWritesTheCommandLinesBytes_data() {
         QTest::addColumn<int>("model");
         QTest::addColumn<int>("setting");
-        for (int model : {1, 3, 5, 15, 16}) {
+        for (int model : modelsWithDialogs(false)) {
             const QList<Setting> settings = cameraSettings(cameraLayoutForModel(model));
             for (int index = 0; index < settings.size(); ++index)
                 QTest::addRow("model %d, %s", model, qPrintable(settings.at(index).key))
