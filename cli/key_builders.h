@@ -50,14 +50,6 @@ countKey(const QString& name, const QString& hint, std::function<QStringList(con
             }};
 }
 
-template <typename Draft>
-SettingKey<Draft> fixedChoiceKey(const QString& name, const QString& hint,
-                                 const QStringList& options, int FormOf<Draft>::*field,
-                                 OfferedBy<Draft> offered = alwaysOffered<Draft>) {
-    return choiceKey<Draft>(
-        name, hint, [options](const Draft&) { return options; }, field, offered);
-}
-
 // A number field with the range its range check gives.
 template <typename Draft>
 SettingKey<Draft> numberKey(const QString& name, IntRange range, int FormOf<Draft>::*field,
@@ -68,29 +60,6 @@ SettingKey<Draft> numberKey(const QString& name, IntRange range, int FormOf<Draf
                 if (!number)
                     return outOfRangeMessage(name, value, range);
                 draft.form.*field = *number;
-                return std::nullopt;
-            }};
-}
-
-// A text field with the dialog's typing limit.
-template <typename Draft>
-SettingKey<Draft> textKey(const QString& name, QString FormOf<Draft>::*field, int limit) {
-    return {name, QStringLiteral("text, at most %1 characters").arg(limit), alwaysOffered<Draft>,
-            [name, field, limit](Draft& draft, const QString& value) -> std::optional<QString> {
-                if (value.size() > limit)
-                    return tooLongMessage(name, value, limit);
-                draft.form.*field = value;
-                return std::nullopt;
-            }};
-}
-
-// A value kept as typed and looked up once the other keys are in (country, operator).
-template <typename Draft>
-SettingKey<Draft> laterLookupKey(const QString& name, const QString& hint,
-                                 std::function<QString&(Draft&)> target) {
-    return {name, hint, alwaysOffered<Draft>,
-            [target](Draft& draft, const QString& value) -> std::optional<QString> {
-                target(draft) = value.trimmed();
                 return std::nullopt;
             }};
 }

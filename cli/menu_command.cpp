@@ -5,12 +5,10 @@
 #include "cli/command_line.h"
 #include "cli/dialog_names.h"
 #include "cli/option_values.h"
-#include "cli/write_request.h"
+#include "cli/write_pipeline.h"
 #include "common/card_file.h"
 
 namespace {
-const QString kCommand = QStringLiteral("menu");
-
 Outcome readClockOption(const QCommandLineParser& parser, ClockReading& clock) {
     if (parser.isSet(option::clock))
         return readClock(parser.value(option::clock), clock);
@@ -35,17 +33,11 @@ Outcome fillForm(const WriteRequest& request, const CameraLayout& layout, const 
     form.clockText = formatClock(form.clock, form.dateFormat);
     return std::nullopt;
 }
-} // namespace
 
-Outcome runMenuCommand(const QStringList& arguments) {
-    QCommandLineParser parser;
-    if (auto failure = parseCommandArguments(
-            parser, kCommand, writeOptionNames(true) << option::factory << option::clock,
-            arguments))
-        return failure;
-    WriteRequest request;
-    if (auto failure = readWriteRequest(parser, kCommand, true, request))
-        return failure;
+// The form as the dialog holds it when Generate (or Default) is pressed, and the menu.dat that
+// button writes.
+Outcome prepareMenuFile(const QCommandLineParser& parser, const WriteRequest& request,
+                        CardWrite& file) {
     const bool factory = parser.isSet(option::factory);
     if (factory && !request.settings.isEmpty())
         return usageError(QStringLiteral("menu: --factory writes what the dialog's Default button "
@@ -63,6 +55,15 @@ Outcome runMenuCommand(const QStringList& arguments) {
         factory ? defaultMenuFile(layout, defaultResetForm(layout, form, request.wirelessPassword),
                                   g_CameraSettings, g_nBeepSound, context)
                 : generateMenuFile(layout, form, g_CameraSettings, g_nBeepSound, context);
-    return reportWrite(writeCardFile(request.folder, QString::fromLatin1(kMenuFileName), bytes),
-                       request, kMenuFileName);
+    file = {kMenuFileName, [bytes](const LocalPath& folder) {
+                return writeCardFile(folder, QString::fromLatin1(kMenuFileName), bytes);
+            }};
+    return std::nullopt;
+}
+} // namespace
+
+Outcome runMenuCommand(const QStringList& arguments) {
+    return runWriteCommand(
+        {QStringLiteral("menu"), {option::factory, option::clock}, true, prepareMenuFile},
+        arguments);
 }

@@ -10,6 +10,8 @@ struct MmsDraft {
     int model = 0;
     MmsForm form;
     NetworkChoice network;
+
+    MmsLayout layout() const { return mmsLayout(kind, model); }
 };
 
 const QList<SettingKey<MmsDraft>>& mmsKeys();

@@ -17,7 +17,7 @@ std::optional<QString> refuseDirectoryChoice(const NetworkChoice& choice,
 std::optional<QString>
 resolveDirectoryChoice(const NetworkChoice& choice, const QStringList& countries,
                        const std::function<QStringList(int country)>& operatorsOf, int& country,
-                       int& op, const QList<NamedValue>& directoryValues) {
+                       int& operatorIndex, const QList<NamedValue>& directoryValues) {
     if (!choice.countryText.isEmpty()) {
         const auto found = indexOrName(countries, choice.countryText);
         if (!found)
@@ -29,7 +29,7 @@ resolveDirectoryChoice(const NetworkChoice& choice, const QStringList& countries
         const auto found = indexOrName(operators, choice.operatorText);
         if (!found)
             return notAnEntryMessage(QStringLiteral("operator"), choice.operatorText, operators);
-        op = *found;
+        operatorIndex = *found;
     }
     for (const auto& [key, value] : directoryValues) {
         if (!value.isEmpty())

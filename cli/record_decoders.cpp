@@ -1,63 +1,75 @@
 #include "cli/record_decoders.h"
 
-#include "cli/english_texts.h"
-#include "cli/remote_hour_list.h"
+#include "mms/mms_fields.h"
 #include "mms/operator_directory.h"
-#include "mms/setup_format.h"
 #include "mms/setup_reader.h"
+#include "smtp/smtp_fields.h"
 #include "smtp/smtp_reader.h"
 
 namespace {
-DecodedField modeField(int mode, const char* modeList) {
-    return listField(QStringLiteral("mode"), mode, englishOptions(modeList));
-}
-
-DecodedField picturesPerDay(int pictures) {
-    return numberField(QStringLiteral("pictures-per-day"), pictures);
-}
-
 DecodedField languageField(int language) {
     return numberField(QStringLiteral("language"), language, languageName(language));
 }
 
 // Country and operator bytes; in Manual mode both read "Other".
-QList<DecodedField> networkFields(int country, int op, const QStringList& countries,
+QList<DecodedField> networkFields(int country, int operatorIndex, const QStringList& countries,
                                   const QStringList& operators) {
     if (country == kManualModeCountry) {
         const QString other = otherEntryName(kLanguageEnglish);
         return {numberField(QStringLiteral("country"), country, other),
-                numberField(QStringLiteral("operator"), op, other)};
+                numberField(QStringLiteral("operator"), operatorIndex, other)};
     }
     return {listField(QStringLiteral("country"), country, countries),
-            listField(QStringLiteral("operator"), op, operators)};
+            listField(QStringLiteral("operator"), operatorIndex, operators)};
 }
 
-struct TextRecord {
-    const char* key;
-    int record;
-    QString text;
-    bool secret;
-};
-
-// The text records that hold a password in setup.dat or in smtp.dat.
-bool holdsSecretInEitherKind(int record) {
-    return record == SetupText::Password || record == SmtpText::GprsPassword ||
-           record == SmtpText::SenderPassword;
+template <typename Field> bool holdsSecret(const QList<Field>& fields, int record) {
+    const Field* field = fieldOfRecord(fields, record);
+    return field && field->has(FieldFlag::Secret);
 }
 
 // A file whose checksum holds is the kind it claims, and only that kind's passwords are
 // masked. In a damaged file the kind is a guess, so every record that holds a password in
 // either kind is masked.
-void addTexts(bool valid, const QList<TextRecord>& texts, QList<DecodedField>& fields) {
-    for (const TextRecord& text : texts)
-        fields << textField(QString::fromLatin1(text.key), text.text,
-                            text.secret || (!valid && holdsSecretInEitherKind(text.record)));
+template <typename Field> bool masked(const Field& field, bool valid) {
+    return field.has(FieldFlag::Secret) || (!valid && (holdsSecret(mmsFields(), field.record) ||
+                                                       holdsSecret(smtpFields(), field.record)));
 }
 
-std::optional<SmtpHeaderVariant> headerOfModel(std::optional<int> model) {
-    if (!model)
-        return std::nullopt;
-    return headerVariant(modelInfo(*model).smtp);
+// Every field of the table the file holds, in the table's order. `options` names a list
+// field's positions (empty where they depend on a model that is not known); the operator
+// directory's lists come with the country.
+template <typename Form, typename Field>
+QList<DecodedField> formFields(const QList<Field>& fields, const Form& form, bool valid,
+                               const std::function<bool(const Field&)>& stored,
+                               const std::function<QStringList(const Field&)>& options,
+                               int countryByte, int operatorByte) {
+    QList<DecodedField> decoded;
+    for (const Field& field : fields) {
+        if (!stored(field))
+            continue;
+        const QString key = QString::fromLatin1(field.key);
+        if (field.source == OptionSource::MmsCountries ||
+            field.source == OptionSource::GprsCountries) {
+            const auto operators =
+                std::find_if(fields.begin(), fields.end(), [](const Field& candidate) {
+                    return candidate.source == OptionSource::MmsOperators ||
+                           candidate.source == OptionSource::GprsOperators;
+                });
+            decoded << networkFields(countryByte, operatorByte, options(field),
+                                     options(*operators));
+        } else if (field.source == OptionSource::MmsOperators ||
+                   field.source == OptionSource::GprsOperators) {
+            continue;
+        } else if (field.isText()) {
+            decoded << textField(key, form.*field.text, masked(field, valid));
+        } else if (field.isList()) {
+            decoded << listField(key, form.*field.number, options(field));
+        } else {
+            decoded << numberField(key, form.*field.number);
+        }
+    }
+    return decoded;
 }
 } // namespace
 
@@ -70,40 +82,27 @@ DecodedFile decodeSetupFile(const QByteArray& bytes, std::optional<int> model) {
     if (!reading.wellFormed)
         return file;
 
-    const MmsForm& form = reading.values;
-    const QStringList statuses =
-        model ? mmsStatusEntries(modelInfo(*model).mms, *model) : QStringList();
-    const int country = reading.countryByte;
-    file.fields << listField(QStringLiteral("status"), form.status, statuses)
-                << numberField(QStringLiteral("status-code"), reading.statusCode)
-                << modeField(form.mode, "mms.mode_list")
-                << listField(QStringLiteral("apn-type"), form.apnType,
-                             {QStringLiteral("APN"), QStringLiteral("CSD")})
-                << picturesPerDay(form.picturesPerDay) << languageField(reading.language)
-                << numberField(QStringLiteral("tv-mode"), reading.tvMode)
-                << listField(QStringLiteral("phone-type"), form.international,
-                             englishOptions("mms.phone_type_list"))
-                << networkFields(country, reading.operatorByte, mmsCountryList(kLanguageEnglish),
-                                 mmsOperatorList(kLanguageEnglish, country))
-                << listField(QStringLiteral("remote-hour"), form.remoteHour,
-                             remoteHourOptions("mms.off"));
-    addTexts(file.valid,
-             {{"url", SetupText::Url, form.url, false},
-              {"apn", SetupText::Apn, form.apn, false},
-              {"gateway", SetupText::Gateway, form.gateway, false},
-              {"port", SetupText::Port, form.port, false},
-              {"phone", SetupText::Phone1, form.phone1, false},
-              {"email", SetupText::Email, form.email, false},
-              {"account", SetupText::Account, form.account, false},
-              {"password", SetupText::Password, form.password, true},
-              {"recipient2", SetupText::Phone2, form.phone2, false},
-              {"recipient3", SetupText::Phone3, form.phone3, false}},
-             file.fields);
+    const std::optional<MmsLayout> layout =
+        model ? std::optional(mmsLayoutForModel(*model)) : std::nullopt;
+    const int country = reading.network.country;
+    const auto options = [&](const MmsField& field) {
+        if (field.source == OptionSource::StatusList && !layout)
+            return QStringList();
+        return mmsFieldOptions(field, layout.value_or(MmsLayout()), kLanguageEnglish, country);
+    };
+    file.fields << formFields<MmsForm, MmsField>(
+        mmsFields(), reading.values, file.valid, [](const MmsField&) { return true; }, options,
+        country, reading.network.operatorIndex);
+    file.fields << numberField(QStringLiteral("status-code"), reading.statusCode)
+                << languageField(reading.language)
+                << numberField(QStringLiteral("tv-mode"), reading.tvMode);
     return file;
 }
 
 DecodedFile decodeSmtpFile(const QByteArray& bytes, std::optional<int> model) {
-    const SmtpFileReading reading = readSmtpFile(bytes, headerOfModel(model));
+    const std::optional<SmtpHeaderVariant> modelHeader =
+        model ? std::optional(smtpLayoutForModel(*model).header) : std::nullopt;
+    const SmtpFileReading reading = readSmtpFile(bytes, modelHeader);
     DecodedFile file;
     file.kind = QString::fromLatin1(kSmtpFileName);
     file.valid = reading.valid;
@@ -111,22 +110,20 @@ DecodedFile decodeSmtpFile(const QByteArray& bytes, std::optional<int> model) {
     if (!reading.wellFormed)
         return file;
 
-    const SmtpForm& form = reading.values;
-    const QStringList remoteHours = remoteHourOptions("smtp.off");
-    switch (reading.header) {
+    // What the header tells: the full header alone holds the status, an unknown one not even
+    // the remote-control hour.
+    const SmtpHeaderReading header = reading.header;
+    const SmtpLayout layout = smtpLayout(
+        header == SmtpHeaderReading::Full ? SmtpDialogKind::Full : SmtpDialogKind::Compact);
+    switch (header) {
     case SmtpHeaderReading::Full:
         file.form = QStringLiteral("full");
-        file.fields << listField(QStringLiteral("status"), form.smtpStatus,
-                                 englishOptions("smtp.status_list"))
-                    << listField(QStringLiteral("remote-hour"), form.remoteHour, remoteHours);
         break;
     case SmtpHeaderReading::Compact:
         file.form = QStringLiteral("compact");
-        file.fields << listField(QStringLiteral("remote-hour"), form.remoteHour, remoteHours);
         break;
     case SmtpHeaderReading::FullOrCompact:
         file.form = QStringLiteral("full or compact (give --model to tell)");
-        file.fields << listField(QStringLiteral("remote-hour"), form.remoteHour, remoteHours);
         break;
     case SmtpHeaderReading::Unknown: {
         QStringList headerBytes;
@@ -138,22 +135,18 @@ DecodedFile decodeSmtpFile(const QByteArray& bytes, std::optional<int> model) {
         break;
     }
     }
+    const auto stored = [&](const SmtpField& field) {
+        const bool headerField = field.number == &SmtpForm::remoteHour;
+        return field.offered(layout) && !(headerField && header == SmtpHeaderReading::Unknown);
+    };
     const int country = reading.countryByte;
-    file.fields << modeField(form.mode, "smtp.mode_list") << picturesPerDay(form.picturesPerDay)
-                << languageField(reading.language)
-                << networkFields(country, reading.operatorByte, gprsCountryList(kLanguageEnglish),
-                                 gprsOperatorList(kLanguageEnglish, country));
-    addTexts(file.valid,
-             {{"apn", SmtpText::Apn, form.apn, false},
-              {"account", SmtpText::Account, form.account, false},
-              {"gprs-password", SmtpText::GprsPassword, form.gprsPassword, true},
-              {"server", SmtpText::Server, form.smtpServer, false},
-              {"port", SmtpText::Port, form.smtpPort, false},
-              {"sender", SmtpText::Sender, form.senderEmail, false},
-              {"sender-password", SmtpText::SenderPassword, form.senderPassword, true},
-              {"phone", SmtpText::Phone, form.phoneNumber, false},
-              {"sender-name", SmtpText::SenderName, reading.senderName, false},
-              {"recipient", SmtpText::Recipient, form.recipientEmail, false}},
-             file.fields);
+    file.fields << formFields<SmtpForm, SmtpField>(
+        smtpFields(), reading.values, file.valid, stored,
+        [country](const SmtpField& field) {
+            return smtpFieldOptions(field, kLanguageEnglish, country);
+        },
+        country, reading.operatorByte);
+    file.fields << languageField(reading.language)
+                << textField(QStringLiteral("sender-name"), reading.senderName);
     return file;
 }

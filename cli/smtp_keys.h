@@ -9,6 +9,8 @@ struct SmtpDraft {
     SmtpDialogKind kind = SmtpDialogKind::Compact;
     SmtpForm form;
     NetworkChoice network;
+
+    SmtpLayout layout() const { return smtpLayout(kind); }
 };
 
 const QList<SettingKey<SmtpDraft>>& smtpKeys();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/catalogue.h"
 #include "common/int_range.h"
+#include "mms/mms_layout.h"
 
 #include <QString>
 
@@ -13,15 +13,11 @@
 inline constexpr IntRange kPicturesPerDayRange{0, 99};
 int correctedPicturesPerDay(int pictures);
 
-// The B381MG-1080P's extended dialog takes a phone number or an e-mail address in both main
-// fields and has no phone-type list.
-bool takesPhoneOrEmail(MmsDialogKind kind, int model);
-
 // A recipient field opens once the one before it holds this many characters.
 inline constexpr int kOpensNextRecipient = 5;
 
 // Whether the second recipient field takes typing: Phone No has 5 characters or more, or the
 // e-mail field has 5 or more and is an address (any text where the field takes either).
-bool secondRecipientOpen(MmsDialogKind kind, int model, const QString& phone, const QString& email);
+bool secondRecipientOpen(const MmsLayout& layout, const QString& phone, const QString& email);
 // Whether the third recipient field takes typing: the second has 5 characters or more.
 bool thirdRecipientOpen(const QString& secondRecipient);

@@ -31,14 +31,14 @@ bool fitsTextRecord(const QString& text) {
     return WideToOem(text, reinterpret_cast<char*>(record.data()), kRecordSize) != 0;
 }
 
-void ScrambleRecord(SetupRecord& record) {
+void scrambleRecord(SetupRecord& record) {
     for (int i = 0; i < kScrambledBytes; ++i) {
         const uchar inverted = static_cast<uchar>(~record[static_cast<size_t>(i)]);
         record[static_cast<size_t>(i)] = static_cast<uchar>((inverted << 4) | (inverted >> 4));
     }
 }
 
-void UnscrambleRecord(SetupRecord& record) {
+void unscrambleRecord(SetupRecord& record) {
     for (int i = 0; i < kScrambledBytes; ++i) {
         const uchar value = record[static_cast<size_t>(i)];
         const uchar swapped = static_cast<uchar>((value << 4) | (value >> 4));
@@ -50,7 +50,7 @@ QByteArray buildRecordFile(const QList<SetupRecord>& records, quint16 addend) {
     QByteArray file;
     file.reserve(kRecordFileSize);
     for (SetupRecord record : records) {
-        ScrambleRecord(record);
+        scrambleRecord(record);
         file.append(reinterpret_cast<const char*>(record.data()), kRecordSize);
     }
     const auto checksum = static_cast<quint16>(crc16Xmodem(file) + addend);
@@ -61,7 +61,7 @@ QByteArray buildRecordFile(const QList<SetupRecord>& records, quint16 addend) {
     return file;
 }
 
-std::optional<Message> WriteRecordFile(const LocalPath& folder, const QString& fileName,
+std::optional<Message> writeRecordFile(const LocalPath& folder, const QString& fileName,
                                        const QList<SetupRecord>& records, quint16 addend) {
     if (auto failure =
             writeCardFile(folder, fileName, buildRecordFile(records, addend), kRecordFilePathLimit))
@@ -97,7 +97,7 @@ std::optional<DecodedRecordFile> decodeRecordFile(const QByteArray& bytes, QStri
         SetupRecord record;
         std::copy_n(reinterpret_cast<const uchar*>(bytes.constData()) + i * kRecordSize,
                     kRecordSize, record.begin());
-        UnscrambleRecord(record);
+        unscrambleRecord(record);
         decoded.records.append(record);
     }
     return decoded;

@@ -47,15 +47,15 @@ SetupRecord textRecord(const QString& text);
 bool fitsTextRecord(const QString& text);
 
 // Inverts bytes 0..49 and swaps their two halves; bytes 50..59 stay as they are.
-void ScrambleRecord(SetupRecord& record);
-void UnscrambleRecord(SetupRecord& record);
+void scrambleRecord(SetupRecord& record);
+void unscrambleRecord(SetupRecord& record);
 
 // The complete 720-byte file: records scrambled, checksum record appended.
 QByteArray buildRecordFile(const QList<SetupRecord>& records, quint16 addend);
 
 // Writes the file into `folder` as one complete file; an old scratch file there is removed.
 // Nothing or the reason it could not be written.
-std::optional<Message> WriteRecordFile(const LocalPath& folder, const QString& fileName,
+std::optional<Message> writeRecordFile(const LocalPath& folder, const QString& fileName,
                                        const QList<SetupRecord>& records, quint16 addend);
 
 // Reading a record file back.

@@ -1,22 +1,21 @@
 #pragma once
 
-// Where setup.dat keeps each value: record 0 holds the control numbers, records 1..10 the
-// texts. The builder writes and the reader reads through these names.
+// Where setup.dat keeps each value: record 0 holds the control numbers (with the bytes it
+// shares with smtp.dat, ControlOffset), records 1..10 the texts. The builder writes and the
+// reader reads through these names.
+
+#include "mms/control_record.h"
 
 namespace SetupOffset {
 enum : int {
     StatusCode = 0, // the MMS status as the camera reads it
     Status = 1,     // the position in the dialog's MMS Status list, plus one
     ApnType = 2,
-    PicturesTens = 3,
-    PicturesUnits = 4,
-    Language = 5,
     TvMode = 6,
     PhoneType = 7, // 1 International
     Country = 8,   // the chosen-network bytes
     Operator = 9,
     RemoteHour = 10,
-    AutoMode = 55, // 1 in Auto mode
 };
 } // namespace SetupOffset
 

@@ -1,6 +1,7 @@
 #include "mms/setup_reader.h"
 
 #include "common/crc16.h"
+#include "mms/mms_fields.h"
 #include "mms/setup_format.h"
 
 namespace {
@@ -20,18 +21,6 @@ void checkChecksum(const DecodedRecordFile& decoded, bool international,
                                : checksumText(computed));
 }
 
-void readTexts(const QList<SetupRecord>& records, MmsForm& form) {
-    form.url = recordText(records.at(SetupText::Url));
-    form.apn = recordText(records.at(SetupText::Apn));
-    form.gateway = recordText(records.at(SetupText::Gateway));
-    form.port = recordText(records.at(SetupText::Port));
-    form.phone1 = recordText(records.at(SetupText::Phone1));
-    form.email = recordText(records.at(SetupText::Email));
-    form.account = recordText(records.at(SetupText::Account));
-    form.password = recordText(records.at(SetupText::Password));
-    form.phone2 = recordText(records.at(SetupText::Phone2));
-    form.phone3 = recordText(records.at(SetupText::Phone3));
-}
 } // namespace
 
 SetupFileReading readSetupFile(const QByteArray& bytes) {
@@ -47,20 +36,19 @@ SetupFileReading readSetupFile(const QByteArray& bytes) {
     checkChecksum(*decoded, form.international == 1, reading);
 
     reading.statusCode = control[SetupOffset::StatusCode];
-    reading.language = control[SetupOffset::Language];
     reading.tvMode = control[SetupOffset::TvMode];
-    reading.countryByte = control[SetupOffset::Country];
-    reading.operatorByte = control[SetupOffset::Operator];
+    reading.network = {control[SetupOffset::Country], control[SetupOffset::Operator]};
+    const SharedControlValues shared = readSharedControl(control);
+    reading.language = shared.language;
+    form.mode = shared.mode;
+    form.picturesPerDay = shared.picturesPerDay;
     form.status = control[SetupOffset::Status] - 1;
-    form.mode = control[SetupOffset::AutoMode] == 1 ? 0 : 1;
     form.apnType = control[SetupOffset::ApnType];
-    form.picturesPerDay =
-        control[SetupOffset::PicturesTens] * 10 + control[SetupOffset::PicturesUnits];
     form.remoteHour = control[SetupOffset::RemoteHour];
-    if (form.mode == 0) {
-        form.country = reading.countryByte;
-        form.op = reading.operatorByte;
+    if (form.mode == kAutoMode) {
+        form.country = reading.network.country;
+        form.operatorIndex = reading.network.operatorIndex;
     }
-    readTexts(decoded->records, form);
+    readTextRecords(mmsFields(), decoded->records, form);
     return reading;
 }

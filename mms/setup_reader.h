@@ -18,9 +18,8 @@ struct SetupFileReading {
     int statusCode = 0; // the MMS status as the camera reads it
     int language = 0;   // camera language
     int tvMode = 0;     // display mode
-    // The chosen-network bytes as stored; kManualModeCountry and 0 after a switch to Manual.
-    int countryByte = 0;
-    int operatorByte = 0;
+    // The chosen-network bytes as stored; kManualModeNetwork after a switch to Manual.
+    ChosenNetwork network;
 };
 
 SetupFileReading readSetupFile(const QByteArray& bytes);

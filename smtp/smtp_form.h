@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/catalogue.h"
 #include "common/message.h"
 #include "mms/record_file.h"
 #include "smtp/smtp_format.h"
+#include "smtp/smtp_layout.h"
 
 #include <QString>
 #include <optional>
@@ -13,16 +13,12 @@
 inline constexpr auto kSmtpFileName = "smtp.dat";
 inline constexpr int kSmtpRemoteControlOff = 25;
 
-inline SmtpHeaderVariant headerVariant(SmtpDialogKind kind) {
-    return kind == SmtpDialogKind::Full ? SmtpHeaderVariant::Full : SmtpHeaderVariant::Compact;
-}
-
 struct SmtpForm {
     int mode = 0;       // 0 Auto, 1 Manual
     int smtpStatus = 1; // full dialog only: Off, VGA, SMS
     int picturesPerDay = 0;
     int country = 0; // GPRS country position 0..42
-    int op = 0;
+    int operatorIndex = 0;
     int remoteHour = kSmtpRemoteControlOff;
     QString apn, account, gprsPassword;
     QString smtpServer, smtpPort;
@@ -37,13 +33,13 @@ inline constexpr int kGprsFieldLimit = 32;
 inline constexpr int kSmtpServerLimit = 40;
 inline constexpr int kSmtpPortLimit = 10;
 inline constexpr int kSmtpPhoneLimit = 30;
-int smtpAddressLimit(SmtpDialogKind kind); // sender and recipient: 40 full, 32 compact
 
-// In Auto mode copies the chosen operator's APN, account and password into the form.
-void FillGprsFromOperator(SmtpForm& form);
+// Generate's directory step: in Auto mode the chosen operator's APN, account and password
+// replace the form's; in Manual mode the form stays as typed.
+SmtpForm withGprsFromOperator(SmtpForm form);
 
-// Generate's checks in their order, on the values after FillGprsFromOperator.
-std::optional<Message> checkSmtpForm(SmtpDialogKind kind, const SmtpForm& form);
+// Generate's checks in their order, on the values after withGprsFromOperator.
+std::optional<Message> checkSmtpForm(const SmtpLayout& layout, const SmtpForm& form);
 
 QList<SetupRecord> buildSmtpRecords(SmtpHeaderVariant variant, const SmtpForm& form,
                                     int cameraLanguage);

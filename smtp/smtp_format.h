@@ -1,19 +1,18 @@
 #pragma once
 
+#include "mms/control_record.h"
+
 #include <QList>
 
-// Where smtp.dat keeps each value: record 0 holds the control numbers, records 1..10 the
-// texts. The builder writes and the reader reads through these names.
+// Where smtp.dat keeps each value: record 0 holds the control numbers (with the bytes it
+// shares with setup.dat, ControlOffset), records 1..10 the texts. The builder writes and the reader
+// reads through these names.
 
 namespace SmtpOffset {
 enum : int {
     Operator = 1,
-    Country = 2, // kManualModeCountry in Manual mode
-    PicturesTens = 3,
-    PicturesUnits = 4,
-    Language = 5,
+    Country = 2,            // kManualModeCountry in Manual mode
     HeaderVariantBytes = 6, // 6..8 differ between the header variants
-    AutoMode = 55,          // 1 in Auto mode
 };
 } // namespace SmtpOffset
 

@@ -1,6 +1,7 @@
 #include "smtp/smtp_reader.h"
 
 #include "common/crc16.h"
+#include "smtp/smtp_fields.h"
 
 namespace {
 bool fits(const SetupRecord& control, SmtpHeaderVariant variant) {
@@ -45,19 +46,6 @@ void readHeader(const SetupRecord& control, SmtpFileReading& reading) {
     }
 }
 
-void readTexts(const QList<SetupRecord>& records, SmtpFileReading& reading) {
-    SmtpForm& form = reading.values;
-    form.apn = recordText(records.at(SmtpText::Apn));
-    form.account = recordText(records.at(SmtpText::Account));
-    form.gprsPassword = recordText(records.at(SmtpText::GprsPassword));
-    form.smtpServer = recordText(records.at(SmtpText::Server));
-    form.smtpPort = recordText(records.at(SmtpText::Port));
-    form.senderEmail = recordText(records.at(SmtpText::Sender));
-    form.senderPassword = recordText(records.at(SmtpText::SenderPassword));
-    form.phoneNumber = recordText(records.at(SmtpText::Phone));
-    reading.senderName = recordText(records.at(SmtpText::SenderName));
-    form.recipientEmail = recordText(records.at(SmtpText::Recipient));
-}
 } // namespace
 
 SmtpFileReading readSmtpFile(const QByteArray& bytes, std::optional<SmtpHeaderVariant> variant) {
@@ -76,15 +64,16 @@ SmtpFileReading readSmtpFile(const QByteArray& bytes, std::optional<SmtpHeaderVa
     reading.header = headerOf(control, variant);
     readHeader(control, reading);
     SmtpForm& form = reading.values;
-    form.mode = control[SmtpOffset::AutoMode] == 1 ? 0 : 1;
-    form.picturesPerDay =
-        control[SmtpOffset::PicturesTens] * 10 + control[SmtpOffset::PicturesUnits];
-    reading.language = control[SmtpOffset::Language];
+    const SharedControlValues shared = readSharedControl(control);
+    form.mode = shared.mode;
+    form.picturesPerDay = shared.picturesPerDay;
+    reading.language = shared.language;
     reading.countryByte = control[SmtpOffset::Country];
     reading.operatorByte = control[SmtpOffset::Operator];
-    form.op = reading.operatorByte;
-    if (form.mode == 0)
+    form.operatorIndex = reading.operatorByte;
+    if (form.mode == kAutoMode)
         form.country = reading.countryByte;
-    readTexts(decoded->records, reading);
+    readTextRecords(smtpFields(), decoded->records, form);
+    reading.senderName = recordText(decoded->records.at(SmtpText::SenderName));
     return reading;
 }

@@ -353,12 +353,13 @@ void TestInspect::secretsMaskedUnderAnyName() {
 // sequence the terminal would act on. JSON output escapes it its own way.
 void TestInspect::controlCharactersEscaped() {
     CliWorkspace workspace;
-    const QString hostile = QStringLiteral("a\x1b]0;owned\x07" "b@example.org");
+    const QString hostile = QStringLiteral("a\x1b]0;owned\x07"
+                                           "b@example.org");
     QByteArray bytes = m_valid.value(QStringLiteral("smtp.dat"));
     // Record 10 (the recipient) rewritten with the hostile text, checksum mended so the file
     // is valid: only the printing is under test.
     SetupRecord recipient = textRecord(hostile);
-    ScrambleRecord(recipient);
+    scrambleRecord(recipient);
     bytes.replace(600, 60, QByteArray(reinterpret_cast<const char*>(recipient.data()), 60));
     QString error;
     const auto decoded = decodeRecordFile(bytes, &error);

@@ -86,7 +86,7 @@ class TestFieldRules : public QObject {
         QFETCH(QString, phone);
         QFETCH(QString, email);
         QFETCH(bool, secondOpen);
-        QCOMPARE(secondRecipientOpen(modelInfo(model).mms, model, phone, email), secondOpen);
+        QCOMPARE(secondRecipientOpen(mmsLayoutForModel(model), phone, email), secondOpen);
     }
 
     void thirdRecipient() {
@@ -96,7 +96,7 @@ class TestFieldRules : public QObject {
 
     void phoneOrEmailOnlyForTheB381() {
         for (int model = 0; model <= kModelCount; ++model)
-            QCOMPARE(takesPhoneOrEmail(modelInfo(model).mms, model), model == 17);
+            QCOMPARE(mmsLayoutForModel(model).phoneOrEmail, model == 17);
     }
 };
 

@@ -1,9 +1,13 @@
 #include "common/crc16.h"
+#include "common/languages.h"
 #include "common/oem_text.h"
+#include "common/text_table.h"
 #include "fixtures/form_edits.h"
 #include "fixtures/record_bytes.h"
 #include "mms/mms_form.h"
+#include "mms/mms_layout.h"
 #include "mms/operator_directory.h"
+#include "mms/operator_lookup.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,11 +105,7 @@ class TestMmsForm : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void init() {
-        setOemCodePage("IBM437");
-        g_nMmsCountry = 0;
-        g_nMmsOperator = 0;
-    }
+    void init() { setOemCodePage("IBM437"); }
 
     void statusLists_data() {
         QTest::addColumn<K>("kind");
@@ -126,9 +126,9 @@ class TestMmsForm : public QObject {
         QFETCH(int, model);
         QFETCH(QStringList, entries);
         QFETCH(int, smsChoice);
-        QCOMPARE(mmsStatusEntries(kind, model), entries);
-        QCOMPARE(mmsStatusCount(kind, model), int(entries.size()));
-        QCOMPARE(::smsChoice(kind, model), smsChoice);
+        const MmsLayout layout = mmsLayout(kind, model);
+        QCOMPARE(localOptions(QString::fromLatin1(layout.statusList), kLanguageEnglish), entries);
+        QCOMPARE(layout.smsChoice, smsChoice);
     }
 
     void phoneLength_data() {
@@ -148,8 +148,8 @@ class TestMmsForm : public QObject {
         QFETCH(int, model);
         QFETCH(int, domestic);
         QFETCH(int, international);
-        QCOMPARE(phoneLengthLimit(kind, model, false), domestic);
-        QCOMPARE(phoneLengthLimit(kind, model, true), international);
+        QCOMPARE(phoneLengthLimit(mmsLayout(kind, model), false), domestic);
+        QCOMPARE(phoneLengthLimit(mmsLayout(kind, model), true), international);
     }
 
     void phoneLengthMessage() {
@@ -159,9 +159,9 @@ class TestMmsForm : public QObject {
     }
 
     void recipientLength() {
-        QCOMPARE(recipientLengthLimit(K::Standard, 3), 32);
-        QCOMPARE(recipientLengthLimit(K::C140, 4), 32);
-        QCOMPARE(recipientLengthLimit(K::C140, 17), 40);
+        QCOMPARE(mmsLayout(K::Standard, 3).recipientLimit, 32);
+        QCOMPARE(mmsLayout(K::C140, 4).recipientLimit, 32);
+        QCOMPARE(mmsLayout(K::C140, 17).recipientLimit, 40);
     }
 
     // Each row breaks one rule of a correctly filled form (VGA, Manual mode).
@@ -244,7 +244,7 @@ class TestMmsForm : public QObject {
         QFETCH(QStringList, changes);
         MmsForm form = validForm(1);
         edit(form, changes);
-        compareOutcome(checkMmsForm(kind, model, form));
+        compareOutcome(checkMmsForm(mmsLayout(kind, model), form));
     }
 
     // Fixing one fault at a time brings up the next check: the checks run in this order.
@@ -282,7 +282,7 @@ class TestMmsForm : public QObject {
         form.remoteHour = 5;
         for (const auto& step : steps) {
             edit(form, step.changes);
-            const auto outcome = checkMmsForm(kind, model, form);
+            const auto outcome = checkMmsForm(mmsLayout(kind, model), form);
             const QString actual = outcome ? outcome->english : QString();
             QVERIFY2(actual == QString::fromUtf8(step.english),
                      qPrintable(QStringLiteral("after %1: \"%2\"")
@@ -338,8 +338,8 @@ class TestMmsForm : public QObject {
         QFETCH(QStringList, changes);
         MmsForm form = validForm(status);
         edit(form, changes);
-        QVERIFY(smsRulesApply(kind, model, status));
-        compareOutcome(checkMmsForm(kind, model, form));
+        QVERIFY(smsRulesApply(mmsLayout(kind, model), status));
+        compareOutcome(checkMmsForm(mmsLayout(kind, model), form));
     }
 
     // "SMS" on other models, and other choices on SMS models, get the ordinary checks.
@@ -363,10 +363,10 @@ class TestMmsForm : public QObject {
         QFETCH(K, kind);
         QFETCH(int, model);
         QFETCH(int, status);
-        QVERIFY(!smsRulesApply(kind, model, status));
+        QVERIFY(!smsRulesApply(mmsLayout(kind, model), status));
         MmsForm form = validForm(status);
         form.email = QStringLiteral("not an address");
-        const auto outcome = checkMmsForm(kind, model, form);
+        const auto outcome = checkMmsForm(mmsLayout(kind, model), form);
         QVERIFY(outcome);
         QCOMPARE(outcome->english, QStringLiteral("Email Error(@)"));
     }
@@ -418,16 +418,16 @@ class TestMmsForm : public QObject {
         QFETCH(QStringList, changes);
         MmsForm form = validForm(1);
         edit(form, changes);
-        compareOutcome(checkMmsForm(K::C140, 17, form));
+        compareOutcome(checkMmsForm(mmsLayout(K::C140, 17), form));
     }
 
     // Default values of the MMS dialog for the B140MG: English, display mode 0, Auto, "VGA",
     // China / China Mobile, no picture limit, remote control off, Domestic.
     void setupWorkedExample() {
         MmsForm form;
-        LoadMmsOperatorParams(form);
+        const ChosenNetwork network = lookUpOperator(form, ChosenNetwork{});
         const QList<SetupRecord> records =
-            buildSetupRecords(K::Standard, 3, form, 2, 0, g_nMmsCountry, g_nMmsOperator);
+            buildSetupRecords(mmsLayout(K::Standard, 3), form, {2, 0}, network);
         QCOMPARE(records.size(), 11);
         QByteArray expected = hex("efdfffffffdfffffffff6e");
         expected.append(39, '\xFF');
@@ -438,7 +438,8 @@ class TestMmsForm : public QObject {
     void manualModeNetworkBytes() {
         MmsForm form;
         form.mode = 1;
-        const QList<SetupRecord> records = buildSetupRecords(K::Standard, 3, form, 2, 0, 128, 0);
+        const QList<SetupRecord> records =
+            buildSetupRecords(mmsLayout(K::Standard, 3), form, {2, 0}, {128, 0});
         QCOMPARE(int(records[0][8]), 128);
         QCOMPARE(int(records[0][9]), 0);
         QCOMPARE(stored(records[0]).mid(8, 2), hex("f7ff"));
@@ -469,7 +470,8 @@ class TestMmsForm : public QObject {
         QFETCH(int, byte1);
         MmsForm form;
         form.status = status;
-        const SetupRecord control = buildSetupRecords(kind, model, form, 2, 0, 0, 0).first();
+        const SetupRecord control =
+            buildSetupRecords(mmsLayout(kind, model), form, {2, 0}, {0, 0}).first();
         QCOMPARE(int(control[0]), byte0);
         QCOMPARE(int(control[1]), byte1);
     }
@@ -494,7 +496,8 @@ class TestMmsForm : public QObject {
         form.remoteHour = remoteHour;
         form.international = international;
         form.apnType = apnType;
-        const SetupRecord control = buildSetupRecords(K::C140, 4, form, 1, 0x1FF, 43, 3).first();
+        const SetupRecord control =
+            buildSetupRecords(mmsLayout(K::C140, 4), form, {1, 0x1FF}, {43, 3}).first();
         const QByteArray head(reinterpret_cast<const char*>(control.data()), 11);
         QCOMPARE(head.toHex(' '), bytes({1, 2, apnType, pictures / 10, pictures % 10, 1, 0xFF,
                                          international, 43, 3, remoteHour})
@@ -509,7 +512,8 @@ class TestMmsForm : public QObject {
                              &form.phone2, &form.phone3};
         for (size_t i = 0; i < std::size(fields); ++i)
             *fields[i] = QStringLiteral("text %1").arg(i + 1);
-        const QList<SetupRecord> records = buildSetupRecords(K::Standard, 3, form, 2, 0, 0, 0);
+        const QList<SetupRecord> records =
+            buildSetupRecords(mmsLayout(K::Standard, 3), form, {2, 0}, {0, 0});
         QCOMPARE(records.size(), 11);
         for (int i = 1; i <= 10; ++i) {
             QCOMPARE(recordText(records[i]), QStringLiteral("text %1").arg(i));
@@ -520,13 +524,12 @@ class TestMmsForm : public QObject {
     void autoModeTakesTheOperatorFromTheDirectory() {
         MmsForm form;
         form.country = 0;
-        form.op = 1;
+        form.operatorIndex = 1;
         form.url = QStringLiteral("typed");
-        LoadMmsOperatorParams(form);
+        const ChosenNetwork network = lookUpOperator(form, kManualModeNetwork);
         const MmsOperatorEntry unicom = mmsOperatorParams(0, 1);
         QVERIFY(!unicom.url.isEmpty());
-        QCOMPARE(g_nMmsCountry, quint8(0));
-        QCOMPARE(g_nMmsOperator, quint8(1));
+        QCOMPARE(network, (ChosenNetwork{0, 1}));
         QCOMPARE(form.url, unicom.url);
         QCOMPARE(form.apn, unicom.apn);
         QCOMPARE(form.gateway, unicom.gateway);
@@ -536,17 +539,14 @@ class TestMmsForm : public QObject {
     }
 
     void manualModeKeepsWhatWasTyped() {
-        g_nMmsCountry = 128;
-        g_nMmsOperator = 0;
         MmsForm form;
         form.mode = 1;
         form.country = 5;
-        form.op = 2;
+        form.operatorIndex = 2;
         form.url = QStringLiteral("typed");
         form.gateway = QStringLiteral("1.2.3.4");
-        LoadMmsOperatorParams(form);
-        QCOMPARE(g_nMmsCountry, quint8(128));
-        QCOMPARE(g_nMmsOperator, quint8(0));
+        const ChosenNetwork network = lookUpOperator(form, kManualModeNetwork);
+        QCOMPARE(network, kManualModeNetwork);
         QCOMPARE(form.url, QStringLiteral("typed"));
         QCOMPARE(form.gateway, QStringLiteral("1.2.3.4"));
     }
@@ -566,8 +566,9 @@ class TestMmsForm : public QObject {
         QVERIFY(folder.isValid());
         MmsForm form = validForm(1);
         form.international = international;
-        const QList<SetupRecord> records = buildSetupRecords(K::Standard, 3, form, 2, 0, 128, 0);
-        QVERIFY(!WriteRecordFile(folder.path(), QString::fromLatin1(kSetupFileName), records,
+        const QList<SetupRecord> records =
+            buildSetupRecords(mmsLayout(K::Standard, 3), form, {2, 0}, {128, 0});
+        QVERIFY(!writeRecordFile(folder.path(), QString::fromLatin1(kSetupFileName), records,
                                  setupAddend(international != 0)));
         QFile file(QDir(folder.path()).filePath(QStringLiteral("setup.dat")));
         QVERIFY(file.open(QIODevice::ReadOnly));

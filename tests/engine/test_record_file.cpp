@@ -11,7 +11,7 @@
 
 namespace {
 SetupRecord scrambled(SetupRecord record) {
-    ScrambleRecord(record);
+    scrambleRecord(record);
     return record;
 }
 
@@ -84,7 +84,7 @@ class TestRecordFile : public QObject {
         QFETCH(int, stored);
         SetupRecord record;
         record.fill(uchar(plain));
-        ScrambleRecord(record);
+        scrambleRecord(record);
         for (int i = 0; i < 50; ++i)
             QCOMPARE(int(record[size_t(i)]), stored);
         for (int i = 50; i < 60; ++i)
@@ -95,8 +95,8 @@ class TestRecordFile : public QObject {
         for (int value = 0; value < 256; ++value) {
             SetupRecord record;
             record.fill(uchar(value));
-            ScrambleRecord(record);
-            UnscrambleRecord(record);
+            scrambleRecord(record);
+            unscrambleRecord(record);
             for (const uchar byte : record)
                 QCOMPARE(int(byte), value);
         }
@@ -224,7 +224,7 @@ class TestRecordFile : public QObject {
 
     void writeRecordFile() {
         const QList<SetupRecord> records = sampleRecords();
-        QVERIFY(!WriteRecordFile(m_folder, QStringLiteral("setup.dat"), records, 0));
+        QVERIFY(!::writeRecordFile(m_folder, QStringLiteral("setup.dat"), records, 0));
         QCOMPARE(readFile(QDir(m_folder).filePath(QStringLiteral("setup.dat"))),
                  buildRecordFile(records, 0));
         QCOMPARE(QDir(m_folder).entryList(QDir::Files | QDir::Hidden),
@@ -236,7 +236,7 @@ class TestRecordFile : public QObject {
         const QString scratch = QDir(m_folder).filePath(QStringLiteral("mms.dat"));
         QVERIFY(writeFile(setup, QByteArray(1000, 'o')));
         QVERIFY(writeFile(scratch, QByteArray(333, 's')));
-        QVERIFY(!WriteRecordFile(m_folder, QStringLiteral("setup.dat"), sampleRecords(), 0));
+        QVERIFY(!::writeRecordFile(m_folder, QStringLiteral("setup.dat"), sampleRecords(), 0));
         QCOMPARE(readFile(setup), buildRecordFile(sampleRecords(), 0));
         QVERIFY(!QFile::exists(scratch));
     }
@@ -254,7 +254,7 @@ class TestRecordFile : public QObject {
         std::optional<Message> message;
         {
             const FileSizeLimit limit(kRecordFileSize / 2);
-            message = WriteRecordFile(m_folder, QStringLiteral("setup.dat"), changed, 0);
+            message = ::writeRecordFile(m_folder, QStringLiteral("setup.dat"), changed, 0);
         }
         QVERIFY(message);
         QVERIFY2(message->english.contains(QDir::toNativeSeparators(setup)),
@@ -268,7 +268,7 @@ class TestRecordFile : public QObject {
     void missingFolder() {
         const QString folder = QDir(m_folder).filePath(QStringLiteral("no-card"));
         const auto message =
-            WriteRecordFile(folder, QStringLiteral("smtp.dat"), sampleRecords(), kSmtpAddend);
+            ::writeRecordFile(folder, QStringLiteral("smtp.dat"), sampleRecords(), kSmtpAddend);
         QVERIFY(message);
         QVERIFY2(message->english.contains(QDir::toNativeSeparators(folder)),
                  qPrintable(message->english));
@@ -280,7 +280,7 @@ class TestRecordFile : public QObject {
             QSKIP("Running as root: folder permissions do not stop root from writing.");
         QVERIFY(QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         const auto message =
-            WriteRecordFile(m_folder, QStringLiteral("setup.dat"), sampleRecords(), 0);
+            ::writeRecordFile(m_folder, QStringLiteral("setup.dat"), sampleRecords(), 0);
         QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                             QFileDevice::ExeOwner);
         QVERIFY(message);
@@ -308,7 +308,7 @@ class TestRecordFile : public QObject {
         // is not: the refusal must leave it in place and name the file being written.
         const QString scratch = QDir(folder).filePath(QStringLiteral("mms.dat"));
         QVERIFY(writeFile(scratch, "staged"));
-        const auto message = WriteRecordFile(folder, fileName, sampleRecords(), 0);
+        const auto message = ::writeRecordFile(folder, fileName, sampleRecords(), 0);
         QCOMPARE(!message, accepted);
         QCOMPARE(QFile::exists(QDir(folder).filePath(fileName)), accepted);
         QCOMPARE(QFile::exists(scratch), !accepted);

@@ -3,6 +3,7 @@
 #include "mms/mms_form.h"
 #include "mms/mms_rules.h"
 #include "mms/operator_directory.h"
+#include "mms/operator_lookup.h"
 #include "mms/setup_reader.h"
 
 #include <QTest>
@@ -19,17 +20,17 @@ enum class Ends { Low, High };
 // A form of the model's dialog with every list and number at one end of what the dialog
 // takes and, at the high end, every text at its length limit.
 MmsForm edgeForm(int model, int mode, int international, Ends ends) {
-    const MmsDialogKind kind = modelInfo(model).mms;
+    const MmsLayout layout = mmsLayoutForModel(model);
     const bool high = ends == Ends::High;
     MmsForm form;
     form.mode = mode;
     form.international = international;
-    form.status = high ? mmsStatusCount(kind, model) - 1 : 0;
-    form.apnType = high && mode == 1 ? 1 : 0; // CSD is offered in Manual mode only
+    form.status = high ? layout.smsChoice : 0; // "SMS" ends every MMS Status list
+    form.apnType = high && mode == 1 ? 1 : 0;  // CSD is offered in Manual mode only
     form.picturesPerDay = high ? kPicturesPerDayRange.max : kPicturesPerDayRange.min;
     form.remoteHour = high ? kRemoteControlOff : 0;
     form.country = high ? kCountryCount - 1 : 0;
-    form.op = high ? mmsOperatorCount(form.country) - 1 : 0;
+    form.operatorIndex = high ? mmsOperatorCount(form.country) - 1 : 0;
     if (!high)
         return form;
     form.url = filledText(QStringLiteral("http://mms.example/"), kMmsUrlLimit);
@@ -38,10 +39,10 @@ MmsForm edgeForm(int model, int mode, int international, Ends ends) {
     form.port = filledText(QStringLiteral("80"), kMmsPortLimit);
     form.account = filledText(QStringLiteral("compté-"), kMmsAccountLimit);
     form.password = filledText(QStringLiteral("p@ss-"), kMmsPasswordLimit);
-    form.phone1 = filledText(QStringLiteral("+49"), phoneLengthLimit(kind, model, international));
+    form.phone1 = filledText(QStringLiteral("+49"), phoneLengthLimit(layout, international));
     form.email = filledText(QStringLiteral("me@example.org-"), kMmsEmailLimit);
-    form.phone2 = filledText(QStringLiteral("+44"), recipientLengthLimit(kind, model));
-    form.phone3 = filledText(QStringLiteral("you@example.net-"), recipientLengthLimit(kind, model));
+    form.phone2 = filledText(QStringLiteral("+44"), layout.recipientLimit);
+    form.phone3 = filledText(QStringLiteral("you@example.net-"), layout.recipientLimit);
     return form;
 }
 
@@ -53,15 +54,9 @@ struct Written {
 // What Generate writes: the chosen-network bytes are those of the directory lookup in Auto
 // mode and 128 and 0 after a switch to Manual.
 Written generate(int model, MmsForm form) {
-    int countryByte = kManualModeCountry;
-    int operatorByte = 0;
-    if (form.mode == 0) {
-        LoadMmsOperatorParams(form);
-        countryByte = g_nMmsCountry;
-        operatorByte = g_nMmsOperator;
-    }
-    const QList<SetupRecord> records = buildSetupRecords(
-        modelInfo(model).mms, model, form, kLanguage, kTvMode, countryByte, operatorByte);
+    const ChosenNetwork network = lookUpOperator(form, kManualModeNetwork);
+    const QList<SetupRecord> records =
+        buildSetupRecords(mmsLayoutForModel(model), form, {kLanguage, kTvMode}, network);
     return {form, buildRecordFile(records, setupAddend(form.international != 0))};
 }
 
@@ -88,7 +83,7 @@ QStringList storedValues(const MmsForm& form) {
     // Manual mode keeps no list positions.
     if (form.mode == 0)
         values << QStringLiteral("country=%1").arg(form.country)
-               << QStringLiteral("operator=%1").arg(form.op);
+               << QStringLiteral("operator=%1").arg(form.operatorIndex);
     return values;
 }
 
@@ -102,11 +97,7 @@ class TestSetupReader : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void init() {
-        setOemCodePage("IBM437");
-        g_nMmsCountry = 0;
-        g_nMmsOperator = 0;
-    }
+    void init() { setOemCodePage("IBM437"); }
 
     void everyValueReadsBack_data() {
         QTest::addColumn<int>("model");
@@ -143,12 +134,14 @@ class TestSetupReader : public QObject {
         QCOMPARE(storedValues(reading.values), storedValues(written.form));
         QCOMPARE(reading.language, kLanguage);
         QCOMPARE(reading.tvMode, kTvMode);
-        QCOMPARE(reading.countryByte, mode == 0 ? written.form.country : kManualModeCountry);
-        QCOMPARE(reading.operatorByte, mode == 0 ? written.form.op : 0);
+        const ChosenNetwork writtenNetwork =
+            mode == 0 ? ChosenNetwork{written.form.country, written.form.operatorIndex}
+                      : kManualModeNetwork;
+        QCOMPARE(reading.network, writtenNetwork);
         // What a window filled from the card would write again is the very same file.
         const QList<SetupRecord> again =
-            buildSetupRecords(modelInfo(model).mms, model, reading.values, reading.language,
-                              reading.tvMode, reading.countryByte, reading.operatorByte);
+            buildSetupRecords(mmsLayoutForModel(model), reading.values,
+                              {reading.language, reading.tvMode}, reading.network);
         QCOMPARE(buildRecordFile(again, setupAddend(reading.values.international != 0)).toHex(' '),
                  written.bytes.toHex(' '));
     }

@@ -182,7 +182,7 @@ class TestSmtpForm : public QObject {
         QFETCH(QString, chinese);
         SmtpForm form = validForm();
         edit(form, changes);
-        const auto outcome = checkSmtpForm(kind, form);
+        const auto outcome = checkSmtpForm(smtpLayout(kind), form);
         if (english.isEmpty()) {
             QVERIFY2(!outcome, outcome ? qPrintable(outcome->english) : "");
             return;
@@ -228,7 +228,7 @@ class TestSmtpForm : public QObject {
         form.remoteHour = 5;
         for (const auto& step : steps) {
             edit(form, step.changes);
-            const auto outcome = checkSmtpForm(kind, form);
+            const auto outcome = checkSmtpForm(smtpLayout(kind), form);
             const QString actual = outcome ? outcome->english : QString();
             QVERIFY2(actual == step.english,
                      qPrintable(QStringLiteral("after %1: \"%2\"")
@@ -237,10 +237,10 @@ class TestSmtpForm : public QObject {
     }
 
     void addressLimits() {
-        QCOMPARE(smtpAddressLimit(K::Full), 40);
-        QCOMPARE(smtpAddressLimit(K::Compact), 32);
-        QCOMPARE(headerVariant(K::Full), SmtpHeaderVariant::Full);
-        QCOMPARE(headerVariant(K::Compact), SmtpHeaderVariant::Compact);
+        QCOMPARE(smtpLayout(K::Full).addressLimit, 40);
+        QCOMPARE(smtpLayout(K::Compact).addressLimit, 32);
+        QCOMPARE(smtpLayout(K::Full).header, SmtpHeaderVariant::Full);
+        QCOMPARE(smtpLayout(K::Compact).header, SmtpHeaderVariant::Compact);
     }
 
     // The full dialog's defaults: Auto, country 0, operator 0, no limit, English, "VGA",
@@ -299,7 +299,7 @@ class TestSmtpForm : public QObject {
         SmtpForm form;
         form.mode = mode;
         form.country = 42;
-        form.op = mode == 0 ? 3 : 0;
+        form.operatorIndex = mode == 0 ? 3 : 0;
         form.picturesPerDay = pictures;
         form.smtpStatus = status;
         form.remoteHour = remoteHour;
@@ -369,9 +369,9 @@ class TestSmtpForm : public QObject {
     void autoModeTakesGprsFromTheDirectory() {
         SmtpForm form;
         form.country = 41;
-        form.op = 0;
+        form.operatorIndex = 0;
         form.apn = QStringLiteral("typed");
-        FillGprsFromOperator(form);
+        form = withGprsFromOperator(form);
         const GprsOperatorEntry entry = gprsOperatorParams(41, 0);
         QVERIFY(!entry.apn.isEmpty());
         QCOMPARE(form.apn, entry.apn);
@@ -385,7 +385,7 @@ class TestSmtpForm : public QObject {
         form.apn = QStringLiteral("internet");
         form.account = QStringLiteral("user");
         form.gprsPassword = QStringLiteral("pw");
-        FillGprsFromOperator(form);
+        form = withGprsFromOperator(form);
         QCOMPARE(form.apn, QStringLiteral("internet"));
         QCOMPARE(form.account, QStringLiteral("user"));
         QCOMPARE(form.gprsPassword, QStringLiteral("pw"));
@@ -406,7 +406,7 @@ class TestSmtpForm : public QObject {
         QVERIFY(folder.isValid());
         SmtpForm form = validForm();
         form.mode = mode;
-        QVERIFY(!WriteRecordFile(folder.path(), QString::fromLatin1(kSmtpFileName),
+        QVERIFY(!writeRecordFile(folder.path(), QString::fromLatin1(kSmtpFileName),
                                  buildSmtpRecords(variant, form, 2), kSmtpAddend));
         QFile file(QDir(folder.path()).filePath(QStringLiteral("smtp.dat")));
         QVERIFY(file.open(QIODevice::ReadOnly));

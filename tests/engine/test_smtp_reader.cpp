@@ -30,7 +30,7 @@ SmtpForm edgeForm(SmtpDialogKind kind, int mode, Ends ends) {
              : 0;
     form.picturesPerDay = high ? kPicturesPerDayRange.max : kPicturesPerDayRange.min;
     form.country = high ? kGprsCountryCount - 1 : 0;
-    form.op = high ? gprsOperatorCount(form.country) - 1 : 0;
+    form.operatorIndex = high ? gprsOperatorCount(form.country) - 1 : 0;
     form.remoteHour = high ? kSmtpRemoteControlOff : 0;
     if (!high)
         return form;
@@ -39,9 +39,11 @@ SmtpForm edgeForm(SmtpDialogKind kind, int mode, Ends ends) {
     form.gprsPassword = filledText(QStringLiteral("gprs-"), kGprsFieldLimit);
     form.smtpServer = filledText(QStringLiteral("smtp.example.org/"), kSmtpServerLimit);
     form.smtpPort = filledText(QStringLiteral("587"), kSmtpPortLimit);
-    form.senderEmail = filledText(QStringLiteral("camera@example.org-"), smtpAddressLimit(kind));
+    form.senderEmail =
+        filledText(QStringLiteral("camera@example.org-"), smtpLayout(kind).addressLimit);
     form.senderPassword = filledText(QStringLiteral("sender-"), kGprsFieldLimit);
-    form.recipientEmail = filledText(QStringLiteral("me@example.net-"), smtpAddressLimit(kind));
+    form.recipientEmail =
+        filledText(QStringLiteral("me@example.net-"), smtpLayout(kind).addressLimit);
     form.phoneNumber = filledText(QStringLiteral("+49"), kSmtpPhoneLimit);
     return form;
 }
@@ -52,7 +54,7 @@ struct Written {
 };
 
 Written generate(SmtpHeaderVariant variant, SmtpForm form) {
-    FillGprsFromOperator(form);
+    form = withGprsFromOperator(form);
     return {form, buildRecordFile(buildSmtpRecords(variant, form, kLanguage), kSmtpAddend)};
 }
 
@@ -70,7 +72,7 @@ QStringList storedValues(SmtpHeaderVariant variant, const SmtpForm& form) {
     QStringList values{
         QStringLiteral("mode=%1").arg(form.mode),
         QStringLiteral("picturesPerDay=%1").arg(form.picturesPerDay),
-        QStringLiteral("operator=%1").arg(form.op),
+        QStringLiteral("operator=%1").arg(form.operatorIndex),
         QStringLiteral("remoteHour=%1").arg(form.remoteHour),
         QStringLiteral("apn=") + form.apn,
         QStringLiteral("account=") + form.account,
@@ -123,7 +125,7 @@ class TestSmtpReader : public QObject {
         QFETCH(int, mode);
         QFETCH(Ends, ends);
         const SmtpDialogKind kind = modelInfo(model).smtp;
-        const SmtpHeaderVariant variant = headerVariant(kind);
+        const SmtpHeaderVariant variant = smtpLayout(kind).header;
         const Written written = generate(variant, edgeForm(kind, mode, ends));
 
         const SmtpFileReading reading = readSmtpFile(written.bytes, variant);
@@ -136,7 +138,7 @@ class TestSmtpReader : public QObject {
         QCOMPARE(storedValues(variant, reading.values), storedValues(variant, written.form));
         QCOMPARE(reading.language, kLanguage);
         QCOMPARE(reading.countryByte, mode == 0 ? written.form.country : kManualModeCountry);
-        QCOMPARE(reading.operatorByte, written.form.op);
+        QCOMPARE(reading.operatorByte, written.form.operatorIndex);
         QCOMPARE(reading.senderName, written.form.senderEmail.section(QLatin1Char('@'), 0, 0));
         // What a window filled from the card would write again is the very same file.
         QCOMPARE(buildRecordFile(buildSmtpRecords(variant, reading.values, reading.language),

@@ -1,0 +1,40 @@
+#include "cli/write_pipeline.h"
+
+#include "cli/command_line.h"
+#include "cli/dialog_names.h"
+
+CardWrite recordFileWrite(const char* fileName, const QList<SetupRecord>& records, quint16 addend) {
+    return {fileName, [fileName, records, addend](const LocalPath& folder) {
+                return writeRecordFile(folder, QString::fromLatin1(fileName), records, addend);
+            }};
+}
+
+Outcome runWriteCommand(const WriteCommand& command, const QStringList& arguments) {
+    QCommandLineParser parser;
+    if (auto failure = parseCommandArguments(
+            parser, command.name, writeOptionNames(command.takesTvMode) << command.ownOptions,
+            arguments))
+        return failure;
+    WriteRequest request;
+    if (auto failure = readWriteRequest(parser, command.name, command.takesTvMode, request))
+        return failure;
+    CardWrite file;
+    if (auto failure = command.prepare(parser, request, file))
+        return failure;
+    return reportWrite(file.write(request.folder), request, file.fileName);
+}
+
+Outcome refuseWithoutModule(const QString& command, int model, bool hasModule,
+                            const QString& module, const QString& button) {
+    if (hasModule)
+        return std::nullopt;
+    return usageError(QStringLiteral("%1: %2 has no %3 module (the main window disables its %4 "
+                                     "button)")
+                          .arg(command, modelLabel(model), module, button));
+}
+
+Outcome refusedByCheck(const std::optional<Message>& refusal) {
+    if (!refusal)
+        return std::nullopt;
+    return Failure{ExitCode::CheckFailed, refusal->english};
+}

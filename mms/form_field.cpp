@@ -1,0 +1,32 @@
+#include "mms/form_field.h"
+
+#include "common/text_table.h"
+#include "mms/mms_form.h"
+#include "mms/operator_directory.h"
+
+QStringList listOptions(OptionSource source, const char* options, int language, int country) {
+    switch (source) {
+    case OptionSource::TextTable:
+        return localOptions(QString::fromLatin1(options), language);
+    case OptionSource::HourList: {
+        QStringList hours;
+        for (int hour = 0; hour < kRemoteControlOff; ++hour)
+            hours << QString::number(hour);
+        return hours << localText(QString::fromLatin1(options), language);
+    }
+    case OptionSource::Untranslated:
+        return QString::fromLatin1(options).split(QLatin1Char('|'));
+    case OptionSource::MmsCountries:
+        return mmsCountryList(language);
+    case OptionSource::MmsOperators:
+        return mmsOperatorList(language, country);
+    case OptionSource::GprsCountries:
+        return gprsCountryList(language);
+    case OptionSource::GprsOperators:
+        return gprsOperatorList(language, country);
+    case OptionSource::None:
+    case OptionSource::StatusList:
+        break;
+    }
+    return {};
+}

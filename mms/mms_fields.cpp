@@ -1,0 +1,67 @@
+#include "mms/mms_fields.h"
+
+#include "mms/mms_rules.h"
+#include "mms/setup_format.h"
+
+namespace {
+using F = MmsField;
+using S = OptionSource;
+constexpr unsigned kDirectory = FieldFlag::FromDirectory;
+
+int phoneLimit(const MmsLayout& layout, const MmsForm& form) {
+    return phoneLengthLimit(layout, form.international != 0);
+}
+
+int recipientLimit(const MmsLayout& layout, const MmsForm&) {
+    return layout.recipientLimit;
+}
+
+bool hasPhoneType(const MmsLayout& layout) {
+    return !layout.phoneOrEmail;
+}
+
+constexpr auto kRecipient = "phone number or e-mail address";
+
+QList<MmsField> buildFields() {
+    // clang-format off
+    return {
+        F::list("status", "mms.status", &MmsForm::status, S::StatusList).describedAs("off|vga|qvga|sms as the model's list offers"),
+        F::list("mode", "mms.mode", &MmsForm::mode, S::TextTable, "mms.mode_list"),
+        F::list("country", "mms.country", &MmsForm::country, S::MmsCountries).describedAs("English name or index 0..43"),
+        F::list("operator", "mms.operator", &MmsForm::operatorIndex, S::MmsOperators).describedAs("name or index"),
+        F::list("apn-type", nullptr, &MmsForm::apnType, S::Untranslated, "APN|CSD").describedAs("APN|CSD (CSD in manual mode only)"),
+        F::textIn(SetupText::Url, "url", "mms.url", &MmsForm::url, kMmsUrlLimit).withFlags(kDirectory),
+        F::textIn(SetupText::Apn, "apn", nullptr, &MmsForm::apn, kMmsApnLimit).withFlags(kDirectory),
+        F::textIn(SetupText::Gateway, "gateway", "mms.gateway", &MmsForm::gateway, kMmsGatewayLimit).withFlags(kDirectory),
+        F::textIn(SetupText::Port, "port", "mms.port", &MmsForm::port, kMmsPortLimit).withFlags(kDirectory),
+        F::textIn(SetupText::Account, "account", "mms.account", &MmsForm::account, kMmsAccountLimit).withFlags(kDirectory),
+        F::textIn(SetupText::Password, "password", "mms.password", &MmsForm::password, kMmsPasswordLimit).withFlags(kDirectory | FieldFlag::Secret),
+        F::textIn(SetupText::Phone1, "phone", "mms.phone", &MmsForm::phone1, phoneLimit).withFlags(FieldFlag::LimitFollowsForm).describedAs("phone number, as long as the model takes"),
+        F::textIn(SetupText::Email, "email", "mms.email", &MmsForm::email, kMmsEmailLimit),
+        F::textIn(SetupText::Phone2, "recipient2", "mms.phone_or_email", &MmsForm::phone2, recipientLimit).describedAs(kRecipient),
+        F::textIn(SetupText::Phone3, "recipient3", "mms.phone_or_email", &MmsForm::phone3, recipientLimit).describedAs(kRecipient),
+        F::list("phone-type", nullptr, &MmsForm::international, S::TextTable, "mms.phone_type_list").offeredWhen(hasPhoneType),
+        F::count("pictures-per-day", "mms.pictures_per_day", &MmsForm::picturesPerDay, kPicturesPerDayRange),
+        F::list("remote-hour", "mms.remote_control", &MmsForm::remoteHour, S::HourList, "mms.off"),
+    };
+    // clang-format on
+}
+} // namespace
+
+const QList<MmsField>& mmsFields() {
+    static const QList<MmsField> fields = buildFields();
+    return fields;
+}
+
+QStringList mmsFieldOptions(const MmsField& field, const MmsLayout& layout, int language,
+                            int country) {
+    if (field.source == OptionSource::StatusList)
+        return listOptions(OptionSource::TextTable, layout.statusList, language, country);
+    return listOptions(field.source, field.options, language, country);
+}
+
+const char* mmsFieldLabel(const MmsField& field, const MmsLayout& layout) {
+    if (layout.phoneOrEmail && (field.text == &MmsForm::phone1 || field.text == &MmsForm::email))
+        return "mms.phone_or_email";
+    return field.label;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "mms/form_field.h"
+#include "mms/mms_form.h"
+#include "mms/mms_layout.h"
+
+// The fields of the two MMS dialogs, in the order the command line lists its keys.
+using MmsField = FormField<MmsForm, MmsLayout>;
+const QList<MmsField>& mmsFields();
+
+// The entries of a list field for the layout in `language`; `country` chooses the operators.
+QStringList mmsFieldOptions(const MmsField& field, const MmsLayout& layout, int language,
+                            int country);
+
+// The label of a field as the layout shows it: the B381MG-1080P's two main fields both read
+// "Phone or Email".
+const char* mmsFieldLabel(const MmsField& field, const MmsLayout& layout);

@@ -1,0 +1,49 @@
+#include "smtp/smtp_fields.h"
+
+#include "mms/mms_rules.h"
+
+namespace {
+using F = SmtpField;
+using S = OptionSource;
+constexpr unsigned kDirectory = FieldFlag::FromDirectory;
+constexpr auto kAddress = "e-mail address";
+
+int addressLimit(const SmtpLayout& layout, const SmtpForm&) {
+    return layout.addressLimit;
+}
+
+bool hasStatus(const SmtpLayout& layout) {
+    return layout.hasStatus;
+}
+
+QList<SmtpField> buildFields() {
+    // clang-format off
+    return {
+        F::list("mode", "smtp.mode", &SmtpForm::mode, S::TextTable, "smtp.mode_list"),
+        F::list("status", "smtp.status", &SmtpForm::smtpStatus, S::TextTable, "smtp.status_list").offeredWhen(hasStatus),
+        F::count("pictures-per-day", "smtp.pictures_per_day", &SmtpForm::picturesPerDay, kPicturesPerDayRange),
+        F::list("country", "smtp.country", &SmtpForm::country, S::GprsCountries).describedAs("English name or index 0..42"),
+        F::list("operator", "smtp.operator", &SmtpForm::operatorIndex, S::GprsOperators).describedAs("name or index"),
+        F::list("remote-hour", "smtp.remote_control", &SmtpForm::remoteHour, S::HourList, "smtp.off"),
+        F::textIn(SmtpText::Apn, "apn", "smtp.apn", &SmtpForm::apn, kGprsFieldLimit).withFlags(kDirectory),
+        F::textIn(SmtpText::Account, "account", "smtp.account", &SmtpForm::account, kGprsFieldLimit).withFlags(kDirectory),
+        F::textIn(SmtpText::GprsPassword, "gprs-password", "smtp.password", &SmtpForm::gprsPassword, kGprsFieldLimit).withFlags(kDirectory | FieldFlag::Secret),
+        F::textIn(SmtpText::Server, "server", "smtp.server", &SmtpForm::smtpServer, kSmtpServerLimit),
+        F::textIn(SmtpText::Port, "port", "smtp.port", &SmtpForm::smtpPort, kSmtpPortLimit),
+        F::textIn(SmtpText::Sender, "sender", "smtp.sender_email", &SmtpForm::senderEmail, addressLimit).describedAs(kAddress),
+        F::textIn(SmtpText::SenderPassword, "sender-password", "smtp.sender_password", &SmtpForm::senderPassword, kGprsFieldLimit).withFlags(FieldFlag::Secret),
+        F::textIn(SmtpText::Recipient, "recipient", "smtp.email01", &SmtpForm::recipientEmail, addressLimit).describedAs(kAddress),
+        F::textIn(SmtpText::Phone, "phone", "smtp.phone", &SmtpForm::phoneNumber, kSmtpPhoneLimit),
+    };
+    // clang-format on
+}
+} // namespace
+
+const QList<SmtpField>& smtpFields() {
+    static const QList<SmtpField> fields = buildFields();
+    return fields;
+}
+
+QStringList smtpFieldOptions(const SmtpField& field, int language, int country) {
+    return listOptions(field.source, field.options, language, country);
+}
