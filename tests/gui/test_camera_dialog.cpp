@@ -3,6 +3,7 @@
 #include "camera/ui/camera_menu_dialog.h"
 #include "common/card_file.h"
 #include "fixtures/test_services.h"
+#include "fixtures/widget_actions.h"
 #include "fixtures/widget_queries.h"
 #include "fixtures/write_faults.h"
 
@@ -26,16 +27,6 @@ class TestCameraDialog : public QObject {
 
     QLineEdit* edit(CameraMenuDialog& dialog, int id) { return dialog.control<QLineEdit>(id); }
     QComboBox* combo(CameraMenuDialog& dialog, int id) { return dialog.control<QComboBox>(id); }
-
-    static void choose(QComboBox* list, int index) {
-        list->setCurrentIndex(index);
-        Q_EMIT list->activated(index);
-    }
-
-    static void type(QLineEdit* field, const QString& text) {
-        field->selectAll();
-        QTest::keyClicks(field, text);
-    }
 
     void useCard(CameraMenuDialog& dialog) { type(edit(dialog, 1064), m_card.path()); }
 

@@ -6,6 +6,7 @@
 #include "common/card_file.h"
 #include "common/ui/controls.h"
 #include "fixtures/test_services.h"
+#include "fixtures/widget_actions.h"
 #include "fixtures/widget_queries.h"
 
 #include <QComboBox>
@@ -153,14 +154,10 @@ class TestConformance : public QObject {
         if (!target)
             return QString();
         if (auto* list = qobject_cast<QComboBox*>(target)) {
-            const int index = step.input.toInt();
-            list->setCurrentIndex(index);
-            Q_EMIT list->activated(index);
-            return list->itemText(index);
+            choose(list, step.input.toInt());
+            return list->currentText();
         }
-        auto* field = qobject_cast<QLineEdit*>(target);
-        field->selectAll();
-        QTest::keyClicks(field, step.input);
+        type(qobject_cast<QLineEdit*>(target), step.input);
         return QString();
     }
 

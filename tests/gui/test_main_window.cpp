@@ -3,6 +3,7 @@
 #include "app/ui/about_dialog.h"
 #include "app/ui/main_window.h"
 #include "fixtures/test_services.h"
+#include "fixtures/widget_actions.h"
 #include "fixtures/widget_queries.h"
 
 #include <QApplication>
@@ -18,11 +19,6 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
     TestServices m_test;
-
-    static void choose(QComboBox* combo, int index) {
-        combo->setCurrentIndex(index);
-        Q_EMIT combo->activated(index);
-    }
 
   private Q_SLOTS:
     void init() {
