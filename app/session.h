@@ -1,5 +1,6 @@
 #pragma once
 
+#include "camera/camera_settings.h"
 #include "common/languages.h"
 
 // The values every window and file writer of the running program shares. Start-up sets them and
@@ -10,6 +11,9 @@ struct Session {
     bool chineseSelected = false;    // Chinese is the chosen camera language
     int model = 0;                   // camera model 0..19
     int tvMode = 0;                  // display-mode value, written unchanged into the files
+    // What the last Generate of a camera dialog wrote, kept for the rest of the run.
+    CameraSettings cameraSettings;
+    int beepSound = 1; // beep sound of the C140 and C380 cameras, 1 = On
 
     // The language the camera is told to use: Chinese when chosen, else the interface language.
     int cameraLanguage() const;

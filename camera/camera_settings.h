@@ -2,50 +2,48 @@
 
 #include <QtGlobal>
 
-// The record through which a camera dialog hands its values to the menu.dat builder. One
-// process-wide instance exists; fields a dialog does not set keep what an earlier one wrote.
+// The record through which a camera dialog hands its values to the menu.dat builder. The
+// session keeps one for the whole run; fields a dialog does not set keep what an earlier one
+// wrote.
 struct CameraSettings {
-    int nCameraMode = 0;
-    int nImageSize = 0;
-    int nVideoSize = 0;
-    int nPictureNo = 0;
-    int nVideoLength = 0;
-    int nTimeStamp = 0;
-    int nInterval = 0;
-    int nSenseLevel = 0;
-    int nTimer1 = 0;
-    int nSidePir = 0;
-    int nTimeLapse = 0;
-    int nLapseHour = 0;
-    int nLapseMinute = 0;
-    int nLapseSecond = 0;
-    int nClockYear = 0;
-    int nClockMonth = 0;
-    int nClockDay = 0;
-    int nClockHour = 0;
-    int nClockMinute = 0;
-    int nClockSecond = 0;
-    int nSetYear = 0;
-    int nSetMonth = 0;
-    int nSetDay = 0;
-    int nSetHour = 0;
-    int nSetMinute = 0;
-    int nSetSecond = 0;
-    int nTimer1StartHour = 0;
-    int nTimer1StartMinute = 0;
-    int nTimer1StopHour = 0;
-    int nTimer1StopMinute = 0;
-    int nSerialNo = 0;
-    int nSerialDigit1 = 0;
-    int nSerialDigit2 = 0;
-    int nSerialDigit3 = 0;
-    int nSerialDigit4 = 0;
-    int nTimer2 = 0;
-    int nSdCycle = 0;
+    int cameraMode = 0;
+    int imageSize = 0;
+    int videoSize = 0;
+    int pictureNo = 0;
+    int videoLength = 0;
+    int timeStamp = 0;
+    int interval = 0;
+    int senseLevel = 0;
+    int timer1 = 0;
+    int sidePir = 0;
+    int timeLapse = 0;
+    int lapseHour = 0;
+    int lapseMinute = 0;
+    int lapseSecond = 0;
+    int clockYear = 0;
+    int clockMonth = 0;
+    int clockDay = 0;
+    int clockHour = 0;
+    int clockMinute = 0;
+    int clockSecond = 0;
+    int setYear = 0;
+    int setMonth = 0;
+    int setDay = 0;
+    int setHour = 0;
+    int setMinute = 0;
+    int setSecond = 0;
+    int timer1StartHour = 0;
+    int timer1StartMinute = 0;
+    int timer1StopHour = 0;
+    int timer1StopMinute = 0;
+    int serialNo = 0;
+    int serialDigit1 = 0;
+    int serialDigit2 = 0;
+    int serialDigit3 = 0;
+    int serialDigit4 = 0;
+    int timer2 = 0;
+    int sdCycle = 0;
 };
-
-extern CameraSettings g_CameraSettings;
-extern int g_nBeepSound; // beep sound of the C140 and C380 cameras, 1 = On
 
 // What every camera file carries besides the settings: the camera language and display mode.
 struct CameraFileContext {

@@ -11,13 +11,13 @@ uchar low(int value) {
 }
 
 void convertClock(CameraSettings& s) {
-    s.nClockYear = std::clamp(s.nClockYear, kMenuYearBase, kMenuLastYear);
-    s.nSetYear = s.nClockYear - kMenuYearBase;
-    s.nSetMonth = s.nClockMonth;
-    s.nSetDay = s.nClockDay;
-    s.nSetHour = s.nClockHour;
-    s.nSetMinute = s.nClockMinute;
-    s.nSetSecond = s.nClockSecond;
+    s.clockYear = std::clamp(s.clockYear, kMenuYearBase, kMenuLastYear);
+    s.setYear = s.clockYear - kMenuYearBase;
+    s.setMonth = s.clockMonth;
+    s.setDay = s.clockDay;
+    s.setHour = s.clockHour;
+    s.setMinute = s.clockMinute;
+    s.setSecond = s.clockSecond;
 }
 
 // Consecutive values from `offset` on.
@@ -43,97 +43,97 @@ QByteArray toFile(const uchar* buffer) {
 }
 } // namespace
 
-void StoreControls(const CameraLayout& layout, const CameraForm& f, CameraSettings& s,
+void storeControls(const CameraLayout& layout, const CameraForm& f, CameraSettings& s,
                    int& beepSound) {
     if (f.intervalUnit == 1)
-        s.nInterval = f.interval;
+        s.interval = f.interval;
     else if (f.intervalUnit == 0)
-        s.nInterval = f.interval + kMenuSecondsFlag;
-    s.nCameraMode = f.cameraMode;
-    s.nImageSize = f.imageSize;
-    s.nVideoSize = f.videoSize;
-    s.nPictureNo = f.pictureNo;
-    s.nVideoLength = f.videoLength - 1;
-    s.nTimeStamp = f.timeStamp;
-    s.nSenseLevel = f.sensorLevel;
-    s.nTimer1 = f.timer1;
-    s.nTimer2 = f.timer2;
-    s.nTimeLapse = f.timeLapse;
-    s.nLapseHour = f.lapseHour;
-    s.nLapseMinute = f.lapseMinute;
-    s.nLapseSecond = f.lapseSecond;
-    s.nClockYear = f.clock.year;
-    s.nClockMonth = f.clock.month;
-    s.nClockDay = f.clock.day;
-    s.nClockHour = f.clock.hour;
-    s.nClockMinute = f.clock.minute;
-    s.nClockSecond = f.clock.second;
+        s.interval = f.interval + kMenuSecondsFlag;
+    s.cameraMode = f.cameraMode;
+    s.imageSize = f.imageSize;
+    s.videoSize = f.videoSize;
+    s.pictureNo = f.pictureNo;
+    s.videoLength = f.videoLength - 1;
+    s.timeStamp = f.timeStamp;
+    s.senseLevel = f.sensorLevel;
+    s.timer1 = f.timer1;
+    s.timer2 = f.timer2;
+    s.timeLapse = f.timeLapse;
+    s.lapseHour = f.lapseHour;
+    s.lapseMinute = f.lapseMinute;
+    s.lapseSecond = f.lapseSecond;
+    s.clockYear = f.clock.year;
+    s.clockMonth = f.clock.month;
+    s.clockDay = f.clock.day;
+    s.clockHour = f.clock.hour;
+    s.clockMinute = f.clock.minute;
+    s.clockSecond = f.clock.second;
     if (layout.clockEditable)
         parseClockText(f.clockText, f.dateFormat, s);
     convertClock(s);
-    s.nTimer1StartHour = f.timer1StartHour;
-    s.nTimer1StartMinute = f.timer1StartMinute;
-    s.nTimer1StopHour = f.timer1StopHour;
-    s.nTimer1StopMinute = f.timer1StopMinute;
-    s.nSerialNo = f.serialNo;
-    s.nSerialDigit1 = f.serialDigits[0];
-    s.nSerialDigit2 = f.serialDigits[1];
-    s.nSerialDigit3 = f.serialDigits[2];
-    s.nSerialDigit4 = f.serialDigits[3];
+    s.timer1StartHour = f.timer1StartHour;
+    s.timer1StartMinute = f.timer1StartMinute;
+    s.timer1StopHour = f.timer1StopHour;
+    s.timer1StopMinute = f.timer1StopMinute;
+    s.serialNo = f.serialNo;
+    s.serialDigit1 = f.serialDigits[0];
+    s.serialDigit2 = f.serialDigits[1];
+    s.serialDigit3 = f.serialDigits[2];
+    s.serialDigit4 = f.serialDigits[3];
 
     switch (layout.kind) {
     case CameraDialogKind::Standard:
-        s.nSidePir = f.sidePir;
-        s.nSdCycle = f.sdCycle;
+        s.sidePir = f.sidePir;
+        s.sdCycle = f.sdCycle;
         break;
     case CameraDialogKind::C140:
-        s.nSidePir = f.sidePir;
-        s.nSdCycle = f.sdCycle;
+        s.sidePir = f.sidePir;
+        s.sdCycle = f.sdCycle;
         beepSound = f.beepSound;
         break;
     case CameraDialogKind::C380:
-        s.nSidePir = 0;
-        s.nSdCycle = f.sdCycle;
+        s.sidePir = 0;
+        s.sdCycle = f.sdCycle;
         beepSound = f.beepSound;
         break;
     case CameraDialogKind::B450:
-        s.nSidePir = f.sidePir;
+        s.sidePir = f.sidePir;
         break;
     case CameraDialogKind::B380:
         break;
     case CameraDialogKind::A270:
-        s.nSidePir = 0;
+        s.sidePir = 0;
         break;
     }
 }
 
-void BuildMenuBytes(uchar* b, const CameraSettings& s, const CameraFileContext& context) {
+void buildMenuBytes(uchar* b, const CameraSettings& s, const CameraFileContext& context) {
     std::memset(b, 0, 100);
-    b[MenuOffset::CameraMode] = low(s.nCameraMode);
-    b[MenuOffset::ImageSize] = low(s.nImageSize);
-    b[MenuOffset::VideoSize] = low(s.nVideoSize);
-    b[MenuOffset::PictureNo] = low(s.nPictureNo);
-    b[MenuOffset::VideoLength] = low(s.nVideoLength);
-    b[MenuOffset::TimeStamp] = low(s.nTimeStamp);
-    b[MenuOffset::Interval] = low(s.nInterval);
-    b[MenuOffset::SensorLevel] = low(s.nSenseLevel);
-    b[MenuOffset::Timer1] = low(s.nTimer1);
-    b[MenuOffset::SidePir] = low(s.nSidePir);
-    b[MenuOffset::TimeLapse] = low(s.nTimeLapse);
-    putBytes(b, MenuOffset::LapseTime, {s.nLapseHour, s.nLapseMinute, s.nLapseSecond});
+    b[MenuOffset::CameraMode] = low(s.cameraMode);
+    b[MenuOffset::ImageSize] = low(s.imageSize);
+    b[MenuOffset::VideoSize] = low(s.videoSize);
+    b[MenuOffset::PictureNo] = low(s.pictureNo);
+    b[MenuOffset::VideoLength] = low(s.videoLength);
+    b[MenuOffset::TimeStamp] = low(s.timeStamp);
+    b[MenuOffset::Interval] = low(s.interval);
+    b[MenuOffset::SensorLevel] = low(s.senseLevel);
+    b[MenuOffset::Timer1] = low(s.timer1);
+    b[MenuOffset::SidePir] = low(s.sidePir);
+    b[MenuOffset::TimeLapse] = low(s.timeLapse);
+    putBytes(b, MenuOffset::LapseTime, {s.lapseHour, s.lapseMinute, s.lapseSecond});
     putBytes(b, MenuOffset::Clock,
-             {s.nSetYear, s.nSetMonth, s.nSetDay, s.nSetHour, s.nSetMinute, s.nSetSecond});
+             {s.setYear, s.setMonth, s.setDay, s.setHour, s.setMinute, s.setSecond});
     putBytes(b, MenuOffset::Timer1Times,
-             {s.nTimer1StartHour, s.nTimer1StartMinute, s.nTimer1StopHour, s.nTimer1StopMinute});
-    b[MenuOffset::SerialNo] = low(s.nSerialNo);
+             {s.timer1StartHour, s.timer1StartMinute, s.timer1StopHour, s.timer1StopMinute});
+    b[MenuOffset::SerialNo] = low(s.serialNo);
     putBytes(b, MenuOffset::Serial,
-             {s.nSerialDigit1, s.nSerialDigit2, s.nSerialDigit3, s.nSerialDigit4});
+             {s.serialDigit1, s.serialDigit2, s.serialDigit3, s.serialDigit4});
     b[MenuOffset::Language] = low(context.language);
     b[MenuOffset::TvMode] = low(context.tvMode);
     const MenuFamilyOffsets standard = menuFamilyOffsets(CameraDialogKind::Standard);
-    b[standard.timer2] = low(s.nTimer2);
-    b[standard.sdCycle] = low(s.nSdCycle);
-    b[MenuOffset::SidePirCopy] = low(s.nSidePir);
+    b[standard.timer2] = low(s.timer2);
+    b[standard.sdCycle] = low(s.sdCycle);
+    b[MenuOffset::SidePirCopy] = low(s.sidePir);
 }
 
 void finishMenuBytes(uchar* b) {
@@ -147,12 +147,12 @@ void finishMenuBytes(uchar* b) {
 QByteArray buildMenuFile(const CameraLayout& layout, const CameraForm& f, const CameraSettings& s,
                          int beepSound, const CameraFileContext& context) {
     uchar b[100];
-    BuildMenuBytes(b, s, context);
-    // Bytes 31..55 belong to each family; only the standard dialog keeps BuildMenuBytes' own.
+    buildMenuBytes(b, s, context);
+    // Bytes 31..55 belong to each family; only the standard dialog keeps buildMenuBytes' own.
     if (layout.kind != CameraDialogKind::Standard)
         std::memset(b + MenuOffset::FamilyStart, 0, MenuOffset::Checksum - MenuOffset::FamilyStart);
     const MenuFamilyOffsets at = menuFamilyOffsets(layout.kind);
-    b[at.timer2] = low(s.nTimer2);
+    b[at.timer2] = low(s.timer2);
     putTimer2Times(b, at.timer2Times, f);
     switch (layout.kind) {
     case CameraDialogKind::Standard:
@@ -160,7 +160,7 @@ QByteArray buildMenuFile(const CameraLayout& layout, const CameraForm& f, const 
     case CameraDialogKind::C140:
     case CameraDialogKind::C380:
         b[at.beep] = low(beepSound);
-        b[at.sdCycle] = low(s.nSdCycle);
+        b[at.sdCycle] = low(s.sdCycle);
         break;
     case CameraDialogKind::B450:
         b[at.sdCycle] = low(f.sdCycle);
@@ -168,7 +168,7 @@ QByteArray buildMenuFile(const CameraLayout& layout, const CameraForm& f, const 
                  {f.longitudeDir, f.longitudeDegrees, f.longitudeMinutes, f.longitudeSeconds});
         putBytes(b, at.latitude,
                  {f.latitudeDir, f.latitudeDegrees, f.latitudeMinutes, f.latitudeSeconds});
-        b[MenuOffset::SidePirCopy] = low(s.nSidePir);
+        b[MenuOffset::SidePirCopy] = low(s.sidePir);
         break;
     case CameraDialogKind::B380:
         b[MenuOffset::SidePir] = 1;
@@ -188,11 +188,11 @@ QByteArray buildMenuFile(const CameraLayout& layout, const CameraForm& f, const 
 QByteArray generateMenuFile(const CameraLayout& layout, const CameraForm& form,
                             CameraSettings& settings, int& beepSound,
                             const CameraFileContext& context) {
-    StoreControls(layout, form, settings, beepSound);
+    storeControls(layout, form, settings, beepSound);
     return buildMenuFile(layout, form, settings, beepSound, context);
 }
 
-QByteArray FactoryMenuBytes() {
+QByteArray factoryMenuBytes() {
     uchar b[100] = {};
     std::fill_n(b, 4, 0xFF);
     b[MenuOffset::DateFormat] = 1;
@@ -204,7 +204,7 @@ QByteArray defaultMenuFile(const CameraLayout& layout, const CameraForm& resetFo
                            CameraSettings& settings, int& beepSound,
                            const CameraFileContext& context) {
     if (layout.defaultWritesFactory)
-        return FactoryMenuBytes();
+        return factoryMenuBytes();
     return generateMenuFile(layout, resetForm, settings, beepSound, context);
 }
 
@@ -254,21 +254,21 @@ void parseClockText(const QString& text, int dateFormat, CameraSettings& s) {
     }
     int* targets[6];
     if (dateFormat == 1) {
-        targets[0] = &s.nClockMonth;
-        targets[1] = &s.nClockDay;
-        targets[2] = &s.nClockYear;
+        targets[0] = &s.clockMonth;
+        targets[1] = &s.clockDay;
+        targets[2] = &s.clockYear;
     } else if (dateFormat == 2) {
-        targets[0] = &s.nClockDay;
-        targets[1] = &s.nClockMonth;
-        targets[2] = &s.nClockYear;
+        targets[0] = &s.clockDay;
+        targets[1] = &s.clockMonth;
+        targets[2] = &s.clockYear;
     } else {
-        targets[0] = &s.nClockYear;
-        targets[1] = &s.nClockMonth;
-        targets[2] = &s.nClockDay;
+        targets[0] = &s.clockYear;
+        targets[1] = &s.clockMonth;
+        targets[2] = &s.clockDay;
     }
-    targets[3] = &s.nClockHour;
-    targets[4] = &s.nClockMinute;
-    targets[5] = &s.nClockSecond;
+    targets[3] = &s.clockHour;
+    targets[4] = &s.clockMinute;
+    targets[5] = &s.clockSecond;
     for (int i = 0; i < count; ++i)
         *targets[i] = numbers[i];
 }

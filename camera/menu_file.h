@@ -12,12 +12,12 @@
 // Fills the record from a dialog's values, as every camera dialog does before writing; the
 // fields the family does not set keep their values. The B450 dialog reads its clock from the
 // clock text.
-void StoreControls(const CameraLayout& layout, const CameraForm& form, CameraSettings& settings,
+void storeControls(const CameraLayout& layout, const CameraForm& form, CameraSettings& settings,
                    int& beepSound);
 
 // Clears the first 100 bytes of `buffer` and writes offsets 0..31, 36 and 51 from the record,
 // the language and the display mode, as the standard dialog lays them out.
-void BuildMenuBytes(uchar* buffer, const CameraSettings& settings,
+void buildMenuBytes(uchar* buffer, const CameraSettings& settings,
                     const CameraFileContext& context);
 
 // The settings form of menu.dat for a family: bytes 0..55 with checksum and line end.
@@ -31,7 +31,7 @@ QByteArray generateMenuFile(const CameraLayout& layout, const CameraForm& form,
                             const CameraFileContext& context);
 
 // The factory-settings form: it tells the camera to return to its factory settings.
-QByteArray FactoryMenuBytes();
+QByteArray factoryMenuBytes();
 
 // What the Default button writes after resetting the form to `resetForm`: the standard dialog
 // writes its reset settings, all other families the factory form.

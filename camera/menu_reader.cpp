@@ -113,7 +113,7 @@ MenuFileReading readMenuFile(const QByteArray& bytes, const std::optional<Camera
     if (!reading.valid)
         reading.problem = QStringLiteral("checksum mismatch: the file holds %1, its bytes give %2")
                               .arg(checksumText(stored), checksumText(computed));
-    if (bytes == FactoryMenuBytes()) {
+    if (bytes == factoryMenuBytes()) {
         reading.form = MenuFileForm::Factory;
         return reading;
     }

@@ -1,5 +1,6 @@
 #include "cli/menu_command.h"
 
+#include "app/session.h"
 #include "camera/menu_file.h"
 #include "cli/camera_keys.h"
 #include "cli/command_line.h"
@@ -12,7 +13,7 @@ namespace {
 Outcome readClockOption(const QCommandLineParser& parser, ClockReading& clock) {
     if (parser.isSet(option::clock))
         return readClock(parser.value(option::clock), clock);
-    clock = CaptureClock(SystemClock().now());
+    clock = captureClock(SystemClock().now());
     return std::nullopt;
 }
 
@@ -53,8 +54,9 @@ Outcome prepareMenuFile(const QCommandLineParser& parser, const WriteRequest& re
     const CameraFileContext context{request.language, request.tvMode};
     const QByteArray bytes =
         factory ? defaultMenuFile(layout, defaultResetForm(layout, form, request.wirelessPassword),
-                                  g_CameraSettings, g_nBeepSound, context)
-                : generateMenuFile(layout, form, g_CameraSettings, g_nBeepSound, context);
+                                  session().cameraSettings, session().beepSound, context)
+                : generateMenuFile(layout, form, session().cameraSettings, session().beepSound,
+                                   context);
     file = {kMenuFileName, [bytes](const LocalPath& folder) {
                 return writeCardFile(folder, QString::fromLatin1(kMenuFileName), bytes);
             }};

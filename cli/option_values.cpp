@@ -45,6 +45,6 @@ Outcome readClock(const QString& text, ClockReading& clock) {
         return usageError(QStringLiteral("--clock: \"%1\" is not a date and time written "
                                          "YYYY-MM-DDTHH:MM:SS")
                               .arg(text));
-    clock = CaptureClock(time);
+    clock = captureClock(time);
     return std::nullopt;
 }

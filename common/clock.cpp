@@ -1,6 +1,6 @@
 #include "common/clock.h"
 
-ClockReading CaptureClock(const QDateTime& localTime) {
+ClockReading captureClock(const QDateTime& localTime) {
     const QDate date = localTime.date();
     const QTime time = localTime.time();
     int year = date.year();

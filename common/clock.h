@@ -13,7 +13,7 @@ struct ClockReading {
 };
 
 // Years after 2031 become 2031, years before 2010 become 2011.
-ClockReading CaptureClock(const QDateTime& localTime);
+ClockReading captureClock(const QDateTime& localTime);
 
 // The source of the local time, replaceable in tests.
 class ClockSource {

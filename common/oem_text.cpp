@@ -5,7 +5,8 @@
 #include <cstring>
 
 namespace {
-QByteArray g_codePage = "IBM437";
+// The code page of the texts in setup.dat and smtp.dat; start-up sets it from the system language.
+QByteArray currentCodePage = "IBM437";
 
 // Where the converter's table for code page 437 differs from the one Windows uses for the OEM
 // code page: Windows reads byte 0xE6 as the micro sign, the converter as the Greek letter mu
@@ -14,16 +15,16 @@ constexpr char16_t kMicroSign = 0x00B5;
 constexpr char kMicroSignIn437 = '\xE6';
 
 bool isCodePage437() {
-    return g_codePage == "IBM437";
+    return currentCodePage == "IBM437";
 }
 } // namespace
 
 void setOemCodePage(const QByteArray& name) {
-    g_codePage = name;
+    currentCodePage = name;
 }
 
 QByteArray oemCodePage() {
-    return g_codePage;
+    return currentCodePage;
 }
 
 QByteArray oemCodePageForSystemLanguage(int systemLanguageId) {
@@ -43,8 +44,8 @@ QByteArray toOem(const QString& text) {
             ++i;
             continue;
         }
-        QStringEncoder encoder(g_codePage.constData());
-        QStringDecoder decoder(g_codePage.constData());
+        QStringEncoder encoder(currentCodePage.constData());
+        QStringDecoder decoder(currentCodePage.constData());
         const QByteArray encoded = encoder.encode(character);
         const QString back = decoder.decode(encoded);
         result += (!encoder.hasError() && back == character) ? encoded : QByteArray("?");
@@ -54,7 +55,7 @@ QByteArray toOem(const QString& text) {
 }
 
 QString fromOem(const QByteArray& bytes) {
-    QStringDecoder decoder(g_codePage.constData());
+    QStringDecoder decoder(currentCodePage.constData());
     QString text = decoder.decode(bytes);
     if (isCodePage437()) {
         for (qsizetype i = 0; i < bytes.size() && i < text.size(); ++i) {
@@ -65,7 +66,7 @@ QString fromOem(const QByteArray& bytes) {
     return text;
 }
 
-int WideToOem(const QString& text, char* buffer, int size) {
+int wideToOem(const QString& text, char* buffer, int size) {
     const QByteArray encoded = toOem(text);
     if (encoded.size() + 1 > size)
         return 0;

@@ -15,4 +15,4 @@ QString fromOem(const QByteArray& bytes);
 
 // Converts into `buffer` of `size` bytes with a terminating zero. Returns 0 and leaves the
 // buffer untouched when it is too small, else 1.
-int WideToOem(const QString& text, char* buffer, int size);
+int wideToOem(const QString& text, char* buffer, int size);

@@ -10,7 +10,7 @@ namespace {
 // The text as the camera will store it: the OEM form when it fits a record, else nothing.
 QByteArray recordForm(const QString& text) {
     char buffer[kRecordSize] = {};
-    WideToOem(text, buffer, kRecordSize);
+    wideToOem(text, buffer, kRecordSize);
     return QByteArray(buffer);
 }
 

@@ -19,7 +19,7 @@ SetupRecord emptyRecord() {
 
 SetupRecord textRecord(const QString& text) {
     SetupRecord record{};
-    WideToOem(text, reinterpret_cast<char*>(record.data()), kRecordSize);
+    wideToOem(text, reinterpret_cast<char*>(record.data()), kRecordSize);
     record[kTextLengthOffset] = static_cast<uchar>(text.size() & 0xFF);
     record[kLineEndOffset] = 0x0D;
     record[kLineEndOffset + 1] = 0x0A;
@@ -28,7 +28,7 @@ SetupRecord textRecord(const QString& text) {
 
 bool fitsTextRecord(const QString& text) {
     SetupRecord record{};
-    return WideToOem(text, reinterpret_cast<char*>(record.data()), kRecordSize) != 0;
+    return wideToOem(text, reinterpret_cast<char*>(record.data()), kRecordSize) != 0;
 }
 
 void scrambleRecord(SetupRecord& record) {

@@ -25,7 +25,7 @@ const Message kEmailDot{QStringLiteral("Email Error(.)"), QStringLiteral("Email 
 // Record 9: the sender's user name, the part of the address before its first "@".
 SetupRecord senderNameRecord(const QString& senderEmail) {
     char converted[kRecordSize] = {};
-    WideToOem(senderEmail, converted, kRecordSize);
+    wideToOem(senderEmail, converted, kRecordSize);
     SetupRecord record{};
     int copied = 0;
     while (copied < senderEmail.size() && copied < kRecordSize && converted[copied] != '@') {

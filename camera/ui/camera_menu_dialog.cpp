@@ -19,7 +19,7 @@
 CameraMenuDialog::CameraMenuDialog(const Services& services, int model, QWidget* parent)
     : SettingsDialog(services, model, parent), m_layout(cameraLayoutForModel(model)),
       m_ids(cameraControlIds(m_layout.kind)) {
-    m_form = openingForm(m_layout, CaptureClock(services.clock->now()), defaultCardFolder(),
+    m_form = openingForm(m_layout, captureClock(services.clock->now()), defaultCardFolder(),
                          wirelessPasswordSetting(*services.preferences));
 
     // Built in reading order, which is also the Tab order.
@@ -93,8 +93,9 @@ void CameraMenuDialog::generate() {
     if (!exchangeData(true, Strictness::BeforeWriting))
         return;
     const CameraForm form = currentForm();
-    const QByteArray bytes = generateMenuFile(m_layout, form, g_CameraSettings, g_nBeepSound,
-                                              {session().cameraLanguage(), session().tvMode});
+    const QByteArray bytes =
+        generateMenuFile(m_layout, form, session().cameraSettings, session().beepSound,
+                         {session().cameraLanguage(), session().tvMode});
     writeMenu(bytes, menuGeneratedMessage(m_layout.kind));
 }
 
@@ -108,7 +109,8 @@ void CameraMenuDialog::onDefault() {
     showSelections(reset);
     updateLocks();
     exchangeData(false);
-    const QByteArray bytes = defaultMenuFile(m_layout, reset, g_CameraSettings, g_nBeepSound,
-                                             {session().cameraLanguage(), session().tvMode});
+    const QByteArray bytes =
+        defaultMenuFile(m_layout, reset, session().cameraSettings, session().beepSound,
+                        {session().cameraLanguage(), session().tvMode});
     writeMenu(bytes, menuDefaultMessage(m_layout.kind));
 }

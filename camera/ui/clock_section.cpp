@@ -37,7 +37,7 @@ void ClockSection::fillTexts() {
 }
 
 void ClockSection::showClock(int dateFormat) {
-    form().clock = CaptureClock(m_clock.now());
+    form().clock = captureClock(m_clock.now());
     if (dateFormat >= 0)
         form().clockText = formatClock(form().clock, dateFormat);
     exchange().load();

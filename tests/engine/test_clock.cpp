@@ -22,7 +22,7 @@ class TestClock : public QObject {
         QFETCH(int, year);
         QFETCH(int, captured);
         const FixedClock pc(QDateTime(QDate(year, 3, 5), QTime(14, 7, 9)));
-        const ClockReading clock = CaptureClock(pc.now());
+        const ClockReading clock = captureClock(pc.now());
         QCOMPARE(clock.year, captured);
         QCOMPARE(clock.month, 3);
         QCOMPARE(clock.day, 5);

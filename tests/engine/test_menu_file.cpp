@@ -129,9 +129,9 @@ class TestMenuFile : public QObject {
 
     void byte51IsOutsideTheChecksum() {
         CameraSettings settings;
-        settings.nSidePir = 1;
+        settings.sidePir = 1;
         uchar withPir[100];
-        BuildMenuBytes(withPir, settings, kEnglish);
+        buildMenuBytes(withPir, settings, kEnglish);
         QCOMPARE(withPir[51], uchar(1));
         finishMenuBytes(withPir);
         uchar withoutPir[100];
@@ -145,7 +145,7 @@ class TestMenuFile : public QObject {
     void buildMenuBytesClearsTheWholeBuffer() {
         uchar buffer[100];
         std::memset(buffer, 0xAA, sizeof buffer);
-        BuildMenuBytes(buffer, CameraSettings{}, CameraFileContext{7, 0x1FE});
+        buildMenuBytes(buffer, CameraSettings{}, CameraFileContext{7, 0x1FE});
         for (int i = 0; i < 100; ++i) {
             if (i == 29)
                 QCOMPARE(buffer[i], uchar(7));
@@ -266,10 +266,10 @@ class TestMenuFile : public QObject {
         form.intervalUnit = unit;
         form.interval = interval;
         CameraSettings before;
-        before.nInterval = 77;
+        before.interval = 77;
         const Generated result = generate(model, form, before);
         QCOMPARE(int(uchar(result.bytes[6])), byte6);
-        QCOMPARE(result.settings.nInterval, byte6);
+        QCOMPARE(result.settings.interval, byte6);
     }
 
     void clockYear_data() {
@@ -291,8 +291,8 @@ class TestMenuFile : public QObject {
         const Generated result = generate(1, form);
         QCOMPARE(int(uchar(result.bytes[14])), byte14);
         QCOMPARE(result.bytes.mid(15, 5), hex("0c1f173b3a"));
-        QCOMPARE(result.settings.nClockYear, recordYear);
-        QCOMPARE(result.settings.nSetYear, byte14);
+        QCOMPARE(result.settings.clockYear, recordYear);
+        QCOMPARE(result.settings.setYear, byte14);
     }
 
     void b450ReadsItsClockText_data() {
@@ -367,10 +367,10 @@ class TestMenuFile : public QObject {
         CameraForm form = opening(11);
         form.sdCycle = selection;
         CameraSettings before;
-        before.nSdCycle = recordBefore;
+        before.sdCycle = recordBefore;
         const Generated result = generate(11, form, before);
         QCOMPARE(int(result.bytes[36]), selection);
-        QCOMPARE(result.settings.nSdCycle, recordBefore);
+        QCOMPARE(result.settings.sdCycle, recordBefore);
     }
 
     void standardSdCycleByte_data() {
@@ -384,7 +384,7 @@ class TestMenuFile : public QObject {
         form.sdCycle = 1;
         const Generated result = generate(model, form);
         QCOMPARE(int(result.bytes[36]), 1);
-        QCOMPARE(result.settings.nSdCycle, 1);
+        QCOMPARE(result.settings.sdCycle, 1);
     }
 
     // Byte 9 and the record fields each family sets or leaves as an earlier dialog wrote them.
@@ -417,13 +417,13 @@ class TestMenuFile : public QObject {
         form.sdCycle = 0;
         form.beepSound = 0;
         CameraSettings before;
-        before.nSidePir = recordSidePir;
-        before.nSdCycle = 1;
+        before.sidePir = recordSidePir;
+        before.sdCycle = 1;
         const Generated result = generate(model, form, before);
         QCOMPARE(int(result.bytes[9]), byte9);
         QCOMPARE(int(result.bytes[51]), byte51);
-        QCOMPARE(result.settings.nSidePir, sidePirAfter);
-        QCOMPARE(result.settings.nSdCycle, sdCycleAfter);
+        QCOMPARE(result.settings.sidePir, sidePirAfter);
+        QCOMPARE(result.settings.sdCycle, sdCycleAfter);
         QCOMPARE(result.beep, beepAfter);
     }
 
@@ -458,7 +458,7 @@ class TestMenuFile : public QObject {
         expected.append(char(1));
         expected.append(7, '\0');
         expected.append(hex("a1bb0d0a"));
-        QCOMPARE(FactoryMenuBytes().toHex(' '), expected.toHex(' '));
+        QCOMPARE(factoryMenuBytes().toHex(' '), expected.toHex(' '));
     }
 
     // Default writes the factory form for every family but the standard one, which writes its
@@ -474,16 +474,16 @@ class TestMenuFile : public QObject {
         const CameraForm reset =
             defaultResetForm(layout, distinctForm(model), QStringLiteral("0000"));
         CameraSettings settings;
-        settings.nCameraMode = 2;
-        settings.nInterval = 77;
-        settings.nSdCycle = 1;
+        settings.cameraMode = 2;
+        settings.interval = 77;
+        settings.sdCycle = 1;
         int beep = 0;
         const QByteArray bytes = defaultMenuFile(layout, reset, settings, beep, kEnglish);
         if (layout.kind != CameraDialogKind::Standard) {
-            QCOMPARE(bytes, FactoryMenuBytes());
-            QCOMPARE(settings.nCameraMode, 2);
-            QCOMPARE(settings.nInterval, 77);
-            QCOMPARE(settings.nSdCycle, 1);
+            QCOMPARE(bytes, factoryMenuBytes());
+            QCOMPARE(settings.cameraMode, 2);
+            QCOMPARE(settings.interval, 77);
+            QCOMPARE(settings.sdCycle, 1);
             QCOMPARE(beep, 0);
             return;
         }
@@ -492,7 +492,7 @@ class TestMenuFile : public QObject {
         QCOMPARE(bytes.mid(20, 9), QByteArray(9, '\0'));
         QCOMPARE(int(bytes[29]), 2);
         QCOMPARE(bytes.mid(31, 25).toHex(' '), withBytes(31, 25, {48, 1, 51, 1}).toHex(' '));
-        QCOMPARE(settings.nSdCycle, 0);
+        QCOMPARE(settings.sdCycle, 0);
         verifyFrame(bytes);
     }
 };

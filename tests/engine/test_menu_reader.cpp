@@ -285,7 +285,7 @@ class TestMenuReader : public QObject {
         QFETCH(int, model);
         const std::optional<CameraLayout> layout =
             model ? std::optional(cameraLayoutForModel(model)) : std::nullopt;
-        const MenuFileReading reading = readMenuFile(FactoryMenuBytes(), layout);
+        const MenuFileReading reading = readMenuFile(factoryMenuBytes(), layout);
         QVERIFY(reading.wellFormed);
         QVERIFY(reading.valid);
         QCOMPARE(reading.form, MenuFileForm::Factory);

@@ -63,7 +63,7 @@ class TestOemText : public QObject {
         setOemCodePage("GBK");
         char buffer[8];
         std::memset(buffer, 'x', sizeof buffer);
-        QCOMPARE(WideToOem(QStringLiteral("中"), buffer, 3), 1);
+        QCOMPARE(wideToOem(QStringLiteral("中"), buffer, 3), 1);
         QCOMPARE(QByteArray(buffer, 4), QByteArray("\xD6\xD0\0x", 4));
     }
 
@@ -84,7 +84,7 @@ class TestOemText : public QObject {
         setOemCodePage(codePage);
         char buffer[8];
         std::memset(buffer, 'x', sizeof buffer);
-        QCOMPARE(WideToOem(text, buffer, size), 0);
+        QCOMPARE(wideToOem(text, buffer, size), 0);
         QCOMPARE(QByteArray(buffer, sizeof buffer), QByteArray(8, 'x'));
     }
 

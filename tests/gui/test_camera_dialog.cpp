@@ -1,5 +1,4 @@
 #include "app/session.h"
-#include "camera/camera_settings.h"
 #include "camera/ui/camera_menu_dialog.h"
 #include "common/card_file.h"
 #include "fixtures/test_services.h"
@@ -45,7 +44,6 @@ class TestCameraDialog : public QObject {
   private Q_SLOTS:
     void init() {
         session() = Session{};
-        g_CameraSettings = CameraSettings{};
         m_test = TestServices{};
         QVERIFY(m_card.isValid());
         QFile::remove(QDir(m_card.path()).filePath("menu.dat"));

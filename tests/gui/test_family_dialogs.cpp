@@ -1,5 +1,4 @@
 #include "app/session.h"
-#include "camera/camera_settings.h"
 #include "camera/ui/camera_menu_dialog.h"
 #include "common/crc16.h"
 #include "fixtures/test_services.h"
@@ -68,7 +67,6 @@ class TestFamilyDialogs : public QObject {
   private Q_SLOTS:
     void init() {
         session() = Session{};
-        g_CameraSettings = CameraSettings{};
         m_test = TestServices{};
         QVERIFY(m_card.isValid());
         QFile::remove(QDir(m_card.path()).filePath(QStringLiteral("menu.dat")));
@@ -121,7 +119,7 @@ class TestFamilyDialogs : public QObject {
         choose(combo(dialog, 1046), 1); // SD Cycle On
         press(dialog, 1);
         QCOMPARE(menuFile().mid(31, 2), QByteArray::fromHex("0001"));
-        QCOMPARE(g_nBeepSound, 0);
+        QCOMPARE(session().beepSound, 0);
     }
 
     // The second timer's fields are locked until it is switched on; its times reach the file

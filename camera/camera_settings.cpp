@@ -1,4 +1,0 @@
-#include "camera/camera_settings.h"
-
-CameraSettings g_CameraSettings;
-int g_nBeepSound = 1;
