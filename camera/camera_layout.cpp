@@ -196,9 +196,9 @@ CameraForm defaultResetForm(const CameraLayout& layout, const CameraForm& curren
 
 QStringList serialCharacters() {
     QStringList characters;
-    for (char c = '0'; c <= '9'; ++c)
-        characters << QString(QLatin1Char(c));
-    for (char c = 'A'; c <= 'Z'; ++c)
-        characters << QString(QLatin1Char(c));
+    for (char character = '0'; character <= '9'; ++character)
+        characters << QString(QLatin1Char(character));
+    for (char character = 'A'; character <= 'Z'; ++character)
+        characters << QString(QLatin1Char(character));
     return characters;
 }

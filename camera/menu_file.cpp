@@ -10,25 +10,26 @@ uchar low(int value) {
     return static_cast<uchar>(value & 0xFF);
 }
 
-void convertClock(CameraSettings& s) {
-    s.clockYear = std::clamp(s.clockYear, kMenuYearBase, kMenuLastYear);
-    s.setYear = s.clockYear - kMenuYearBase;
-    s.setMonth = s.clockMonth;
-    s.setDay = s.clockDay;
-    s.setHour = s.clockHour;
-    s.setMinute = s.clockMinute;
-    s.setSecond = s.clockSecond;
+void convertClock(CameraSettings& settings) {
+    settings.clockYear = std::clamp(settings.clockYear, kMenuYearBase, kMenuLastYear);
+    settings.setYear = settings.clockYear - kMenuYearBase;
+    settings.setMonth = settings.clockMonth;
+    settings.setDay = settings.clockDay;
+    settings.setHour = settings.clockHour;
+    settings.setMinute = settings.clockMinute;
+    settings.setSecond = settings.clockSecond;
 }
 
 // Consecutive values from `offset` on.
-void putBytes(uchar* b, int offset, std::initializer_list<int> values) {
+void putBytes(uchar* buffer, int offset, std::initializer_list<int> values) {
     for (const int value : values)
-        b[offset++] = low(value);
+        buffer[offset++] = low(value);
 }
 
-void putTimer2Times(uchar* b, int offset, const CameraForm& f) {
-    putBytes(b, offset,
-             {f.timer2StartHour, f.timer2StartMinute, f.timer2StopHour, f.timer2StopMinute});
+void putTimer2Times(uchar* buffer, int offset, const CameraForm& form) {
+    putBytes(
+        buffer, offset,
+        {form.timer2StartHour, form.timer2StartMinute, form.timer2StopHour, form.timer2StopMinute});
 }
 
 int wirelessDigit(const QString& text, int position) {
@@ -43,146 +44,155 @@ QByteArray toFile(const uchar* buffer) {
 }
 } // namespace
 
-void storeControls(const CameraLayout& layout, const CameraForm& f, CameraSettings& s,
+void storeControls(const CameraLayout& layout, const CameraForm& form, CameraSettings& settings,
                    int& beepSound) {
-    if (f.intervalUnit == 1)
-        s.interval = f.interval;
-    else if (f.intervalUnit == 0)
-        s.interval = f.interval + kMenuSecondsFlag;
-    s.cameraMode = f.cameraMode;
-    s.imageSize = f.imageSize;
-    s.videoSize = f.videoSize;
-    s.pictureNo = f.pictureNo;
-    s.videoLength = f.videoLength - 1;
-    s.timeStamp = f.timeStamp;
-    s.senseLevel = f.sensorLevel;
-    s.timer1 = f.timer1;
-    s.timer2 = f.timer2;
-    s.timeLapse = f.timeLapse;
-    s.lapseHour = f.lapseHour;
-    s.lapseMinute = f.lapseMinute;
-    s.lapseSecond = f.lapseSecond;
-    s.clockYear = f.clock.year;
-    s.clockMonth = f.clock.month;
-    s.clockDay = f.clock.day;
-    s.clockHour = f.clock.hour;
-    s.clockMinute = f.clock.minute;
-    s.clockSecond = f.clock.second;
+    if (form.intervalUnit == 1)
+        settings.interval = form.interval;
+    else if (form.intervalUnit == 0)
+        settings.interval = form.interval + kMenuSecondsFlag;
+    settings.cameraMode = form.cameraMode;
+    settings.imageSize = form.imageSize;
+    settings.videoSize = form.videoSize;
+    settings.pictureNo = form.pictureNo;
+    settings.videoLength = form.videoLength - 1;
+    settings.timeStamp = form.timeStamp;
+    settings.senseLevel = form.sensorLevel;
+    settings.timer1 = form.timer1;
+    settings.timer2 = form.timer2;
+    settings.timeLapse = form.timeLapse;
+    settings.lapseHour = form.lapseHour;
+    settings.lapseMinute = form.lapseMinute;
+    settings.lapseSecond = form.lapseSecond;
+    settings.clockYear = form.clock.year;
+    settings.clockMonth = form.clock.month;
+    settings.clockDay = form.clock.day;
+    settings.clockHour = form.clock.hour;
+    settings.clockMinute = form.clock.minute;
+    settings.clockSecond = form.clock.second;
     if (layout.clockEditable)
-        parseClockText(f.clockText, f.dateFormat, s);
-    convertClock(s);
-    s.timer1StartHour = f.timer1StartHour;
-    s.timer1StartMinute = f.timer1StartMinute;
-    s.timer1StopHour = f.timer1StopHour;
-    s.timer1StopMinute = f.timer1StopMinute;
-    s.serialNo = f.serialNo;
-    s.serialDigit1 = f.serialDigits[0];
-    s.serialDigit2 = f.serialDigits[1];
-    s.serialDigit3 = f.serialDigits[2];
-    s.serialDigit4 = f.serialDigits[3];
+        parseClockText(form.clockText, form.dateFormat, settings);
+    convertClock(settings);
+    settings.timer1StartHour = form.timer1StartHour;
+    settings.timer1StartMinute = form.timer1StartMinute;
+    settings.timer1StopHour = form.timer1StopHour;
+    settings.timer1StopMinute = form.timer1StopMinute;
+    settings.serialNo = form.serialNo;
+    settings.serialDigit1 = form.serialDigits[0];
+    settings.serialDigit2 = form.serialDigits[1];
+    settings.serialDigit3 = form.serialDigits[2];
+    settings.serialDigit4 = form.serialDigits[3];
 
     switch (layout.kind) {
     case CameraDialogKind::Standard:
-        s.sidePir = f.sidePir;
-        s.sdCycle = f.sdCycle;
+        settings.sidePir = form.sidePir;
+        settings.sdCycle = form.sdCycle;
         break;
     case CameraDialogKind::C140:
-        s.sidePir = f.sidePir;
-        s.sdCycle = f.sdCycle;
-        beepSound = f.beepSound;
+        settings.sidePir = form.sidePir;
+        settings.sdCycle = form.sdCycle;
+        beepSound = form.beepSound;
         break;
     case CameraDialogKind::C380:
-        s.sidePir = 0;
-        s.sdCycle = f.sdCycle;
-        beepSound = f.beepSound;
+        settings.sidePir = 0;
+        settings.sdCycle = form.sdCycle;
+        beepSound = form.beepSound;
         break;
     case CameraDialogKind::B450:
-        s.sidePir = f.sidePir;
+        settings.sidePir = form.sidePir;
         break;
     case CameraDialogKind::B380:
         break;
     case CameraDialogKind::A270:
-        s.sidePir = 0;
+        settings.sidePir = 0;
         break;
     }
 }
 
-void buildMenuBytes(uchar* b, const CameraSettings& s, const CameraFileContext& context) {
-    std::memset(b, 0, 100);
-    b[MenuOffset::CameraMode] = low(s.cameraMode);
-    b[MenuOffset::ImageSize] = low(s.imageSize);
-    b[MenuOffset::VideoSize] = low(s.videoSize);
-    b[MenuOffset::PictureNo] = low(s.pictureNo);
-    b[MenuOffset::VideoLength] = low(s.videoLength);
-    b[MenuOffset::TimeStamp] = low(s.timeStamp);
-    b[MenuOffset::Interval] = low(s.interval);
-    b[MenuOffset::SensorLevel] = low(s.senseLevel);
-    b[MenuOffset::Timer1] = low(s.timer1);
-    b[MenuOffset::SidePir] = low(s.sidePir);
-    b[MenuOffset::TimeLapse] = low(s.timeLapse);
-    putBytes(b, MenuOffset::LapseTime, {s.lapseHour, s.lapseMinute, s.lapseSecond});
-    putBytes(b, MenuOffset::Clock,
-             {s.setYear, s.setMonth, s.setDay, s.setHour, s.setMinute, s.setSecond});
-    putBytes(b, MenuOffset::Timer1Times,
-             {s.timer1StartHour, s.timer1StartMinute, s.timer1StopHour, s.timer1StopMinute});
-    b[MenuOffset::SerialNo] = low(s.serialNo);
-    putBytes(b, MenuOffset::Serial,
-             {s.serialDigit1, s.serialDigit2, s.serialDigit3, s.serialDigit4});
-    b[MenuOffset::Language] = low(context.language);
-    b[MenuOffset::TvMode] = low(context.tvMode);
+void buildMenuBytes(uchar* buffer, const CameraSettings& settings,
+                    const CameraFileContext& context) {
+    std::memset(buffer, 0, 100);
+    buffer[MenuOffset::CameraMode] = low(settings.cameraMode);
+    buffer[MenuOffset::ImageSize] = low(settings.imageSize);
+    buffer[MenuOffset::VideoSize] = low(settings.videoSize);
+    buffer[MenuOffset::PictureNo] = low(settings.pictureNo);
+    buffer[MenuOffset::VideoLength] = low(settings.videoLength);
+    buffer[MenuOffset::TimeStamp] = low(settings.timeStamp);
+    buffer[MenuOffset::Interval] = low(settings.interval);
+    buffer[MenuOffset::SensorLevel] = low(settings.senseLevel);
+    buffer[MenuOffset::Timer1] = low(settings.timer1);
+    buffer[MenuOffset::SidePir] = low(settings.sidePir);
+    buffer[MenuOffset::TimeLapse] = low(settings.timeLapse);
+    putBytes(buffer, MenuOffset::LapseTime,
+             {settings.lapseHour, settings.lapseMinute, settings.lapseSecond});
+    putBytes(buffer, MenuOffset::Clock,
+             {settings.setYear, settings.setMonth, settings.setDay, settings.setHour,
+              settings.setMinute, settings.setSecond});
+    putBytes(buffer, MenuOffset::Timer1Times,
+             {settings.timer1StartHour, settings.timer1StartMinute, settings.timer1StopHour,
+              settings.timer1StopMinute});
+    buffer[MenuOffset::SerialNo] = low(settings.serialNo);
+    putBytes(buffer, MenuOffset::Serial,
+             {settings.serialDigit1, settings.serialDigit2, settings.serialDigit3,
+              settings.serialDigit4});
+    buffer[MenuOffset::Language] = low(context.language);
+    buffer[MenuOffset::TvMode] = low(context.tvMode);
     const MenuFamilyOffsets standard = menuFamilyOffsets(CameraDialogKind::Standard);
-    b[standard.timer2] = low(s.timer2);
-    b[standard.sdCycle] = low(s.sdCycle);
-    b[MenuOffset::SidePirCopy] = low(s.sidePir);
+    buffer[standard.timer2] = low(settings.timer2);
+    buffer[standard.sdCycle] = low(settings.sdCycle);
+    buffer[MenuOffset::SidePirCopy] = low(settings.sidePir);
 }
 
-void finishMenuBytes(uchar* b) {
-    const quint16 crc = crc16Xmodem(QByteArrayView(b, kMenuChecksumRange));
-    b[MenuOffset::Checksum] = low(crc);
-    b[MenuOffset::Checksum + 1] = low(crc >> 8);
-    b[MenuOffset::LineEnd] = 0x0D;
-    b[MenuOffset::LineEnd + 1] = 0x0A;
+void finishMenuBytes(uchar* buffer) {
+    const quint16 crc = crc16Xmodem(QByteArrayView(buffer, kMenuChecksumRange));
+    buffer[MenuOffset::Checksum] = low(crc);
+    buffer[MenuOffset::Checksum + 1] = low(crc >> 8);
+    buffer[MenuOffset::LineEnd] = 0x0D;
+    buffer[MenuOffset::LineEnd + 1] = 0x0A;
 }
 
-QByteArray buildMenuFile(const CameraLayout& layout, const CameraForm& f, const CameraSettings& s,
-                         int beepSound, const CameraFileContext& context) {
-    uchar b[100];
-    buildMenuBytes(b, s, context);
+QByteArray buildMenuFile(const CameraLayout& layout, const CameraForm& form,
+                         const CameraSettings& settings, int beepSound,
+                         const CameraFileContext& context) {
+    uchar buffer[100];
+    buildMenuBytes(buffer, settings, context);
     // Bytes 31..55 belong to each family; only the standard dialog keeps buildMenuBytes' own.
     if (layout.kind != CameraDialogKind::Standard)
-        std::memset(b + MenuOffset::FamilyStart, 0, MenuOffset::Checksum - MenuOffset::FamilyStart);
+        std::memset(buffer + MenuOffset::FamilyStart, 0,
+                    MenuOffset::Checksum - MenuOffset::FamilyStart);
     const MenuFamilyOffsets at = menuFamilyOffsets(layout.kind);
-    b[at.timer2] = low(s.timer2);
-    putTimer2Times(b, at.timer2Times, f);
+    buffer[at.timer2] = low(settings.timer2);
+    putTimer2Times(buffer, at.timer2Times, form);
     switch (layout.kind) {
     case CameraDialogKind::Standard:
         break;
     case CameraDialogKind::C140:
     case CameraDialogKind::C380:
-        b[at.beep] = low(beepSound);
-        b[at.sdCycle] = low(s.sdCycle);
+        buffer[at.beep] = low(beepSound);
+        buffer[at.sdCycle] = low(settings.sdCycle);
         break;
     case CameraDialogKind::B450:
-        b[at.sdCycle] = low(f.sdCycle);
-        putBytes(b, at.longitude,
-                 {f.longitudeDir, f.longitudeDegrees, f.longitudeMinutes, f.longitudeSeconds});
-        putBytes(b, at.latitude,
-                 {f.latitudeDir, f.latitudeDegrees, f.latitudeMinutes, f.latitudeSeconds});
-        b[MenuOffset::SidePirCopy] = low(s.sidePir);
+        buffer[at.sdCycle] = low(form.sdCycle);
+        putBytes(buffer, at.longitude,
+                 {form.longitudeDir, form.longitudeDegrees, form.longitudeMinutes,
+                  form.longitudeSeconds});
+        putBytes(
+            buffer, at.latitude,
+            {form.latitudeDir, form.latitudeDegrees, form.latitudeMinutes, form.latitudeSeconds});
+        buffer[MenuOffset::SidePirCopy] = low(settings.sidePir);
         break;
     case CameraDialogKind::B380:
-        b[MenuOffset::SidePir] = 1;
+        buffer[MenuOffset::SidePir] = 1;
         break;
     case CameraDialogKind::A270:
-        b[MenuOffset::SidePir] = 0;
-        for (int i = 0; i < kWirelessPasswordDigits; ++i)
-            b[at.wirelessPassword + i] = low(wirelessDigit(f.wirelessPassword, i));
-        b[at.wirelessSwitch] = low(f.wirelessSwitch);
+        buffer[MenuOffset::SidePir] = 0;
+        for (int index = 0; index < kWirelessPasswordDigits; ++index)
+            buffer[at.wirelessPassword + index] = low(wirelessDigit(form.wirelessPassword, index));
+        buffer[at.wirelessSwitch] = low(form.wirelessSwitch);
         break;
     }
-    b[MenuOffset::DateFormat] = low(f.dateFormat);
-    finishMenuBytes(b);
-    return toFile(b);
+    buffer[MenuOffset::DateFormat] = low(form.dateFormat);
+    finishMenuBytes(buffer);
+    return toFile(buffer);
 }
 
 QByteArray generateMenuFile(const CameraLayout& layout, const CameraForm& form,
@@ -193,11 +203,11 @@ QByteArray generateMenuFile(const CameraLayout& layout, const CameraForm& form,
 }
 
 QByteArray factoryMenuBytes() {
-    uchar b[100] = {};
-    std::fill_n(b, 4, 0xFF);
-    b[MenuOffset::DateFormat] = 1;
-    finishMenuBytes(b);
-    return toFile(b);
+    uchar buffer[100] = {};
+    std::fill_n(buffer, 4, 0xFF);
+    buffer[MenuOffset::DateFormat] = 1;
+    finishMenuBytes(buffer);
+    return toFile(buffer);
 }
 
 QByteArray defaultMenuFile(const CameraLayout& layout, const CameraForm& resetForm,
@@ -208,7 +218,7 @@ QByteArray defaultMenuFile(const CameraLayout& layout, const CameraForm& resetFo
     return generateMenuFile(layout, resetForm, settings, beepSound, context);
 }
 
-void parseClockText(const QString& text, int dateFormat, CameraSettings& s) {
+void parseClockText(const QString& text, int dateFormat, CameraSettings& settings) {
     int numbers[6];
     int count = 0;
     qsizetype pos = 0;
@@ -232,8 +242,8 @@ void parseClockText(const QString& text, int dateFormat, CameraSettings& s) {
         out = text.mid(start, pos - start).toInt();
         return true;
     };
-    const auto expect = [&](QChar c) {
-        if (pos < text.size() && text.at(pos) == c) {
+    const auto expect = [&](QChar wanted) {
+        if (pos < text.size() && text.at(pos) == wanted) {
             ++pos;
             return true;
         }
@@ -254,21 +264,21 @@ void parseClockText(const QString& text, int dateFormat, CameraSettings& s) {
     }
     int* targets[6];
     if (dateFormat == 1) {
-        targets[0] = &s.clockMonth;
-        targets[1] = &s.clockDay;
-        targets[2] = &s.clockYear;
+        targets[0] = &settings.clockMonth;
+        targets[1] = &settings.clockDay;
+        targets[2] = &settings.clockYear;
     } else if (dateFormat == 2) {
-        targets[0] = &s.clockDay;
-        targets[1] = &s.clockMonth;
-        targets[2] = &s.clockYear;
+        targets[0] = &settings.clockDay;
+        targets[1] = &settings.clockMonth;
+        targets[2] = &settings.clockYear;
     } else {
-        targets[0] = &s.clockYear;
-        targets[1] = &s.clockMonth;
-        targets[2] = &s.clockDay;
+        targets[0] = &settings.clockYear;
+        targets[1] = &settings.clockMonth;
+        targets[2] = &settings.clockDay;
     }
-    targets[3] = &s.clockHour;
-    targets[4] = &s.clockMinute;
-    targets[5] = &s.clockSecond;
-    for (int i = 0; i < count; ++i)
-        *targets[i] = numbers[i];
+    targets[3] = &settings.clockHour;
+    targets[4] = &settings.clockMinute;
+    targets[5] = &settings.clockSecond;
+    for (int index = 0; index < count; ++index)
+        *targets[index] = numbers[index];
 }

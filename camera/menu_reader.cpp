@@ -62,8 +62,8 @@ void readCommonValues(const MenuBytes& file, CameraForm& form) {
     file.readInto(MenuOffset::Timer1Times, {&form.timer1StartHour, &form.timer1StartMinute,
                                             &form.timer1StopHour, &form.timer1StopMinute});
     form.serialNo = file.at(MenuOffset::SerialNo);
-    for (int i = 0; i < int(form.serialDigits.size()); ++i)
-        form.serialDigits[size_t(i)] = file.at(MenuOffset::Serial + i);
+    for (int index = 0; index < int(form.serialDigits.size()); ++index)
+        form.serialDigits[size_t(index)] = file.at(MenuOffset::Serial + index);
     form.dateFormat = file.at(MenuOffset::DateFormat);
     form.clockText = formatClock(clock, form.dateFormat);
 }
@@ -71,8 +71,8 @@ void readCommonValues(const MenuBytes& file, CameraForm& form) {
 // A stored digit above 9 cannot come from the dialog; it shows as "?".
 QString wirelessPassword(const MenuBytes& file, int offset) {
     QString digits;
-    for (int i = 0; i < kWirelessPasswordDigits; ++i) {
-        const int digit = file.at(offset + i);
+    for (int index = 0; index < kWirelessPasswordDigits; ++index) {
+        const int digit = file.at(offset + index);
         digits += digit <= 9 ? QString::number(digit) : QStringLiteral("?");
     }
     return digits;

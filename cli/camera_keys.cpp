@@ -72,11 +72,11 @@ std::optional<QString> applySerial(Draft& draft, const QString& value) {
     const QStringList characters = serialCharacters();
     const QString serial = value.trimmed().toUpper();
     bool valid = serial.size() == 4;
-    for (int i = 0; valid && i < 4; ++i) {
-        const qsizetype index = characters.indexOf(serial.mid(i, 1));
+    for (int position = 0; valid && position < 4; ++position) {
+        const qsizetype index = characters.indexOf(serial.mid(position, 1));
         valid = index >= 0;
         if (valid)
-            draft.form.serialDigits[static_cast<size_t>(i)] = static_cast<int>(index);
+            draft.form.serialDigits[static_cast<size_t>(position)] = static_cast<int>(index);
     }
     if (!valid)
         return QStringLiteral("serial: \"%1\" is not 4 characters of 0-9 and A-Z").arg(value);

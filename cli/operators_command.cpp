@@ -69,32 +69,35 @@ QList<CountryRow> gprsDirectory(int language, bool showSecrets) {
 
 QJsonArray directoryJson(const QList<CountryRow>& countries) {
     QJsonArray array;
-    for (int c = 0; c < countries.size(); ++c) {
+    for (int country = 0; country < countries.size(); ++country) {
         QJsonArray operators;
-        for (int o = 0; o < countries[c].operators.size(); ++o) {
-            const OperatorRow& row = countries[c].operators[o];
-            QJsonObject entry{{QStringLiteral("index"), o}, {QStringLiteral("name"), row.name}};
+        for (int operatorIndex = 0; operatorIndex < countries[country].operators.size();
+             ++operatorIndex) {
+            const OperatorRow& row = countries[country].operators[operatorIndex];
+            QJsonObject entry{{QStringLiteral("index"), operatorIndex},
+                              {QStringLiteral("name"), row.name}};
             for (const auto& [key, value] : row.values)
                 entry.insert(key, value);
             operators.append(entry);
         }
-        array.append(QJsonObject{{QStringLiteral("index"), c},
-                                 {QStringLiteral("name"), countries[c].name},
+        array.append(QJsonObject{{QStringLiteral("index"), country},
+                                 {QStringLiteral("name"), countries[country].name},
                                  {QStringLiteral("operators"), operators}});
     }
     return array;
 }
 
 void printDirectory(const QList<CountryRow>& countries) {
-    for (int c = 0; c < countries.size(); ++c) {
-        printLine(QStringLiteral("%1  %2").arg(c, 2).arg(countries[c].name));
-        for (int o = 0; o < countries[c].operators.size(); ++o) {
-            const OperatorRow& row = countries[c].operators[o];
+    for (int country = 0; country < countries.size(); ++country) {
+        printLine(QStringLiteral("%1  %2").arg(country, 2).arg(countries[country].name));
+        for (int operatorIndex = 0; operatorIndex < countries[country].operators.size();
+             ++operatorIndex) {
+            const OperatorRow& row = countries[country].operators[operatorIndex];
             QStringList values;
             for (const auto& [key, value] : row.values)
                 values << QStringLiteral("%1=%2").arg(key, value);
             printLine(QStringLiteral("      %1  %2  %3")
-                          .arg(o)
+                          .arg(operatorIndex)
                           .arg(row.name, -18)
                           .arg(values.join(QLatin1Char(' '))));
         }

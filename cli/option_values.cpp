@@ -21,8 +21,8 @@ Outcome readLanguage(const QString& text, int& language) {
     const auto number = numberInRange(text, languages);
     if (!number) {
         QStringList names;
-        for (int l = 1; l <= kLanguageCount; ++l)
-            names << QStringLiteral("%1 %2").arg(l).arg(languageName(l));
+        for (int language = 1; language <= kLanguageCount; ++language)
+            names << QStringLiteral("%1 %2").arg(language).arg(languageName(language));
         return usageError(QStringLiteral("--language: \"%1\" is not a language number %2 (%3)")
                               .arg(text, rangeText(languages), names.join(QStringLiteral(", "))));
     }

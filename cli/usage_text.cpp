@@ -33,13 +33,13 @@ const QString kExitCodes = QStringLiteral(
 
 QString modelRanges(const QList<int>& models) {
     QStringList parts;
-    for (int i = 0; i < models.size();) {
-        int j = i;
-        while (j + 1 < models.size() && models[j + 1] == models[j] + 1)
-            ++j;
-        parts << (i == j ? QString::number(models[i])
-                         : QStringLiteral("%1-%2").arg(models[i]).arg(models[j]));
-        i = j + 1;
+    for (qsizetype first = 0; first < models.size();) {
+        qsizetype last = first;
+        while (last + 1 < models.size() && models[last + 1] == models[last] + 1)
+            ++last;
+        parts << (first == last ? QString::number(models[first])
+                                : QStringLiteral("%1-%2").arg(models[first]).arg(models[last]));
+        first = last + 1;
     }
     return parts.join(QLatin1Char(','));
 }

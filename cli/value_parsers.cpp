@@ -4,9 +4,9 @@
 
 std::optional<int> optionIndex(const QStringList& options, const QString& value) {
     const QString wanted = value.trimmed();
-    for (int i = 0; i < options.size(); ++i) {
-        if (options.at(i).compare(wanted, Qt::CaseInsensitive) == 0)
-            return i;
+    for (int position = 0; position < options.size(); ++position) {
+        if (options.at(position).compare(wanted, Qt::CaseInsensitive) == 0)
+            return position;
     }
     return std::nullopt;
 }

@@ -36,12 +36,13 @@ QByteArray toOem(const QString& text) {
     // Converted one character at a time so that a character the code page lacks becomes "?"
     // rather than the converter's own substitute byte. A converter's error flag stays set once
     // raised (resetting its state does not clear it), so each character gets fresh converters.
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QString character = text.mid(i, length);
+    for (qsizetype index = 0; index < text.size();) {
+        const qsizetype length =
+            text.at(index).isHighSurrogate() && index + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(index, length);
         if (isCodePage437() && character == QChar(kMicroSign)) {
             result += kMicroSignIn437;
-            ++i;
+            ++index;
             continue;
         }
         QStringEncoder encoder(currentCodePage.constData());
@@ -49,7 +50,7 @@ QByteArray toOem(const QString& text) {
         const QByteArray encoded = encoder.encode(character);
         const QString back = decoder.decode(encoded);
         result += (!encoder.hasError() && back == character) ? encoded : QByteArray("?");
-        i += length;
+        index += length;
     }
     return result;
 }
@@ -58,9 +59,9 @@ QString fromOem(const QByteArray& bytes) {
     QStringDecoder decoder(currentCodePage.constData());
     QString text = decoder.decode(bytes);
     if (isCodePage437()) {
-        for (qsizetype i = 0; i < bytes.size() && i < text.size(); ++i) {
-            if (bytes.at(i) == kMicroSignIn437)
-                text[i] = QChar(kMicroSign);
+        for (qsizetype index = 0; index < bytes.size() && index < text.size(); ++index) {
+            if (bytes.at(index) == kMicroSignIn437)
+                text[index] = QChar(kMicroSign);
         }
     }
     return text;

@@ -32,17 +32,17 @@ bool fitsTextRecord(const QString& text) {
 }
 
 void scrambleRecord(SetupRecord& record) {
-    for (int i = 0; i < kScrambledBytes; ++i) {
-        const uchar inverted = static_cast<uchar>(~record[static_cast<size_t>(i)]);
-        record[static_cast<size_t>(i)] = static_cast<uchar>((inverted << 4) | (inverted >> 4));
+    for (int index = 0; index < kScrambledBytes; ++index) {
+        const uchar inverted = static_cast<uchar>(~record[static_cast<size_t>(index)]);
+        record[static_cast<size_t>(index)] = static_cast<uchar>((inverted << 4) | (inverted >> 4));
     }
 }
 
 void unscrambleRecord(SetupRecord& record) {
-    for (int i = 0; i < kScrambledBytes; ++i) {
-        const uchar value = record[static_cast<size_t>(i)];
+    for (int index = 0; index < kScrambledBytes; ++index) {
+        const uchar value = record[static_cast<size_t>(index)];
         const uchar swapped = static_cast<uchar>((value << 4) | (value >> 4));
-        record[static_cast<size_t>(i)] = static_cast<uchar>(~swapped);
+        record[static_cast<size_t>(index)] = static_cast<uchar>(~swapped);
     }
 }
 
@@ -80,10 +80,10 @@ std::optional<DecodedRecordFile> decodeRecordFile(const QByteArray& bytes, QStri
                          .arg(kRecordFileSize);
         return std::nullopt;
     }
-    for (int i = 0; i <= kDataRecordCount; ++i) {
-        if (!endsInLineEnd(bytes.constData() + i * kRecordSize)) {
+    for (int index = 0; index <= kDataRecordCount; ++index) {
+        if (!endsInLineEnd(bytes.constData() + index * kRecordSize)) {
             if (error)
-                *error = QStringLiteral("record %1 does not end in CR LF").arg(i);
+                *error = QStringLiteral("record %1 does not end in CR LF").arg(index);
             return std::nullopt;
         }
     }
@@ -93,9 +93,9 @@ std::optional<DecodedRecordFile> decodeRecordFile(const QByteArray& bytes, QStri
     const int checksumOffset = kDataRecordCount * kRecordSize + kChecksumOffset;
     decoded.storedChecksum = static_cast<quint16>(uchar(bytes[checksumOffset]) |
                                                   (uchar(bytes[checksumOffset + 1]) << 8));
-    for (int i = 0; i < kDataRecordCount; ++i) {
+    for (int index = 0; index < kDataRecordCount; ++index) {
         SetupRecord record;
-        std::copy_n(reinterpret_cast<const uchar*>(bytes.constData()) + i * kRecordSize,
+        std::copy_n(reinterpret_cast<const uchar*>(bytes.constData()) + index * kRecordSize,
                     kRecordSize, record.begin());
         unscrambleRecord(record);
         decoded.records.append(record);

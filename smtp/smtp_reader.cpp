@@ -26,8 +26,8 @@ SmtpHeaderReading headerOf(const SetupRecord& control, std::optional<SmtpHeaderV
 }
 
 void readHeader(const SetupRecord& control, SmtpFileReading& reading) {
-    for (int i = 0; i < kSmtpHeaderVariantByteCount; ++i)
-        reading.headerBytes << control[size_t(SmtpOffset::HeaderVariantBytes + i)];
+    for (int index = 0; index < kSmtpHeaderVariantByteCount; ++index)
+        reading.headerBytes << control[size_t(SmtpOffset::HeaderVariantBytes + index)];
     SmtpForm& form = reading.values;
     switch (reading.header) {
     case SmtpHeaderReading::Full: {
