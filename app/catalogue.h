@@ -11,8 +11,10 @@
 inline constexpr int kModelCount = 19;
 
 enum class CameraDialogKind { Standard, C140, B450, B380, C380, A270 };
-enum class MmsDialogKind { Standard, C140 }; // CVellTarnMMS, CVellTarnC140MMS
-enum class SmtpDialogKind { Compact, Full }; // CVellTarnB140Smtp, CVellTarnC140Smtp
+// The MMS dialog and its extended variant (second and third recipient, phone or e-mail).
+enum class MmsDialogKind { Standard, C140 };
+// The e-mail dialog without and with an SMTP Status list.
+enum class SmtpDialogKind { Compact, Full };
 
 struct ModelInfo {
     const char* listEntry; // "Vel C140MG"; empty for model 0
