@@ -23,6 +23,15 @@ struct DecodedFile {
     QList<DecodedField> fields;
 };
 
+// A file's kind, and what every reader tells of it: whether the camera takes it and why not.
+template <typename Reading> DecodedFile decodedFileOf(const char* kind, const Reading& reading) {
+    DecodedFile file;
+    file.kind = QString::fromLatin1(kind);
+    file.valid = reading.valid;
+    file.problem = reading.problem;
+    return file;
+}
+
 DecodedField numberField(const QString& key, int value, const QString& text = QString());
 // A list position; `options` empty when the list depends on a model that is not known.
 DecodedField listField(const QString& key, int index, const QStringList& options);

@@ -115,10 +115,7 @@ QList<DecodedField> settingsFields(const MenuFileReading& reading,
 
 DecodedFile decodeMenuFile(const QByteArray& bytes, const std::optional<CameraLayout>& layout) {
     const MenuFileReading reading = readMenuFile(bytes, layout);
-    DecodedFile file;
-    file.kind = QString::fromLatin1(kMenuFileName);
-    file.valid = reading.valid;
-    file.problem = reading.problem;
+    DecodedFile file = decodedFileOf(kMenuFileName, reading);
     if (!reading.wellFormed)
         return file;
     if (reading.form == MenuFileForm::Factory) {

@@ -75,10 +75,7 @@ QList<DecodedField> formFields(const QList<Field>& fields, const Form& form, boo
 
 DecodedFile decodeSetupFile(const QByteArray& bytes, std::optional<int> model) {
     const SetupFileReading reading = readSetupFile(bytes);
-    DecodedFile file;
-    file.kind = QString::fromLatin1(kSetupFileName);
-    file.valid = reading.valid;
-    file.problem = reading.problem;
+    DecodedFile file = decodedFileOf(kSetupFileName, reading);
     if (!reading.wellFormed)
         return file;
 
@@ -103,10 +100,7 @@ DecodedFile decodeSmtpFile(const QByteArray& bytes, std::optional<int> model) {
     const std::optional<SmtpHeaderVariant> modelHeader =
         model ? std::optional(smtpLayoutForModel(*model).header) : std::nullopt;
     const SmtpFileReading reading = readSmtpFile(bytes, modelHeader);
-    DecodedFile file;
-    file.kind = QString::fromLatin1(kSmtpFileName);
-    file.valid = reading.valid;
-    file.problem = reading.problem;
+    DecodedFile file = decodedFileOf(kSmtpFileName, reading);
     if (!reading.wellFormed)
         return file;
 

@@ -1,6 +1,7 @@
 #include "app/session.h"
 #include "camera/ui/camera_menu_dialog.h"
 #include "common/card_file.h"
+#include "fixtures/test_card.h"
 #include "fixtures/test_services.h"
 #include "fixtures/widget_actions.h"
 #include "fixtures/widget_queries.h"
@@ -22,17 +23,12 @@ class TestCameraDialog : public QObject {
     Q_OBJECT
 
     TestServices m_test;
-    QTemporaryDir m_card;
+    TestCard m_card;
 
     QLineEdit* edit(CameraMenuDialog& dialog, int id) { return dialog.control<QLineEdit>(id); }
     QComboBox* combo(CameraMenuDialog& dialog, int id) { return dialog.control<QComboBox>(id); }
 
     void useCard(CameraMenuDialog& dialog) { type(edit(dialog, 1064), m_card.path()); }
-
-    QByteArray menuFile() const {
-        QFile file(QDir(m_card.path()).filePath("menu.dat"));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
 
     static QByteArray hex(const char* text) { return QByteArray::fromHex(text); }
 
@@ -46,7 +42,7 @@ class TestCameraDialog : public QObject {
         session() = Session{};
         m_test = TestServices{};
         QVERIFY(m_card.isValid());
-        QFile::remove(QDir(m_card.path()).filePath("menu.dat"));
+        m_card.empty();
     }
 
     void listsDependOnTheModel_data() {
@@ -109,7 +105,7 @@ class TestCameraDialog : public QObject {
             choose(combo(dialog, 1052), 1);
         useCard(dialog);
         dialog.findChild<QPushButton*>("1")->click();
-        QCOMPARE(int(menuFile().at(36)), byte36);
+        QCOMPARE(int(m_card.file().at(36)), byte36);
     }
 
     void intervalInSecondsIsWrittenPlus128() {
@@ -118,7 +114,7 @@ class TestCameraDialog : public QObject {
         type(edit(dialog, 1003), "45");
         useCard(dialog);
         dialog.findChild<QPushButton*>("1")->click();
-        QCOMPARE(uchar(menuFile().at(6)), uchar(173));
+        QCOMPARE(uchar(m_card.file().at(6)), uchar(173));
         QCOMPARE(m_test.messages.texts.last(),
                  QString("Camera menu configuration file is generated"));
     }
@@ -207,7 +203,7 @@ class TestCameraDialog : public QObject {
         // Generate refuses rather than write a file with a value the camera cannot take.
         useCard(dialog);
         dialog.findChild<QPushButton*>("1")->click();
-        QVERIFY(menuFile().isEmpty());
+        QVERIFY(m_card.file().isEmpty());
     }
 
     void switchesLockTheirFieldsButKeepTheirValues() {
@@ -234,7 +230,7 @@ class TestCameraDialog : public QObject {
 
         useCard(dialog);
         dialog.findChild<QPushButton*>("1")->click();
-        const QByteArray file = menuFile();
+        const QByteArray file = m_card.file();
         QCOMPARE(file.mid(10, 4), hex("01010203"));
         QCOMPARE(int(file.at(8)), 1);
         QCOMPARE(file.mid(24, 5), hex("0100230000"));
@@ -260,8 +256,8 @@ class TestCameraDialog : public QObject {
         // The clock captured last is the one written.
         useCard(dialog);
         dialog.findChild<QPushButton*>("1")->click();
-        QCOMPARE(menuFile().mid(14, 6), hex("0603050e0709"));
-        QCOMPARE(int(menuFile().at(48)), format);
+        QCOMPARE(m_card.file().mid(14, 6), hex("0603050e0709"));
+        QCOMPARE(int(m_card.file().at(48)), format);
     }
 
     void defaultWritesTheResetSettings_data() {
@@ -294,7 +290,7 @@ class TestCameraDialog : public QObject {
         choose(combo(dialog, 1044), 2);
         useCard(dialog);
         dialog.findChild<QPushButton*>("1062")->click();
-        const QByteArray file = menuFile();
+        const QByteArray file = m_card.file();
         QCOMPARE(file.size(), 60);
         if (!expected.isEmpty())
             QCOMPARE(file.toHex(), expected.toHex());
@@ -320,7 +316,7 @@ class TestCameraDialog : public QObject {
         CameraMenuDialog dialog(m_test.services(), 3);
         edit(dialog, 1064)->setText(m_card.path());
         dialog.findChild<QPushButton*>(button)->click();
-        QCOMPARE(menuFile().size(), 60);
+        QCOMPARE(m_card.file().size(), 60);
     }
 
     void longFolderFromSelectIsShownAndUsed() {
@@ -417,7 +413,7 @@ class TestCameraDialog : public QObject {
         combo(dialog, 1013)->setFocus();
         QTest::keyClick(combo(dialog, 1013), Qt::Key_Return);
         QVERIFY(dialog.isVisible());
-        QCOMPARE(menuFile().size(), 60);
+        QCOMPARE(m_card.file().size(), 60);
     }
 
     // Enter on a focused button does that button's job, and only that: Enter on Exit leaves
@@ -540,7 +536,7 @@ class TestCameraDialog : public QObject {
         m_test.clock.set(QDateTime(QDate(2016, 3, 5), QTime(14, 7, 9)));
         useCard(dialog);
         dialog.findChild<QPushButton*>("1")->click();
-        const QByteArray fromDialog = menuFile();
+        const QByteArray fromDialog = m_card.file();
         QCOMPARE(fromDialog.size(), 60);
 
         QTemporaryDir cliCard;

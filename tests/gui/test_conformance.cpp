@@ -5,6 +5,7 @@
 #include "camera/ui/camera_menu_dialog.h"
 #include "common/card_file.h"
 #include "common/ui/controls.h"
+#include "fixtures/test_card.h"
 #include "fixtures/test_services.h"
 #include "fixtures/widget_actions.h"
 #include "fixtures/widget_queries.h"
@@ -29,7 +30,7 @@ class TestConformance : public QObject {
     Q_OBJECT
 
     TestServices m_test;
-    QTemporaryDir m_card;
+    TestCard m_card;
 
     // One control of a setting, found by the setting's key; `part` counts the controls of a
     // setting that several controls hold (hour and minute), in reading order.
@@ -161,11 +162,6 @@ class TestConformance : public QObject {
         return QString();
     }
 
-    QByteArray cardFile() const {
-        QFile file(QDir(m_card.path()).filePath(QStringLiteral("menu.dat")));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
     static QByteArray fromCommandLine(int model, const QString& key, const QString& value) {
         QTemporaryDir card;
         QProcess cli;
@@ -206,7 +202,7 @@ class TestConformance : public QObject {
         session() = Session{};
         m_test = TestServices{};
         QVERIFY(m_card.isValid());
-        QFile::remove(QDir(m_card.path()).filePath(QStringLiteral("menu.dat")));
+        m_card.empty();
     }
 
     // Tab moves left to right along a row and then down, as one reads.
@@ -313,7 +309,7 @@ class TestConformance : public QObject {
         field->setFocus();
         QTest::keyClick(field, Qt::Key_Return);
         QVERIFY(dialog.isVisible());
-        QCOMPARE(cardFile().size(), 60);
+        QCOMPARE(m_card.file().size(), 60);
     }
 
     void escapeAndExitLeave_data() {
@@ -337,7 +333,7 @@ class TestConformance : public QObject {
             QTest::keyClick(&dialog, Qt::Key_Escape);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QVERIFY(cardFile().isEmpty());
+        QVERIFY(m_card.file().isEmpty());
     }
 
     void missingFolderWritesNothing_data() { addModelRows(true); }
@@ -383,7 +379,7 @@ class TestConformance : public QObject {
         }
         folderField(dialog)->setText(m_card.path());
         dialog.control<QPushButton>(1)->click();
-        const QByteArray fromWindow = cardFile();
+        const QByteArray fromWindow = m_card.file();
         QCOMPARE(fromWindow.size(), 60);
         QCOMPARE(fromCommandLine(model, chosen.key, value).toHex(' '), fromWindow.toHex(' '));
     }

@@ -1,6 +1,7 @@
 #include "app/session.h"
 #include "camera/ui/camera_menu_dialog.h"
 #include "common/crc16.h"
+#include "fixtures/test_card.h"
 #include "fixtures/test_services.h"
 #include "fixtures/widget_actions.h"
 
@@ -20,7 +21,7 @@ class TestFamilyDialogs : public QObject {
     Q_OBJECT
 
     TestServices m_test;
-    QTemporaryDir m_card;
+    TestCard m_card;
 
     // The second timer's switch and its start hour, start minute, stop hour and stop minute
     // fields, and where the file keeps them.
@@ -41,11 +42,6 @@ class TestFamilyDialogs : public QObject {
     void press(CameraMenuDialog& dialog, int button) {
         edit(dialog, 1064)->setText(m_card.path());
         dialog.control<QPushButton>(button)->click();
-    }
-
-    QByteArray menuFile() const {
-        QFile file(QDir(m_card.path()).filePath(QStringLiteral("menu.dat")));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     // A settings file as the camera reads it: `settings` are bytes 0..55, then the checksum
@@ -69,7 +65,7 @@ class TestFamilyDialogs : public QObject {
         session() = Session{};
         m_test = TestServices{};
         QVERIFY(m_card.isValid());
-        QFile::remove(QDir(m_card.path()).filePath(QStringLiteral("menu.dat")));
+        m_card.empty();
     }
 
     // Generate right after opening, English, display mode 0, clock 5 March 2016 14:07:09.
@@ -103,7 +99,7 @@ class TestFamilyDialogs : public QObject {
         QFETCH(QString, message);
         CameraMenuDialog dialog(m_test.services(), model);
         press(dialog, 1);
-        QCOMPARE(menuFile().toHex(' '), settingsFile(settings).toHex(' '));
+        QCOMPARE(m_card.file().toHex(' '), settingsFile(settings).toHex(' '));
         QCOMPARE(m_test.messages.texts, QStringList{message});
     }
 
@@ -118,7 +114,7 @@ class TestFamilyDialogs : public QObject {
         choose(combo(dialog, 1042), 0); // Beep Sound Off
         choose(combo(dialog, 1046), 1); // SD Cycle On
         press(dialog, 1);
-        QCOMPARE(menuFile().mid(31, 2), QByteArray::fromHex("0001"));
+        QCOMPARE(m_card.file().mid(31, 2), QByteArray::fromHex("0001"));
         QCOMPARE(session().beepSound, 0);
     }
 
@@ -140,7 +136,7 @@ class TestFamilyDialogs : public QObject {
         for (size_t index = 0; index < timer.edits.size(); ++index)
             type(edit(dialog, timer.edits[index]), typed.at(static_cast<qsizetype>(index)));
         press(dialog, 1);
-        QCOMPARE(menuFile().mid(timer.switchByte, 5), QByteArray::fromHex("01173b0102"));
+        QCOMPARE(m_card.file().mid(timer.switchByte, 5), QByteArray::fromHex("01173b0102"));
         QVERIFY(m_test.messages.texts.size() == 1);
         choose(combo(dialog, timer.list), 0);
         for (int id : timer.edits)
@@ -186,7 +182,7 @@ class TestFamilyDialogs : public QObject {
         QByteArray factory(56, '\0');
         factory.replace(0, 4, QByteArray::fromHex("ffffffff"));
         factory[48] = 1;
-        QCOMPARE(menuFile().toHex(' '), (factory + QByteArray::fromHex("a1bb0d0a")).toHex(' '));
+        QCOMPARE(m_card.file().toHex(' '), (factory + QByteArray::fromHex("a1bb0d0a")).toHex(' '));
         QCOMPARE(m_test.messages.texts.last(),
                  QStringLiteral("Camera menu factory settings file has been generated"));
 
