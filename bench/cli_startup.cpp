@@ -80,7 +80,16 @@ int main(int argc, char** argv) {
                            QStringLiteral("--set"),
                            QStringLiteral("interval=30")};
 
+    // The same write to a folder in memory, where flushing the file to the disk costs nothing:
+    // the difference to the first figure is what the durable write of the card file costs.
+    QTemporaryDir memoryWorkspace(QStringLiteral("/dev/shm/velltarn-bench-XXXXXX"));
+    QStringList inMemory = menu;
+    inMemory[4] = memoryWorkspace.path();
+    inMemory[6] = memoryWorkspace.filePath(QStringLiteral("velltarn.ini"));
+
     QList<Program> programs{{velltarn, menu, {}}, {bare, {}, {}}};
+    if (memoryWorkspace.isValid())
+        programs.append({velltarn, inMemory, {}});
     if (!timeInTurns(programs, runs)) {
         out << "could not run " << velltarn << " or " << bare << '\n';
         return 1;
@@ -94,5 +103,11 @@ int main(int argc, char** argv) {
                .arg(bareTime, 0, 'f', 2)
                .arg(runs);
     out << QStringLiteral("ratio velltarn / bare:         %1\n").arg(cliTime / bareTime, 0, 'f', 2);
+    if (programs.size() > 2) {
+        const double memoryTime = median(programs[2].times);
+        out << QStringLiteral("velltarn menu, card in memory: median %1 ms (ratio %2)\n")
+                   .arg(memoryTime, 0, 'f', 2)
+                   .arg(memoryTime / bareTime, 0, 'f', 2);
+    }
     return 0;
 }

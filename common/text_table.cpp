@@ -40,31 +40,45 @@ Table readTable(const QString& path, const QString& tableName, QList<TextRow>* r
 // when first asked for, so the command-line tool reads only the one its command needs.
 const Table& tableOf(const QString& key) {
     static QHash<QString, Table> loaded;
-    const QString name = key.section(QLatin1Char('.'), 0, 0) + QStringLiteral(".tsv");
+    const QString name = key.left(key.indexOf(QLatin1Char('.'))) + QStringLiteral(".tsv");
     auto it = loaded.find(name);
     if (it == loaded.end())
         it = loaded.insert(name, readTable(QStringLiteral(":/texts/") + name, name, nullptr));
     return *it;
 }
-} // namespace
-
-QString localText(const QString& key, int language) {
-    const Table& table = tableOf(key);
+// The text of `language` in a row of `table`; the key itself where the row or its text is
+// missing, so that the gap shows on screen.
+QString textIn(const Table& table, const QString& key, int language) {
     const auto it = table.constFind(key);
     if (it == table.constEnd())
         return key;
     const int column = (language >= 1 && language <= kLanguageCount ? language : 2) - 1;
-    const QString text = it->section(QLatin1Char('\t'), column, column);
+    qsizetype start = 0;
+    for (int skipped = 0; skipped < column && start >= 0; ++skipped) {
+        start = it->indexOf(QLatin1Char('\t'), start);
+        if (start >= 0)
+            ++start;
+    }
+    if (start < 0)
+        return key;
+    const qsizetype end = it->indexOf(QLatin1Char('\t'), start);
+    const QString text = it->mid(start, end < 0 ? -1 : end - start);
     return text.isEmpty() ? key : text;
+}
+} // namespace
+
+QString localText(const QString& key, int language) {
+    return textIn(tableOf(key), key, language);
 }
 
 QStringList localOptions(const QString& key, int language) {
+    const Table& table = tableOf(key);
     QStringList options;
     for (int index = 0;; ++index) {
         const QString optionKey = key + QLatin1Char('.') + QString::number(index);
-        if (!hasLocalText(optionKey))
+        if (!table.contains(optionKey))
             break;
-        options << localText(optionKey, language);
+        options << textIn(table, optionKey, language);
     }
     return options;
 }
