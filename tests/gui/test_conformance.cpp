@@ -9,6 +9,7 @@
 #include "fixtures/test_services.h"
 #include "fixtures/widget_actions.h"
 #include "fixtures/widget_queries.h"
+#include "fixtures/write_faults.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -349,6 +350,36 @@ class TestConformance : public QObject {
             QVERIFY(m_test.messages.texts.first().contains(QDir::toNativeSeparators(missing)));
             QVERIFY(!QFileInfo::exists(missing));
         }
+    }
+
+    // A card that takes no more bytes: Generate and Default say so, claim no success and
+    // leave the file already on the card as it was.
+    void aRefusedWriteKeepsTheOldFile_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("button");
+        for (int model : oneModelPerDialog()) {
+            QTest::addRow("model %d, Generate", model) << model << 1;
+            QTest::addRow("model %d, Default", model) << model << 1062;
+        }
+    }
+    void aRefusedWriteKeepsTheOldFile() {
+        QFETCH(int, model);
+        QFETCH(int, button);
+        const QByteArray old = QByteArray::fromHex("ffffffff");
+        {
+            QFile file(QDir(m_card.path()).filePath(QStringLiteral("menu.dat")));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+        }
+        CameraMenuDialog dialog(m_test.services(), model);
+        folderField(dialog)->setText(m_card.path());
+        {
+            const FileSizeLimit limit(30);
+            dialog.control<QPushButton>(button)->click();
+        }
+        QCOMPARE(m_test.messages.texts.size(), 1);
+        QVERIFY2(m_test.messages.texts.first().contains(QStringLiteral("could not be written")),
+                 qPrintable(m_test.messages.texts.first()));
+        QCOMPARE(m_card.file(), old);
     }
 
     // Each setting the window offers, set alone in the window and with velltarn: both files

@@ -1,5 +1,5 @@
-// Renders the main window and the standard camera dialog in English, German and Chinese into PNG
-// files.
+// Renders the main window and each camera dialog in English, German and Chinese into PNG files,
+// with the focus on the first list so that the focus frame shows too.
 
 #include "app/session.h"
 #include "app/ui/main_window.h"
@@ -28,6 +28,7 @@ class NoBrowser : public UrlOpener {
 
 void save(QWidget& window, const QString& path) {
     window.show();
+    window.activateWindow();
     QApplication::processEvents();
     window.grab().save(path);
     window.hide();
@@ -53,9 +54,15 @@ int main(int argc, char* argv[]) {
         MainWindow mainWindow(services);
         save(mainWindow,
              target.filePath(QStringLiteral("main-window-%1.png").arg(QLatin1String(suffix))));
-        CameraMenuDialog dialog(services, 15);
-        save(dialog,
-             target.filePath(QStringLiteral("camera-dialog-%1.png").arg(QLatin1String(suffix))));
+        // One model of each dialog: standard, C140, B380, C380.
+        const std::pair<int, const char*> dialogs[] = {
+            {15, "standard"}, {2, "c140"}, {6, "b380"}, {8, "c380"}};
+        for (const auto& [model, name] : dialogs) {
+            session().model = model;
+            CameraMenuDialog dialog(services, model);
+            save(dialog, target.filePath(QStringLiteral("camera-%1-%2.png")
+                                             .arg(QLatin1String(name), QLatin1String(suffix))));
+        }
     }
     return 0;
 }
