@@ -4,7 +4,7 @@
 #include "cli/setting_keys.h"
 #include "cli/value_parsers.h"
 #include "common/languages.h"
-#include "mms/form_field.h"
+#include "records/form_field.h"
 
 // The keys of `velltarn mms` and `velltarn smtp`, made from the rows of the form's field table.
 // `Draft` holds the dialog's values in `form`, the country and operator as typed in `network`,

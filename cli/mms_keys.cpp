@@ -2,10 +2,10 @@
 
 #include "cli/english_texts.h"
 #include "cli/form_keys.h"
-#include "mms/control_record.h"
 #include "mms/mms_fields.h"
 #include "mms/mms_rules.h"
 #include "mms/operator_directory.h"
+#include "records/control_record.h"
 
 namespace {
 using Draft = MmsDraft;

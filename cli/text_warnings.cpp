@@ -2,7 +2,7 @@
 
 #include "cli/console.h"
 #include "common/oem_text.h"
-#include "mms/record_file.h"
+#include "records/record_file.h"
 
 void warnAboutUnwritableTexts(const QList<NamedValue>& texts) {
     for (const auto& [key, text] : texts) {

@@ -5,7 +5,7 @@
 #include "cli/write_request.h"
 #include "common/local_path.h"
 #include "common/message.h"
-#include "mms/record_file.h"
+#include "records/record_file.h"
 
 #include <QCommandLineParser>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mms/record_file.h"
+#include "records/record_file.h"
 
 // The chosen-network bytes of setup.dat (record 0 bytes 8 and 9). An MMS dialog sets them when
 // it switches to Manual mode and when Generate looks the operator up in Auto mode; they outlive

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "mms/form_field.h"
 #include "mms/mms_form.h"
 #include "mms/mms_layout.h"
+#include "records/form_field.h"
 
 // The fields of the two MMS dialogs, in the order the command line lists its keys.
 using MmsField = FormField<MmsForm, MmsLayout>;

@@ -1,9 +1,9 @@
 #include "mms/mms_form.h"
 
 #include "common/oem_text.h"
-#include "mms/control_record.h"
 #include "mms/mms_fields.h"
 #include "mms/setup_format.h"
+#include "records/control_record.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "common/message.h"
 #include "mms/chosen_network.h"
 #include "mms/mms_layout.h"
-#include "mms/record_file.h"
+#include "records/record_file.h"
 
 #include <QString>
 #include <QStringList>

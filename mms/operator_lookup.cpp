@@ -1,7 +1,7 @@
 #include "mms/operator_lookup.h"
 
-#include "mms/control_record.h"
 #include "mms/operator_directory.h"
+#include "records/control_record.h"
 
 ChosenNetwork lookUpOperator(MmsForm& form, ChosenNetwork chosen) {
     if (form.mode != kAutoMode)

@@ -4,7 +4,7 @@
 // shares with smtp.dat, ControlOffset), records 1..10 the texts. The builder writes and the
 // reader reads through these names.
 
-#include "mms/control_record.h"
+#include "records/control_record.h"
 
 namespace SetupOffset {
 enum : int {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mms/form_field.h"
+#include "records/form_field.h"
 #include "smtp/smtp_form.h"
 #include "smtp/smtp_layout.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/message.h"
-#include "mms/record_file.h"
+#include "records/record_file.h"
 #include "smtp/smtp_format.h"
 #include "smtp/smtp_layout.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mms/control_record.h"
+#include "records/control_record.h"
 
 #include <QList>
 

@@ -1,5 +1,5 @@
 #include "cli/cli_process.h"
-#include "mms/record_file.h"
+#include "records/record_file.h"
 
 #include <sys/stat.h>
 

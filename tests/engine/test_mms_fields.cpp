@@ -1,9 +1,9 @@
 #include "common/oem_text.h"
 #include "fixtures/field_table_fill.h"
 #include "mms/chosen_network.h"
-#include "mms/control_record.h"
 #include "mms/mms_fields.h"
 #include "mms/setup_reader.h"
+#include "records/control_record.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "common/oem_text.h"
 #include "fixtures/record_bytes.h"
 #include "fixtures/write_faults.h"
-#include "mms/record_file.h"
+#include "records/record_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "common/oem_text.h"
 #include "fixtures/field_table_fill.h"
-#include "mms/control_record.h"
+#include "records/control_record.h"
 #include "smtp/smtp_fields.h"
 #include "smtp/smtp_reader.h"
 

@@ -11,7 +11,7 @@
 #include "cli/readback_output.h"
 #include "cli/record_decoders.h"
 #include "common/oem_text.h"
-#include "mms/record_file.h"
+#include "records/record_file.h"
 
 #include <QJsonDocument>
 #include <algorithm>

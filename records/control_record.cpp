@@ -1,4 +1,4 @@
-#include "mms/control_record.h"
+#include "records/control_record.h"
 
 void writeSharedControl(SetupRecord& control, const SharedControlValues& values) {
     control[ControlOffset::PicturesTens] = static_cast<uchar>(values.picturesPerDay / 10);

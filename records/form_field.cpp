@@ -1,4 +1,4 @@
-#include "mms/form_field.h"
+#include "records/form_field.h"
 
 #include "common/text_table.h"
 #include "mms/mms_form.h"

@@ -1,4 +1,4 @@
-#include "mms/record_file.h"
+#include "records/record_file.h"
 
 #include "common/crc16.h"
 #include "common/file_access.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/int_range.h"
-#include "mms/record_file.h"
+#include "records/record_file.h"
 
 #include <QList>
 #include <QString>

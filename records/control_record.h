@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mms/record_file.h"
+#include "records/record_file.h"
 
 // The bytes of record 0 that setup.dat and smtp.dat keep at the same places.
 
