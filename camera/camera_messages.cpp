@@ -13,3 +13,11 @@ Message menuDefaultMessage(CameraDialogKind kind) {
         return {english, QStringLiteral("相机菜单出厂设置文件已经生成")};
     return {english, QStringLiteral(" 相机菜单出厂设置文件已经生成")};
 }
+
+Message unreadableClockMessage(const QString& text, const QString& example) {
+    return {QStringLiteral("The clock \"%1\" is not a valid date and time. Enter it as "
+                           "\"%2\" shows it, or press Get Time.")
+                .arg(text, example),
+            QStringLiteral("时钟“%1”不是有效的日期和时间。请按“%2”的格式输入，或按获取时间。")
+                .arg(text, example)};
+}

@@ -219,66 +219,13 @@ QByteArray defaultMenuFile(const CameraLayout& layout, const CameraForm& resetFo
 }
 
 void parseClockText(const QString& text, int dateFormat, CameraSettings& settings) {
-    int numbers[6];
-    int count = 0;
-    qsizetype pos = 0;
-    const auto skipSpace = [&] {
-        while (pos < text.size() && text.at(pos).isSpace())
-            ++pos;
-    };
-    const auto readNumber = [&](int& out) {
-        skipSpace();
-        qsizetype start = pos;
-        if (pos < text.size() &&
-            (text.at(pos) == QLatin1Char('-') || text.at(pos) == QLatin1Char('+')))
-            ++pos;
-        const qsizetype digitsStart = pos;
-        while (pos < text.size() && text.at(pos).isDigit() && text.at(pos).unicode() < 128)
-            ++pos;
-        if (pos == digitsStart) {
-            pos = start;
-            return false;
-        }
-        out = text.mid(start, pos - start).toInt();
-        return true;
-    };
-    const auto expect = [&](QChar wanted) {
-        if (pos < text.size() && text.at(pos) == wanted) {
-            ++pos;
-            return true;
-        }
-        return false;
-    };
-    // The separators of "%d/%d/%d %d:%d:%d"; the blank matches any run of white space,
-    // including none.
-    const char separators[] = {'/', '/', ' ', ':', ':'};
-    while (count < 6 && readNumber(numbers[count])) {
-        ++count;
-        if (count == 6)
-            break;
-        const char separator = separators[count - 1];
-        if (separator == ' ')
-            skipSpace();
-        else if (!expect(QLatin1Char(separator)))
-            break;
-    }
-    int* targets[6];
-    if (dateFormat == 1) {
-        targets[0] = &settings.clockMonth;
-        targets[1] = &settings.clockDay;
-        targets[2] = &settings.clockYear;
-    } else if (dateFormat == 2) {
-        targets[0] = &settings.clockDay;
-        targets[1] = &settings.clockMonth;
-        targets[2] = &settings.clockYear;
-    } else {
-        targets[0] = &settings.clockYear;
-        targets[1] = &settings.clockMonth;
-        targets[2] = &settings.clockDay;
-    }
-    targets[3] = &settings.clockHour;
-    targets[4] = &settings.clockMinute;
-    targets[5] = &settings.clockSecond;
-    for (int index = 0; index < count; ++index)
-        *targets[index] = numbers[index];
+    const ClockReading kept{settings.clockYear, settings.clockMonth,  settings.clockDay,
+                            settings.clockHour, settings.clockMinute, settings.clockSecond};
+    const ClockReading read = readClockText(text, dateFormat, kept).clock;
+    settings.clockYear = read.year;
+    settings.clockMonth = read.month;
+    settings.clockDay = read.day;
+    settings.clockHour = read.hour;
+    settings.clockMinute = read.minute;
+    settings.clockSecond = read.second;
 }

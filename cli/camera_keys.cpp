@@ -111,9 +111,12 @@ Key coordinateKey(const QString& name, const char* directions, IntRange degreeRa
                 const int degrees = match.captured(2).toInt();
                 const int minutes = match.captured(3).toInt();
                 const int seconds = match.captured(4).toInt();
-                const bool inRange = degrees <= degreeRange.max && minutes <= kMinuteRange.max &&
-                                     seconds <= kMinuteRange.max &&
-                                     (degrees < degreeRange.max || (minutes == 0 && seconds == 0));
+                // Refused where the dialog would correct what was typed.
+                const Angle angle{degrees, minutes, seconds};
+                const bool inRange =
+                    correctedDegrees(angle, degreeRange.max) == angle &&
+                    correctedArcPart(minutes, degrees, degreeRange.max) == minutes &&
+                    correctedArcPart(seconds, degrees, degreeRange.max) == seconds;
                 if (!direction || !inRange)
                     return QStringLiteral("%1: \"%2\" is not %3, at most %4:00:00")
                         .arg(name, value, hint)

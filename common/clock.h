@@ -29,3 +29,18 @@ class SystemClock : public ClockSource {
 
 // Clock text of the camera dialogs in date format 0 (YYMMDD), 1 (MMDDYY) or 2 (DDMMYY).
 QString formatClock(const ClockReading& clock, int dateFormat);
+
+// A clock text read back in `dateFormat`: up to six numbers separated as in "%d/%d/%d %d:%d:%d"
+// (white space allowed before each number and in place of the blank), reading stopping at the
+// first character out of place. The numbers read replace those of `kept`, in the order the
+// date format gives; `numbersRead` tells how many there were.
+struct ClockTextReading {
+    ClockReading clock;
+    int numbersRead = 0;
+};
+ClockTextReading readClockText(const QString& text, int dateFormat, const ClockReading& kept);
+
+// Whether a clock text gives a whole date and time that exist: all six numbers, a real day of
+// a real month, hours 0..23, minutes and seconds 0..59. The year may lie outside what the
+// camera counts; the camera files keep it within their years.
+bool isCompleteClockText(const QString& text, int dateFormat);

@@ -3,20 +3,9 @@
 #include "app/catalogue.h"
 #include "camera/ui/camera_menu_dialog.h"
 
-bool settingsDialogAvailable(SetupChoice choice, int model) {
-    if (choice != SetupChoice::Camera)
-        return false;
-    switch (modelInfo(model).camera) {
-    case CameraDialogKind::Standard:
-    case CameraDialogKind::C140:
-    case CameraDialogKind::B380:
-    case CameraDialogKind::C380:
-        return true;
-    case CameraDialogKind::B450:
-    case CameraDialogKind::A270:
-        return false;
-    }
-    return false;
+bool settingsDialogAvailable(SetupChoice choice, int) {
+    // Every model has its camera dialog; the MMS and e-mail dialogs are still to come.
+    return choice == SetupChoice::Camera;
 }
 
 std::unique_ptr<QDialog> createSettingsDialog(SetupChoice choice, int model,

@@ -13,6 +13,10 @@ CameraControlIds cameraControlIds(CameraDialogKind kind) {
             {1156, 1157}};
         ids.timer1.unitLabels = {1118, 1122, 1119, 1123};
     }
+    if (kind == CameraDialogKind::B450) {
+        ids.sdCycle = {1050, 1081};
+        ids.sidePir = {1136, 1028};
+    }
     return ids;
 }
 
@@ -20,9 +24,16 @@ QList<int> exchangeOrder(const CameraControlIds& ids, CameraDialogKind kind) {
     const auto& timer1 = ids.timer1.edits;
     const auto& timer2 = ids.timer2.edits;
     const auto& lapse = ids.lapseEdits;
-    QList<int> order{ids.videoLengthEdit, ids.intervalEdit, lapse[1],  lapse[2],  lapse[0],
-                     timer1[3],           timer1[2],        timer1[0], timer1[1], ids.clockEdit,
-                     ids.folderEdit,      timer2[3],        timer2[2]};
+    QList<int> order{ids.videoLengthEdit, ids.intervalEdit, lapse[1],  lapse[2], lapse[0],
+                     timer1[3],           timer1[2],        timer1[0], timer1[1]};
+    // The B450 reads its position between timer 1 and the clock.
+    if (kind == CameraDialogKind::B450) {
+        for (const AngleRowIds* row : {&ids.position.longitude, &ids.position.latitude}) {
+            for (int edit : row->edits)
+                order << edit;
+        }
+    }
+    order << ids.clockEdit << ids.folderEdit << timer2[3] << timer2[2];
     // The timer 2 start fields: the C140 and C380 dialogs read the hour first, as for timer 1.
     if (kind == CameraDialogKind::C140 || kind == CameraDialogKind::C380)
         order << timer2[0] << timer2[1];

@@ -22,6 +22,27 @@ struct ChoiceRowIds {
     int list;
 };
 
+// A longitude or latitude row: its direction list and degree, minute and second fields.
+struct AngleRowIds {
+    int label;
+    int list;
+    std::array<int, 3> edits;
+};
+
+struct PositionIds {
+    int title = 1080;
+    int directionHead = 1076;
+    std::array<int, 3> unitHeads{1077, 1078, 1079}; // degree, minute, second
+    AngleRowIds longitude{1054, 1055, {1056, 1058, 1071}};
+    AngleRowIds latitude{1012, 1049, {1051, 1052, 1053}};
+};
+
+struct WirelessPasswordIds {
+    int label = 1012;
+    int list = 1049;
+    int edit = 1028;
+};
+
 struct CameraControlIds {
     ChoiceRowIds mode{1004, 1013};
     ChoiceRowIds imageSize{1005, 1014};
@@ -54,6 +75,8 @@ struct CameraControlIds {
     std::array<int, 3> lapseEdits{1038, 1039, 1040}; // hour, minute, second
     std::array<int, 3> lapseUnits{1126, 1127, 1128};
     std::array<int, 2> lapseColons{1158, 1159};
+    PositionIds position;         // B450 only
+    WirelessPasswordIds wireless; // A270 only
     int folderButton = 1057;
     int folderEdit = 1064;
     int generateButton = 1;

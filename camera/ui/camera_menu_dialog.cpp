@@ -6,8 +6,10 @@
 #include "camera/menu_file.h"
 #include "camera/ui/choice_grid_section.h"
 #include "camera/ui/clock_section.h"
+#include "camera/ui/position_section.h"
 #include "camera/ui/serial_section.h"
 #include "camera/ui/time_fields_section.h"
+#include "camera/ui/wireless_password_section.h"
 #include "common/card_file.h"
 #include "common/ui/button_row.h"
 #include "common/ui/folder_section.h"
@@ -25,12 +27,17 @@ CameraMenuDialog::CameraMenuDialog(const Services& services, int model, QWidget*
     // Built in reading order, which is also the Tab order.
     const CameraSection::Context context{m_layout, m_ids, m_form, exchange()};
     m_choices = new ChoiceGridSection(this, context);
+    m_sections = {m_choices};
+    if (m_layout.hasWirelessPassword)
+        m_sections << new WirelessPasswordSection(this, context);
+    if (m_layout.hasCoordinates)
+        m_sections << new PositionSection(this, context);
     m_clock = new ClockSection(this, context, *services.clock);
     auto* timer1 = new TimeFieldsSection(this, context, timerDescription(m_ids, m_layout, 1));
     auto* timer2 = new TimeFieldsSection(this, context, timerDescription(m_ids, m_layout, 2));
     auto* serial = new SerialSection(this, context);
     auto* lapse = new TimeFieldsSection(this, context, timeLapseDescription(m_ids));
-    m_sections = {m_choices, m_clock, timer1, timer2, serial, lapse};
+    m_sections << m_clock << timer1 << timer2 << serial << lapse;
     auto* folder = new FolderSection(this, {m_ids.folderButton, m_ids.folderEdit}, m_form.folder,
                                      exchange(), *services.folders);
     auto* buttons = new ButtonRow(this, {{m_ids.generateButton, "common.generate"},
@@ -93,6 +100,13 @@ void CameraMenuDialog::generate() {
     if (!exchangeData(true, Strictness::BeforeWriting))
         return;
     const CameraForm form = currentForm();
+    // A typed clock that is no real date would set the camera to nonsense; say so instead.
+    if (m_layout.clockEditable && !isCompleteClockText(form.clockText, form.dateFormat)) {
+        showMessage(
+            unreadableClockMessage(form.clockText, formatClock(form.clock, form.dateFormat)));
+        control<QLineEdit>(m_ids.clockEdit)->setFocus();
+        return;
+    }
     const QByteArray bytes =
         generateMenuFile(m_layout, form, session().cameraSettings, session().beepSound,
                          {session().cameraLanguage(), session().tvMode});

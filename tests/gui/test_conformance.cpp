@@ -95,6 +95,28 @@ class TestConformance : public QObject {
                              {period, 1, QStringLiteral("59")},
                              {period, 2, QStringLiteral("59")}},
                             QStringLiteral("23:59:59")};
+        // A position at the last value below the largest degree, and at the largest.
+        const auto angleSteps = [](const char* key, const char* direction,
+                                   std::initializer_list<const char*> parts) {
+            const QString name = QString::fromLatin1(key);
+            QList<Step> steps{{name, 0, QString::fromLatin1(direction)}};
+            int part = 1;
+            for (const char* typed : parts)
+                steps << Step{name, part++, QString::fromLatin1(typed)};
+            return steps;
+        };
+        if (layout.hasCoordinates)
+            settings << Setting{QStringLiteral("longitude"),
+                                angleSteps("longitude", "1", {"179", "59", "59"}),
+                                QStringLiteral("W179:59:59")}
+                     << Setting{QStringLiteral("latitude"), angleSteps("latitude", "1", {"90"}),
+                                QStringLiteral("N90:00:00")};
+        if (layout.hasWirelessPassword)
+            settings << Setting{
+                QStringLiteral("wireless-password"),
+                {{QStringLiteral("wireless-password-switch"), 0, QStringLiteral("1")},
+                 {QStringLiteral("wireless-password"), 0, QStringLiteral("0907")}},
+                QStringLiteral("0907")};
         return settings;
     }
 
@@ -184,6 +206,8 @@ class TestConformance : public QObject {
             arguments << QStringLiteral("--set") << QStringLiteral("timer1=on");
         if (key.startsWith(QLatin1String("timer2-")))
             arguments << QStringLiteral("--set") << QStringLiteral("timer2=on");
+        if (key == QLatin1String("wireless-password"))
+            arguments << QStringLiteral("--set") << QStringLiteral("wireless-password-switch=on");
         if (key == QLatin1String("serial"))
             arguments << QStringLiteral("--set") << QStringLiteral("serial-number=on");
         if (key == QLatin1String("time-lapse-period"))

@@ -54,9 +54,9 @@ int main(int argc, char* argv[]) {
         MainWindow mainWindow(services);
         save(mainWindow,
              target.filePath(QStringLiteral("main-window-%1.png").arg(QLatin1String(suffix))));
-        // One model of each dialog: standard, C140, B380, C380.
+        // One model of each camera dialog.
         const std::pair<int, const char*> dialogs[] = {
-            {15, "standard"}, {2, "c140"}, {6, "b380"}, {8, "c380"}};
+            {15, "standard"}, {2, "c140"}, {6, "b380"}, {8, "c380"}, {13, "b450"}, {14, "a270"}};
         for (const auto& [model, name] : dialogs) {
             session().model = model;
             CameraMenuDialog dialog(services, model);

@@ -1,0 +1,121 @@
+#include "camera/ui/position_section.h"
+
+#include "camera/camera_rules.h"
+#include "common/ui/controls.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+const char* const kUnitKeys[] = {"camera.degree", "camera.coord_minute", "camera.coord_second"};
+}
+
+PositionSection::PositionSection(QWidget* parent, const Context& context)
+    : CameraSection(parent, context) {
+    const PositionIds& ids = this->ids().position;
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* group = new QGroupBox(this);
+    outer->addWidget(group);
+    auto* grid = new QGridLayout(group);
+    grid->addWidget(makeLabel(group, ids.title), 0, 0);
+    grid->addWidget(makeLabel(group, ids.directionHead), 0, 1, Qt::AlignCenter);
+    for (int part = 0; part < 3; ++part)
+        grid->addWidget(makeLabel(group, ids.unitHeads[static_cast<size_t>(part)]), 0, part + 2,
+                        Qt::AlignCenter);
+
+    int line = 1;
+    for (const Row& row : rows()) {
+        QLabel* label = makeLabel(group, row.ids.label);
+        QComboBox* direction = makeCombo(group, row.ids.list);
+        tagField(direction, row.key);
+        label->setBuddy(direction);
+        grid->addWidget(label, line, 0);
+        grid->addWidget(direction, line, 1);
+        for (int part = 0; part < 3; ++part) {
+            const auto index = static_cast<size_t>(part);
+            QLineEdit* edit = makeNumberEdit(group, row.ids.edits[index], part == 0 ? 3 : 2);
+            tagField(edit, row.key);
+            grid->addWidget(edit, line, part + 2);
+            const IntRange range = part == 0 ? IntRange{0, row.maxDegrees} : kMinuteRange;
+            exchange().bindInt(edit, &(form().*row.parts[index]), range);
+            connect(edit, &QLineEdit::textEdited, this, [this, row, part] {
+                exchange().save(DataExchange::Strictness::WhileTyping);
+                correctAfterTyping(row, part);
+            });
+        }
+        ++line;
+    }
+    grid->setColumnStretch(5, 1);
+}
+
+QList<PositionSection::Row> PositionSection::rows() const {
+    using Form = CameraForm;
+    const PositionIds& ids = this->ids().position;
+    return {{ids.longitude,
+             "longitude",
+             "camera.longitude",
+             "camera.longitude_dir",
+             &Form::longitudeDir,
+             {&Form::longitudeDegrees, &Form::longitudeMinutes, &Form::longitudeSeconds},
+             kLongitudeRange.max},
+            {ids.latitude,
+             "latitude",
+             "camera.latitude",
+             "camera.latitude_dir",
+             &Form::latitudeDir,
+             {&Form::latitudeDegrees, &Form::latitudeMinutes, &Form::latitudeSeconds},
+             kLatitudeRange.max}};
+}
+
+void PositionSection::correctAfterTyping(const Row& row, int typedPart) {
+    CameraForm& values = form();
+    int& degrees = values.*row.parts[0];
+    int& minutes = values.*row.parts[1];
+    int& seconds = values.*row.parts[2];
+    const Angle typed{degrees, minutes, seconds};
+    Angle corrected = typed;
+    if (typedPart == 0) {
+        corrected = correctedDegrees(typed, row.maxDegrees);
+    } else {
+        int& part = typedPart == 1 ? corrected.minutes : corrected.seconds;
+        part = correctedArcPart(part, typed.degrees, row.maxDegrees);
+    }
+    if (corrected == typed)
+        return;
+    degrees = corrected.degrees;
+    minutes = corrected.minutes;
+    seconds = corrected.seconds;
+    exchange().load();
+}
+
+void PositionSection::fillTexts() {
+    const PositionIds& ids = this->ids().position;
+    setLabelText(control<QLabel>(ids.title), uiText("camera.coordinate"));
+    setLabelText(control<QLabel>(ids.directionHead), uiText("camera.direction"));
+    for (size_t part = 0; part < 3; ++part)
+        setLabelText(control<QLabel>(ids.unitHeads[part]), uiText(kUnitKeys[part]));
+    for (const Row& row : rows()) {
+        const QString name = uiText(row.labelKey);
+        setLabelText(control<QLabel>(row.ids.label), name);
+        setComboItems(control<QComboBox>(row.ids.list), uiOptions(row.lettersKey),
+                      form().*row.direction);
+        for (size_t part = 0; part < 3; ++part)
+            control<QLineEdit>(row.ids.edits[part])
+                ->setAccessibleName(name + QStringLiteral(": ") + uiText(kUnitKeys[part]));
+    }
+}
+
+void PositionSection::showSelections(const CameraForm& values) {
+    for (const Row& row : rows())
+        select(row.ids.list, values.*row.direction);
+}
+
+void PositionSection::readSelections(CameraForm& values) const {
+    for (const Row& row : rows())
+        values.*row.direction = selection(row.ids.list);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "camera/ui/camera_section.h"
+
+// The camera's geographic position: longitude (east or west) and latitude (south or north),
+// each as degrees, minutes and seconds. Typing keeps a position within 180 (longitude) or 90
+// (latitude) degrees 0 minutes 0 seconds, and minutes and seconds within 59 below that.
+class PositionSection : public CameraSection {
+    Q_OBJECT
+  public:
+    PositionSection(QWidget* parent, const Context& context);
+
+    void fillTexts() override;
+    void showSelections(const CameraForm& form) override;
+    void readSelections(CameraForm& form) const override;
+
+  private:
+    // One row and where its values live in the form.
+    struct Row {
+        const AngleRowIds& ids;
+        const char* key;        // velltarn's key: "longitude" or "latitude"
+        const char* labelKey;   // "camera.longitude"
+        const char* lettersKey; // "camera.longitude_dir"
+        int CameraForm::*direction;
+        std::array<int CameraForm::*, 3> parts; // degrees, minutes, seconds
+        int maxDegrees;
+    };
+    QList<Row> rows() const;
+    void correctAfterTyping(const Row& row, int typedPart);
+};

@@ -1,0 +1,57 @@
+#include "camera/ui/wireless_password_section.h"
+
+#include "camera/menu_format.h"
+#include "common/ui/colours.h"
+#include "common/ui/controls.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+WirelessPasswordSection::WirelessPasswordSection(QWidget* parent, const Context& context)
+    : CameraSection(parent, context), m_switch(cameraField("wireless-password-switch")) {
+    const WirelessPasswordIds& ids = this->ids().wireless;
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* group = new QGroupBox(this);
+    outer->addWidget(group);
+    auto* row = new QHBoxLayout(group);
+    QLabel* label = makeLabel(group, ids.label);
+    QComboBox* list = makeCombo(group, ids.list);
+    tagField(list, m_switch.key);
+    label->setBuddy(list);
+    QLineEdit* code = makeNumberEdit(group, ids.edit, kWirelessPasswordDigits);
+    tagField(code, "wireless-password");
+    row->addWidget(label);
+    row->addWidget(list);
+    row->addWidget(code);
+    row->addStretch();
+    exchange().bindText(code, &form().wirelessPassword, kWirelessPasswordDigits);
+    // The switch only unlocks the code; nothing else is read or changed.
+    connect(list, &QComboBox::activated, this, [this] { updateLocks(); });
+}
+
+void WirelessPasswordSection::fillTexts() {
+    const WirelessPasswordIds& ids = this->ids().wireless;
+    const QString name = uiText(m_switch.labelKey);
+    setLabelText(control<QLabel>(ids.label), name);
+    fillFieldList(ids.list, m_switch);
+    control<QLineEdit>(ids.edit)->setAccessibleName(name);
+    control<QComboBox>(ids.list)->setAccessibleName(name + QStringLiteral(": ") +
+                                                    uiText("camera.wireless_switch_name"));
+}
+
+void WirelessPasswordSection::showSelections(const CameraForm& values) {
+    showField(ids().wireless.list, m_switch, values);
+}
+
+void WirelessPasswordSection::readSelections(CameraForm& values) const {
+    readField(ids().wireless.list, m_switch, values);
+}
+
+void WirelessPasswordSection::updateLocks() {
+    setFieldLocked(control<QLineEdit>(ids().wireless.edit), selection(ids().wireless.list) <= 0);
+}

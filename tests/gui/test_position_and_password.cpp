@@ -1,0 +1,289 @@
+#include "app/session.h"
+#include "camera/ui/camera_menu_dialog.h"
+#include "fixtures/test_card.h"
+#include "fixtures/test_services.h"
+#include "fixtures/widget_actions.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+// What the B450 and A270 dialogs add to the camera dialogs: the B450's model-dependent image
+// list, its position and its editable clock; the A270's wireless password and switch.
+class TestPositionAndPassword : public QObject {
+    Q_OBJECT
+
+    TestServices m_test;
+    TestCard m_card;
+
+    QLineEdit* edit(CameraMenuDialog& dialog, int id) { return dialog.control<QLineEdit>(id); }
+    QComboBox* combo(CameraMenuDialog& dialog, int id) { return dialog.control<QComboBox>(id); }
+
+    void generate(CameraMenuDialog& dialog) {
+        edit(dialog, 1064)->setText(m_card.path());
+        dialog.control<QPushButton>(1)->click();
+    }
+
+    static QStringList items(QComboBox* list) {
+        QStringList texts;
+        for (int index = 0; index < list->count(); ++index)
+            texts << list->itemText(index);
+        return texts;
+    }
+
+  private Q_SLOTS:
+    void init() {
+        session() = Session{};
+        m_test = TestServices{};
+        QVERIFY(m_card.isValid());
+        m_card.empty();
+    }
+
+    // Generate right after opening: the image size each model opens on, the side PIR at
+    // bytes 9 and 51, and the timer label.
+    void b450OpensAsItsModelWants_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QStringList>("images");
+        QTest::addColumn<int>("imageByte");
+        QTest::addColumn<int>("sidePir");
+        QTest::addColumn<QString>("timerLabel");
+        QTest::newRow("B450A") << 11 << QStringList{"5MP", "12MP", "14MP"} << 2 << 1 << "Timer1";
+        QTest::newRow("B450WA") << 12 << QStringList{"5MP", "12MP", "14MP"} << 2 << 1 << "Timer1";
+        QTest::newRow("B450MG") << 13 << QStringList{"5MP", "12MP", "1.3MP", "14MP"} << 3 << 1
+                                << "Timer1";
+        QTest::newRow("B381MG-1080P")
+            << 17 << QStringList{"5MP", "12MP", "1.3MP"} << 1 << 0 << "Timer";
+    }
+    void b450OpensAsItsModelWants() {
+        QFETCH(int, model);
+        QFETCH(QStringList, images);
+        QFETCH(int, imageByte);
+        QFETCH(int, sidePir);
+        QFETCH(QString, timerLabel);
+        CameraMenuDialog dialog(m_test.services(), model);
+        QCOMPARE(items(combo(dialog, 1014)), images);
+        QCOMPARE(dialog.control<QLabel>(1019)->text(), timerLabel);
+        generate(dialog);
+        const QByteArray file = m_card.file();
+        QCOMPARE(file.size(), 60);
+        QCOMPARE(int(file.at(1)), imageByte);
+        QCOMPARE(int(file.at(2)), 1); // 1280x720
+        QCOMPARE(int(file.at(9)), sidePir);
+        QCOMPARE(int(file.at(51)), sidePir);
+        QCOMPARE(int(file.at(48)), 1);
+    }
+
+    void positionAndSdCycleReachTheirBytes() {
+        CameraMenuDialog dialog(m_test.services(), 13);
+        type(edit(dialog, 1056), QStringLiteral("12"));
+        type(edit(dialog, 1058), QStringLiteral("34"));
+        type(edit(dialog, 1071), QStringLiteral("56"));
+        choose(combo(dialog, 1049), 1); // N
+        type(edit(dialog, 1051), QStringLiteral("45"));
+        type(edit(dialog, 1052), QStringLiteral("6"));
+        type(edit(dialog, 1053), QStringLiteral("7"));
+        choose(combo(dialog, 1081), 1); // SD Cycle On
+        generate(dialog);
+        QCOMPARE(m_card.file().mid(40, 8), QByteArray::fromHex("000c2238012d0607"));
+        QCOMPARE(int(m_card.file().at(36)), 1);
+        QVERIFY(m_test.messages.texts.size() == 1);
+    }
+
+    // Each clamp at its limits: typing past the largest degree value, minutes at the largest,
+    // minutes and seconds above 59 below it, and the last values that stand as typed.
+    void positionClamps_data() {
+        QTest::addColumn<QList<int>>("fields"); // typed into in this order
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("shown"); // degrees, minutes, seconds afterwards
+        QTest::addColumn<QString>("message");   // the range message, if any
+        const QList<int> longitude{1056, 1058, 1071};
+        const QList<int> latitude{1051, 1052, 1053};
+        const QString to180 = QStringLiteral("Please enter an integer between 0 and 180!");
+        const QString to59 = QStringLiteral("Please enter an integer between 0 and 59!");
+        QTest::newRow("longitude 181 becomes 180:00:00")
+            << QList<int>{1058, 1056} << QStringList{"30", "181"} << QStringList{"180", "0", "0"}
+            << to180;
+        QTest::newRow("longitude 180 drops the minutes typed before")
+            << QList<int>{1058, 1056} << QStringList{"30", "180"} << QStringList{"180", "0", "0"}
+            << QString();
+        QTest::newRow("at 180 degrees minutes go back to 0")
+            << QList<int>{1056, 1058} << QStringList{"180", "5"} << QStringList{"180", "0", "0"}
+            << QString();
+        QTest::newRow("minutes 75 below 180 become 59")
+            << QList<int>{1056, 1058} << QStringList{"100", "75"} << QStringList{"100", "59", "0"}
+            << to59;
+        QTest::newRow("179:59:59 stands") << longitude << QStringList{"179", "59", "59"}
+                                          << QStringList{"179", "59", "59"} << QString();
+        QTest::newRow("latitude 95 becomes 90:00:00")
+            << QList<int>{1053, 1051} << QStringList{"20", "95"} << QStringList{"90", "0", "0"}
+            << QStringLiteral("Please enter an integer between 0 and 90!");
+        QTest::newRow("latitude seconds 60 become 59")
+            << QList<int>{1051, 1053} << QStringList{"0", "60"} << QStringList{"0", "0", "59"}
+            << to59;
+        QTest::newRow("89:59:59 stands") << latitude << QStringList{"89", "59", "59"}
+                                         << QStringList{"89", "59", "59"} << QString();
+    }
+    void positionClamps() {
+        QFETCH(QList<int>, fields);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, message);
+        CameraMenuDialog dialog(m_test.services(), 11);
+        for (qsizetype step = 0; step < fields.size(); ++step)
+            type(edit(dialog, fields.at(step)), typed.at(step));
+        const QList<int> row = fields.first() >= 1051 && fields.first() <= 1053
+                                   ? QList<int>{1051, 1052, 1053}
+                                   : QList<int>{1056, 1058, 1071};
+        for (qsizetype part = 0; part < 3; ++part)
+            QCOMPARE(edit(dialog, row.at(part))->text(), shown.at(part));
+        QCOMPARE(m_test.messages.texts, message.isEmpty() ? QStringList() : QStringList{message});
+    }
+
+    void directionLettersFollowTheLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("eastWest");
+        QTest::addColumn<QStringList>("southNorth");
+        QTest::newRow("English") << 2 << QStringList{"E", "W"} << QStringList{"S", "N"};
+        QTest::newRow("Chinese") << 1 << QStringList{"东", "西"} << QStringList{"南", "北"};
+        QTest::newRow("Slovenian") << 8 << QStringList{"V", "Z"} << QStringList{"J", "S"};
+        QTest::newRow("Russian") << 15 << QStringList{"В", "З"} << QStringList{"Ю", "С"};
+    }
+    void directionLettersFollowTheLanguage() {
+        QFETCH(int, language);
+        QFETCH(QStringList, eastWest);
+        QFETCH(QStringList, southNorth);
+        session().language = language;
+        session().chineseSystem = language == kLanguageChinese;
+        CameraMenuDialog dialog(m_test.services(), 13);
+        QCOMPARE(items(combo(dialog, 1055)), eastWest);
+        QCOMPARE(items(combo(dialog, 1049)), southNorth);
+    }
+
+    // The B450 writes the clock its field shows, read in the chosen date format; the year is
+    // kept within the camera's years.
+    void typedClockIsWritten_data() {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("YYMMDD") << 0 << "2030/12/25 08:00:00"
+                                << QByteArray::fromHex("140c19080000");
+        QTest::newRow("MMDDYY") << 1 << "12/25/2030 08:00:00"
+                                << QByteArray::fromHex("140c19080000");
+        QTest::newRow("DDMMYY") << 2 << "25/12/2030 08:00:00"
+                                << QByteArray::fromHex("140c19080000");
+        QTest::newRow("year past the camera's")
+            << 1 << "12/25/2040 23:59:59" << QByteArray::fromHex("150c19173b3b");
+        QTest::newRow("loose spacing")
+            << 1 << " 2/ 9/2026  7:05:01" << QByteArray::fromHex("100209070501");
+    }
+    void typedClockIsWritten() {
+        QFETCH(int, format);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        CameraMenuDialog dialog(m_test.services(), 13);
+        choose(combo(dialog, 1044), format);
+        QVERIFY(!edit(dialog, 1030)->isReadOnly());
+        type(edit(dialog, 1030), text);
+        generate(dialog);
+        QCOMPARE(m_card.file().mid(14, 6).toHex(' '), bytes.toHex(' '));
+        QCOMPARE(int(m_card.file().at(48)), format);
+    }
+
+    // A clock that is no whole, real date and time would set the camera to nonsense: Generate
+    // says so, writes nothing and puts the focus on the clock.
+    void unreadableClockIsRefused_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no number") << "tomorrow";
+        QTest::newRow("date only") << "12/25/2030";
+        QTest::newRow("month 13") << "13/01/2030 08:00:00";
+        QTest::newRow("30 February") << "02/30/2030 08:00:00";
+        QTest::newRow("hour 24") << "12/25/2030 24:00:00";
+    }
+    void unreadableClockIsRefused() {
+        QFETCH(QString, text);
+        CameraMenuDialog dialog(m_test.services(), 13);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        type(edit(dialog, 1030), text);
+        generate(dialog);
+        QVERIFY(m_card.file().isEmpty());
+        QCOMPARE(m_test.messages.texts.size(), 1);
+        QVERIFY2(m_test.messages.texts.first().contains(text), qPrintable(text));
+        QTRY_COMPARE(dialog.focusWidget(), edit(dialog, 1030));
+    }
+
+    // The code opens as configured and locked; only digits, at most four; written whether the
+    // switch is on or off.
+    void wirelessPassword_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("switchOn");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("bytes"); // 36..40
+        QTest::newRow("four digits, on")
+            << "9071" << true << "9071" << QByteArray::fromHex("0900070101");
+        QTest::newRow("two digits, off")
+            << "42" << false << "42" << QByteArray::fromHex("0402000000");
+        QTest::newRow("letters are not taken")
+            << "1a2b" << true << "12" << QByteArray::fromHex("0102000001");
+        QTest::newRow("a fifth digit is not taken")
+            << "123456" << true << "1234" << QByteArray::fromHex("0102030401");
+    }
+    void wirelessPassword() {
+        QFETCH(QString, typed);
+        QFETCH(bool, switchOn);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, bytes);
+        m_test.preferences.values.insert(QStringLiteral("WirelessPassword"),
+                                         QStringLiteral("5678"));
+        CameraMenuDialog dialog(m_test.services(), 14);
+        QLineEdit* code = edit(dialog, 1028);
+        QCOMPARE(code->text(), QStringLiteral("5678"));
+        QVERIFY(code->isReadOnly());
+        choose(combo(dialog, 1049), 1);
+        QVERIFY(!code->isReadOnly());
+        type(code, typed);
+        QCOMPARE(code->text(), shown);
+        if (!switchOn) {
+            choose(combo(dialog, 1049), 0);
+            QVERIFY(code->isReadOnly());
+        }
+        generate(dialog);
+        QCOMPARE(m_card.file().mid(36, 5).toHex(' '), bytes.toHex(' '));
+        QCOMPARE(int(m_card.file().at(9)), 0);
+        QCOMPARE(int(m_card.file().at(51)), 0);
+    }
+
+    void defaultRestoresTheConfiguredPassword() {
+        m_test.preferences.values.insert(QStringLiteral("WirelessPassword"),
+                                         QStringLiteral("2468"));
+        CameraMenuDialog dialog(m_test.services(), 14);
+        choose(combo(dialog, 1049), 1);
+        type(edit(dialog, 1028), QStringLiteral("1111"));
+        choose(combo(dialog, 1014), 0);
+        edit(dialog, 1064)->setText(m_card.path());
+        dialog.control<QPushButton>(1062)->click();
+        QCOMPARE(edit(dialog, 1028)->text(), QStringLiteral("2468"));
+        QVERIFY(edit(dialog, 1028)->isReadOnly());
+        QCOMPARE(combo(dialog, 1049)->currentIndex(), 0);
+        QCOMPARE(combo(dialog, 1014)->currentText(), QStringLiteral("5MP"));
+        QCOMPARE(combo(dialog, 1015)->currentText(), QStringLiteral("640x480"));
+        QCOMPARE(combo(dialog, 1044)->currentIndex(), 1);
+        QCOMPARE(m_card.file().left(4), QByteArray::fromHex("ffffffff"));
+        QCOMPARE(m_test.messages.texts.last(),
+                 QStringLiteral("Camera menu factory settings file has been generated"));
+    }
+
+    // The A270 writes the clock captured last; its clock field is read-only so that nothing
+    // typed there is silently ignored.
+    void a270ClockIsShownNotTyped() {
+        CameraMenuDialog dialog(m_test.services(), 14);
+        QVERIFY(edit(dialog, 1030)->isReadOnly());
+        generate(dialog);
+        QCOMPARE(m_card.file().mid(14, 6), QByteArray::fromHex("0603050e0709"));
+    }
+};
+
+QTEST_MAIN(TestPositionAndPassword)
+#include "test_position_and_password.moc"
