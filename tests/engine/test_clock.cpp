@@ -52,6 +52,45 @@ class TestClock : public QObject {
         const ClockReading late{2031, 12, 31, 23, 59, 59};
         QCOMPARE(formatClock(late, 2), QStringLiteral("31/12/2031 23:59:59"));
     }
+
+    // The clock text read back: the date format decides the order of the first three numbers;
+    // reading stops at the first character out of place and keeps the rest.
+    void clockTextIsReadInItsDateFormat_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QList<int>>("clock"); // year, month, day, hour, minute, second
+        QTest::addColumn<int>("numbersRead");
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("YYMMDD") << "2030/12/25 08:09:10" << 0 << QList<int>{2030, 12, 25, 8, 9, 10}
+                                << 6 << true;
+        QTest::newRow("MMDDYY") << "12/25/2030 08:09:10" << 1 << QList<int>{2030, 12, 25, 8, 9, 10}
+                                << 6 << true;
+        QTest::newRow("DDMMYY") << "25/12/2030 08:09:10" << 2 << QList<int>{2030, 12, 25, 8, 9, 10}
+                                << 6 << true;
+        QTest::newRow("last second of a leap day")
+            << "02/29/2028 23:59:59" << 1 << QList<int>{2028, 2, 29, 23, 59, 59} << 6 << true;
+        QTest::newRow("29 February of a common year")
+            << "02/29/2027 00:00:00" << 1 << QList<int>{2027, 2, 29, 0, 0, 0} << 6 << false;
+        QTest::newRow("stops at a dash")
+            << "12-25-2030 08:00:00" << 1 << QList<int>{2011, 12, 1, 0, 0, 0} << 1 << false;
+        QTest::newRow("no number at all")
+            << "now" << 0 << QList<int>{2011, 1, 1, 0, 0, 0} << 0 << false;
+        QTest::newRow("minute 60")
+            << "2030/12/25 08:60:00" << 0 << QList<int>{2030, 12, 25, 8, 60, 0} << 6 << false;
+    }
+    void clockTextIsReadInItsDateFormat() {
+        QFETCH(QString, text);
+        QFETCH(int, format);
+        QFETCH(QList<int>, clock);
+        QFETCH(int, numbersRead);
+        QFETCH(bool, complete);
+        const ClockTextReading reading = readClockText(text, format, {});
+        const ClockReading& read = reading.clock;
+        QCOMPARE((QList<int>{read.year, read.month, read.day, read.hour, read.minute, read.second}),
+                 clock);
+        QCOMPARE(reading.numbersRead, numbersRead);
+        QCOMPARE(isCompleteClockText(text, format), complete);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestClock)

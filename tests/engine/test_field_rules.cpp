@@ -98,6 +98,37 @@ class TestFieldRules : public QObject {
         for (int model = 0; model <= kModelCount; ++model)
             QCOMPARE(mmsLayoutForModel(model).phoneOrEmail, model == 17);
     }
+
+    // A position never passes the largest degree value with minutes or seconds, and minutes
+    // and seconds stay within 0..59 below it.
+    void positionRules_data() {
+        QTest::addColumn<QList<int>>("typed"); // degrees, minutes, seconds
+        QTest::addColumn<int>("maxDegrees");
+        QTest::addColumn<QList<int>>("afterDegrees");
+        QTest::addColumn<int>("minutesAfterTyping");
+        QTest::newRow("0:00:00") << QList<int>{0, 0, 0} << 180 << QList<int>{0, 0, 0} << 0;
+        QTest::newRow("179:59:59 stands")
+            << QList<int>{179, 59, 59} << 180 << QList<int>{179, 59, 59} << 59;
+        QTest::newRow("180 with minutes")
+            << QList<int>{180, 1, 0} << 180 << QList<int>{180, 0, 0} << 0;
+        QTest::newRow("181") << QList<int>{181, 30, 30} << 180 << QList<int>{180, 0, 0} << 30;
+        QTest::newRow("minutes 60 below the largest")
+            << QList<int>{89, 60, 0} << 90 << QList<int>{89, 60, 0} << 59;
+        QTest::newRow("negative degrees")
+            << QList<int>{-5, 10, 0} << 90 << QList<int>{0, 10, 0} << 10;
+        QTest::newRow("negative minutes")
+            << QList<int>{10, -1, 0} << 90 << QList<int>{10, -1, 0} << 0;
+    }
+    void positionRules() {
+        QFETCH(QList<int>, typed);
+        QFETCH(int, maxDegrees);
+        QFETCH(QList<int>, afterDegrees);
+        QFETCH(int, minutesAfterTyping);
+        const Angle corrected = correctedDegrees({typed[0], typed[1], typed[2]}, maxDegrees);
+        QCOMPARE((QList<int>{corrected.degrees, corrected.minutes, corrected.seconds}),
+                 afterDegrees);
+        QCOMPARE(correctedArcPart(typed[1], typed[0], maxDegrees), minutesAfterTyping);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestFieldRules)
