@@ -63,14 +63,16 @@ void storeControls(const CameraLayout& layout, const CameraForm& form, CameraSet
     settings.lapseHour = form.lapseHour;
     settings.lapseMinute = form.lapseMinute;
     settings.lapseSecond = form.lapseSecond;
-    settings.clockYear = form.clock.year;
-    settings.clockMonth = form.clock.month;
-    settings.clockDay = form.clock.day;
-    settings.clockHour = form.clock.hour;
-    settings.clockMinute = form.clock.minute;
-    settings.clockSecond = form.clock.second;
-    if (layout.clockEditable)
-        parseClockText(form.clockText, form.dateFormat, settings);
+    // The B450 writes the clock its field shows; what cannot be read there stays as captured.
+    const ClockReading clock =
+        layout.clockEditable ? readClockText(form.clockText, form.dateFormat, form.clock).clock
+                             : form.clock;
+    settings.clockYear = clock.year;
+    settings.clockMonth = clock.month;
+    settings.clockDay = clock.day;
+    settings.clockHour = clock.hour;
+    settings.clockMinute = clock.minute;
+    settings.clockSecond = clock.second;
     convertClock(settings);
     settings.timer1StartHour = form.timer1StartHour;
     settings.timer1StartMinute = form.timer1StartMinute;
@@ -216,16 +218,4 @@ QByteArray defaultMenuFile(const CameraLayout& layout, const CameraForm& resetFo
     if (layout.defaultWritesFactory)
         return factoryMenuBytes();
     return generateMenuFile(layout, resetForm, settings, beepSound, context);
-}
-
-void parseClockText(const QString& text, int dateFormat, CameraSettings& settings) {
-    const ClockReading kept{settings.clockYear, settings.clockMonth,  settings.clockDay,
-                            settings.clockHour, settings.clockMinute, settings.clockSecond};
-    const ClockReading read = readClockText(text, dateFormat, kept).clock;
-    settings.clockYear = read.year;
-    settings.clockMonth = read.month;
-    settings.clockDay = read.day;
-    settings.clockHour = read.hour;
-    settings.clockMinute = read.minute;
-    settings.clockSecond = read.second;
 }

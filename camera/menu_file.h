@@ -41,7 +41,3 @@ QByteArray defaultMenuFile(const CameraLayout& layout, const CameraForm& resetFo
 
 // Sets the checksum and line end of a 60-byte buffer.
 void finishMenuBytes(uchar* buffer);
-
-// Reads "%d/%d/%d %d:%d:%d" the scanf way into the clock, first three numbers in the order of
-// the date format; numbers not read keep their value.
-void parseClockText(const QString& text, int dateFormat, CameraSettings& settings);

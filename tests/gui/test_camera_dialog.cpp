@@ -39,10 +39,8 @@ class TestCameraDialog : public QObject {
 
   private Q_SLOTS:
     void init() {
-        session() = Session{};
-        m_test = TestServices{};
-        QVERIFY(m_card.isValid());
-        m_card.empty();
+        startAfresh(m_test);
+        QVERIFY(m_card.empty());
     }
 
     void listsDependOnTheModel_data() {
@@ -74,15 +72,9 @@ class TestCameraDialog : public QObject {
         QFETCH(int, modes);
         session().model = model;
         CameraMenuDialog dialog(m_test.services(), model);
-        const auto items = [](QComboBox* list) {
-            QStringList texts;
-            for (int i = 0; i < list->count(); ++i)
-                texts << list->itemText(i);
-            return texts;
-        };
-        QCOMPARE(items(combo(dialog, 1014)), images);
+        QCOMPARE(listEntries(combo(dialog, 1014)), images);
         QCOMPARE(combo(dialog, 1014)->currentIndex(), image);
-        QCOMPARE(items(combo(dialog, 1015)), videos);
+        QCOMPARE(listEntries(combo(dialog, 1015)), videos);
         QCOMPARE(combo(dialog, 1015)->currentIndex(), video);
         QCOMPARE(combo(dialog, 1013)->count(), modes);
         QCOMPARE(combo(dialog, 1052)->isVisibleTo(&dialog), sdCycleShown);

@@ -224,10 +224,8 @@ class TestConformance : public QObject {
 
   private Q_SLOTS:
     void init() {
-        session() = Session{};
-        m_test = TestServices{};
-        QVERIFY(m_card.isValid());
-        m_card.empty();
+        startAfresh(m_test);
+        QVERIFY(m_card.empty());
     }
 
     // Tab moves left to right along a row and then down, as one reads.

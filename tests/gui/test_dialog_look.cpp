@@ -81,10 +81,7 @@ class TestDialogLook : public QObject {
     }
 
   private Q_SLOTS:
-    void init() {
-        session() = Session{};
-        m_test = TestServices{};
-    }
+    void init() { startAfresh(m_test); }
 
     void staticTextsAreWhiteOnBlue_data() {
         QTest::addColumn<QString>("window");

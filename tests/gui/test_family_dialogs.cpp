@@ -62,10 +62,8 @@ class TestFamilyDialogs : public QObject {
 
   private Q_SLOTS:
     void init() {
-        session() = Session{};
-        m_test = TestServices{};
-        QVERIFY(m_card.isValid());
-        m_card.empty();
+        startAfresh(m_test);
+        QVERIFY(m_card.empty());
     }
 
     // Generate right after opening, English, display mode 0, clock 5 March 2016 14:07:09.

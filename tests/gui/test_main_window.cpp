@@ -22,8 +22,7 @@ class TestMainWindow : public QObject {
 
   private Q_SLOTS:
     void init() {
-        session() = Session{};
-        m_test = TestServices{};
+        startAfresh(m_test);
         session().model = 1;
     }
 

@@ -42,8 +42,7 @@ class TestNavigation : public QObject {
 
   private Q_SLOTS:
     void init() {
-        session() = Session{};
-        m_test = TestServices{};
+        startAfresh(m_test);
         m_test.preferences.values.insert("model", 1);
     }
 

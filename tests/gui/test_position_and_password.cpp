@@ -3,6 +3,7 @@
 #include "fixtures/test_card.h"
 #include "fixtures/test_services.h"
 #include "fixtures/widget_actions.h"
+#include "fixtures/widget_queries.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -26,19 +27,10 @@ class TestPositionAndPassword : public QObject {
         dialog.control<QPushButton>(1)->click();
     }
 
-    static QStringList items(QComboBox* list) {
-        QStringList texts;
-        for (int index = 0; index < list->count(); ++index)
-            texts << list->itemText(index);
-        return texts;
-    }
-
   private Q_SLOTS:
     void init() {
-        session() = Session{};
-        m_test = TestServices{};
-        QVERIFY(m_card.isValid());
-        m_card.empty();
+        startAfresh(m_test);
+        QVERIFY(m_card.empty());
     }
 
     // Generate right after opening: the image size each model opens on, the side PIR at
@@ -63,7 +55,7 @@ class TestPositionAndPassword : public QObject {
         QFETCH(int, sidePir);
         QFETCH(QString, timerLabel);
         CameraMenuDialog dialog(m_test.services(), model);
-        QCOMPARE(items(combo(dialog, 1014)), images);
+        QCOMPARE(listEntries(combo(dialog, 1014)), images);
         QCOMPARE(dialog.control<QLabel>(1019)->text(), timerLabel);
         generate(dialog);
         const QByteArray file = m_card.file();
@@ -157,8 +149,8 @@ class TestPositionAndPassword : public QObject {
         session().language = language;
         session().chineseSystem = language == kLanguageChinese;
         CameraMenuDialog dialog(m_test.services(), 13);
-        QCOMPARE(items(combo(dialog, 1055)), eastWest);
-        QCOMPARE(items(combo(dialog, 1049)), southNorth);
+        QCOMPARE(listEntries(combo(dialog, 1055)), eastWest);
+        QCOMPARE(listEntries(combo(dialog, 1049)), southNorth);
     }
 
     // The B450 writes the clock its field shows, read in the chosen date format; the year is
