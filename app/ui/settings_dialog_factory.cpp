@@ -2,15 +2,28 @@
 
 #include "app/catalogue.h"
 #include "camera/ui/camera_menu_dialog.h"
+#include "mms/ui/mms_dialog.h"
 
-bool settingsDialogAvailable(SetupChoice choice, int) {
-    // Every model has its camera dialog; the MMS and e-mail dialogs are still to come.
-    return choice == SetupChoice::Camera;
+bool settingsDialogAvailable(SetupChoice choice, int model) {
+    // Every model has its camera dialog and, where it has the module, its MMS dialog; the
+    // e-mail dialogs are still to come.
+    switch (choice) {
+    case SetupChoice::Camera:
+        return true;
+    case SetupChoice::Mms:
+        return modelInfo(model).mmsEnabled;
+    case SetupChoice::Smtp:
+    case SetupChoice::None:
+        return false;
+    }
+    return false;
 }
 
 std::unique_ptr<QDialog> createSettingsDialog(SetupChoice choice, int model,
                                               const Services& services) {
     if (!settingsDialogAvailable(choice, model))
         return nullptr;
+    if (choice == SetupChoice::Mms)
+        return std::make_unique<MmsDialog>(services, model);
     return std::make_unique<CameraMenuDialog>(services, model);
 }

@@ -5,6 +5,8 @@
 #include "camera/ui/camera_menu_dialog.h"
 #include "common/card_file.h"
 #include "common/ui/controls.h"
+#include "fixtures/command_line_file.h"
+#include "fixtures/dialog_checks.h"
 #include "fixtures/test_card.h"
 #include "fixtures/test_services.h"
 #include "fixtures/widget_actions.h"
@@ -22,11 +24,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// What every settings dialog owes its users, checked the same way for every dialog kind and
-// model: Tab follows reading order, every control has a name of its own for screen readers,
-// no text is missing in any language, Enter in a field generates and keeps the window, Escape
-// and Exit leave, a missing folder is refused with nothing written, and each setting written
-// from the window is the byte the command line writes for it.
+// What every camera dialog owes its users besides what all dialogs do (test_dialog_conformance):
+// Enter in a field generates and keeps the window, a missing folder or a card that refuses the
+// file leaves the card as it was, and each setting written from the window is the byte the
+// command line writes for it, for every model.
 class TestConformance : public QObject {
     Q_OBJECT
 
@@ -120,25 +121,6 @@ class TestConformance : public QObject {
         return settings;
     }
 
-    // The controls holding setting `key`, in reading order.
-    static QList<QWidget*> fieldControls(QWidget& dialog, const QString& key) {
-        QList<QWidget*> found;
-        for (QWidget* widget : dialog.findChildren<QWidget*>()) {
-            if (widget->property(kFieldKeyProperty).toString() == key)
-                found << widget;
-        }
-        return found;
-    }
-
-    static QWidget* fieldControl(QWidget& dialog, const QString& key, int part = 0) {
-        const QList<QWidget*> found = fieldControls(dialog, key);
-        return part < found.size() ? found.at(part) : nullptr;
-    }
-
-    static QLineEdit* folderField(QWidget& dialog) {
-        return qobject_cast<QLineEdit*>(fieldControl(dialog, QStringLiteral("folder")));
-    }
-
     // Every model whose camera dialog the program has; model 0 (the fallback when no model is
     // stored) opens the standard dialog too.
     static QList<int> modelsWithDialogs(bool withModelZero) {
@@ -185,129 +167,32 @@ class TestConformance : public QObject {
         return QString();
     }
 
+    // The menu.dat velltarn writes for `key`=`value`, with the switch a time or code needs:
+    // the window unlocks those fields only then.
     static QByteArray fromCommandLine(int model, const QString& key, const QString& value) {
-        QTemporaryDir card;
-        QProcess cli;
-        QStringList arguments{QStringLiteral("menu"),
-                              QStringLiteral("--model"),
-                              QString::number(model),
-                              QStringLiteral("--out"),
-                              card.path(),
-                              QStringLiteral("--config"),
-                              card.filePath(QStringLiteral("prefs.ini")),
-                              QStringLiteral("--clock"),
-                              QStringLiteral("2016-03-05T14:07:09"),
-                              QStringLiteral("--language"),
-                              QStringLiteral("2"),
-                              QStringLiteral("--tv-mode"),
-                              QStringLiteral("0")};
-        // A time needs its switch: the window unlocks the fields only then.
-        if (key.startsWith(QLatin1String("timer1-")))
-            arguments << QStringLiteral("--set") << QStringLiteral("timer1=on");
-        if (key.startsWith(QLatin1String("timer2-")))
-            arguments << QStringLiteral("--set") << QStringLiteral("timer2=on");
-        if (key == QLatin1String("wireless-password"))
-            arguments << QStringLiteral("--set") << QStringLiteral("wireless-password-switch=on");
-        if (key == QLatin1String("serial"))
-            arguments << QStringLiteral("--set") << QStringLiteral("serial-number=on");
-        if (key == QLatin1String("time-lapse-period"))
-            arguments << QStringLiteral("--set") << QStringLiteral("time-lapse=on");
-        arguments << QStringLiteral("--set") << key + QLatin1Char('=') + value;
-        cli.start(QStringLiteral(VELLTARN_CLI_PATH), arguments);
-        if (!cli.waitForFinished(10000) || cli.exitCode() != 0) {
-            qWarning() << cli.readAllStandardError();
-            return QByteArray();
+        // Keys a switch unlocks: the times by their prefix, the others by their name.
+        const std::pair<const char*, const char*> switches[] = {
+            {"timer1-", "timer1=on"},
+            {"timer2-", "timer2=on"},
+            {"wireless-password", "wireless-password-switch=on"},
+            {"serial", "serial-number=on"},
+            {"time-lapse-period", "time-lapse=on"}};
+        QStringList settings;
+        for (const auto& [unlocked, setting] : switches) {
+            const QLatin1String name(unlocked);
+            if (name.endsWith(QLatin1Char('-')) ? key.startsWith(name) : key == name)
+                settings << QString::fromLatin1(setting);
         }
-        QFile file(card.filePath(QStringLiteral("menu.dat")));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        settings << key + QLatin1Char('=') + value;
+        return writtenByCommandLine(
+            QStringLiteral("menu"), model, settings, QStringLiteral("menu.dat"),
+            {QStringLiteral("--clock"), QStringLiteral("2016-03-05T14:07:09")});
     }
 
   private Q_SLOTS:
     void init() {
         startAfresh(m_test);
         QVERIFY(m_card.empty());
-    }
-
-    // Tab moves left to right along a row and then down, as one reads.
-    void tabFollowsReadingOrder_data() { addModelRows(true); }
-    void tabFollowsReadingOrder() {
-        QFETCH(int, model);
-        CameraMenuDialog dialog(m_test.services(), model);
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QRect previous;
-        QString previousId;
-        for (const QString& id : tabOrder(&dialog)) {
-            const auto* widget = dialog.findChild<QWidget*>(id);
-            const QRect place(widget->mapTo(&dialog, QPoint(0, 0)), widget->size());
-            if (previous.isValid()) {
-                const bool sameRow = qAbs(place.center().y() - previous.center().y()) <
-                                     qMax(place.height(), previous.height()) / 2;
-                const bool follows = sameRow ? place.left() > previous.left()
-                                             : place.center().y() > previous.center().y();
-                QVERIFY2(follows, qPrintable(QStringLiteral("%1 comes after %2 but stands before "
-                                                            "it")
-                                                 .arg(id, previousId)));
-            }
-            previous = place;
-            previousId = id;
-        }
-    }
-
-    void everyControlHasItsOwnName_data() { addModelRows(true); }
-    void everyControlHasItsOwnName() {
-        QFETCH(int, model);
-        CameraMenuDialog dialog(m_test.services(), model);
-        dialog.show();
-        QHash<QString, QString> owners;
-        for (const QString& id : tabOrder(&dialog)) {
-            const QWidget* widget = dialog.findChild<QWidget*>(id);
-            // On Linux a list's accessible name is its selection; its label is the name it
-            // was given.
-            const QString name = widget->accessibleName().isEmpty()
-                                     ? accessibleName(dialog.findChild<QWidget*>(id))
-                                     : widget->accessibleName();
-            QVERIFY2(!name.trimmed().isEmpty(), qPrintable(id));
-            QVERIFY2(
-                !owners.contains(name),
-                qPrintable(
-                    QStringLiteral("%1 and %2 are both \"%3\"").arg(owners.value(name), id, name)));
-            owners.insert(name, id);
-        }
-    }
-
-    // No visible text is empty or shows a table key ("camera.mode") in place of a text.
-    void everyLanguageIsComplete_data() {
-        QTest::addColumn<int>("model");
-        QTest::addColumn<int>("language");
-        for (int model : modelsWithDialogs(true)) {
-            for (int language = 1; language <= kLanguageCount; ++language)
-                QTest::addRow("model %d, language %d", model, language) << model << language;
-        }
-    }
-    void everyLanguageIsComplete() {
-        QFETCH(int, model);
-        QFETCH(int, language);
-        session().language = language;
-        session().chineseSystem = language == kLanguageChinese;
-        CameraMenuDialog dialog(m_test.services(), model);
-        dialog.show();
-        static const QRegularExpression tableKey(QStringLiteral("^[a-z]+\\.[a-z0-9_.]+$"));
-        QStringList texts;
-        for (const auto* label : dialog.findChildren<QLabel*>()) {
-            if (label->isVisible())
-                texts << label->text();
-        }
-        for (const auto* button : dialog.findChildren<QPushButton*>())
-            texts << button->text();
-        for (const auto* list : dialog.findChildren<QComboBox*>()) {
-            for (int index = 0; index < list->count(); ++index)
-                texts << list->itemText(index);
-        }
-        for (const QString& text : std::as_const(texts)) {
-            QVERIFY2(!text.trimmed().isEmpty(), "an empty text");
-            QVERIFY2(!tableKey.match(text).hasMatch(), qPrintable(text));
-        }
     }
 
     // Enter in a list or a field means Generate; the window stays open for the next card.
@@ -333,30 +218,6 @@ class TestConformance : public QObject {
         QTest::keyClick(field, Qt::Key_Return);
         QVERIFY(dialog.isVisible());
         QCOMPARE(m_card.file().size(), 60);
-    }
-
-    void escapeAndExitLeave_data() {
-        QTest::addColumn<int>("model");
-        QTest::addColumn<bool>("byExit");
-        for (int model : oneModelPerDialog()) {
-            QTest::addRow("model %d, Escape", model) << model << false;
-            QTest::addRow("model %d, Exit", model) << model << true;
-        }
-    }
-    void escapeAndExitLeave() {
-        QFETCH(int, model);
-        QFETCH(bool, byExit);
-        CameraMenuDialog dialog(m_test.services(), model);
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        folderField(dialog)->setText(m_card.path());
-        if (byExit)
-            dialog.control<QPushButton>(2)->click();
-        else
-            QTest::keyClick(&dialog, Qt::Key_Escape);
-        QVERIFY(!dialog.isVisible());
-        QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QVERIFY(m_card.file().isEmpty());
     }
 
     void missingFolderWritesNothing_data() { addModelRows(true); }

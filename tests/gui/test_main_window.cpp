@@ -176,10 +176,16 @@ class TestMainWindow : public QObject {
         QVERIFY(!window.isVisible());
     }
 
+    // The e-mail dialogs are still to come.
     void dialogsNotInThisVersionSayTheyAreMissing() {
+        int model = 1;
+        while (!modelInfo(model).smtpEnabled)
+            ++model;
+        session().model = model;
+        m_test.preferences.values.insert("model", model);
         MainWindow window(m_test.services());
         window.show();
-        window.findChild<QPushButton*>("1001")->click();
+        window.findChild<QPushButton*>("1002")->click();
         QCOMPARE(window.choice(), SetupChoice::None);
         QVERIFY(window.isVisible());
         QCOMPARE(

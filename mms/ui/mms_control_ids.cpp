@@ -1,0 +1,13 @@
+#include "mms/ui/mms_control_ids.h"
+
+RemoteHourIds remoteHourIds(MmsDialogKind kind) {
+    if (kind == MmsDialogKind::C140)
+        return {1083, 1084, 1061};
+    return {0, 1129, 1134};
+}
+
+QList<int> mmsExchangeOrder() {
+    using namespace MmsControl;
+    return {Account, Folder, Url,    Apn,   Password, Gateway,
+            Port,    Phone,  Second, Third, Email,    Pictures};
+}

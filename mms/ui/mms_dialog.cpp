@@ -1,0 +1,156 @@
+#include "mms/ui/mms_dialog.h"
+
+#include "app/session.h"
+#include "common/card_file.h"
+#include "common/ui/button_row.h"
+#include "common/ui/controls.h"
+#include "common/ui/folder_section.h"
+#include "mms/mms_fields.h"
+#include "mms/operator_lookup.h"
+#include "mms/ui/mms_control_ids.h"
+#include "mms/ui/mms_messages.h"
+#include "mms/ui/mode_section.h"
+#include "mms/ui/network_choice_section.h"
+#include "mms/ui/operator_fields_section.h"
+#include "mms/ui/pictures_section.h"
+#include "mms/ui/recipients_section.h"
+#include "mms/ui/remote_hour_section.h"
+#include "records/control_record.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+MmsDialog::MmsDialog(const Services& services, int model, QWidget* parent)
+    : SettingsDialog(services, model, parent), m_layout(mmsLayoutForModel(model)) {
+    m_form.folder = defaultCardFolder();
+
+    auto* group = new QGroupBox(this);
+    group->setObjectName(QString::number(MmsControl::Group));
+    const MmsSection::Context context{m_layout, m_form, exchange(),
+                                      [this] { return takeValues(Strictness::WhileTyping); },
+                                      [this](const Message& message) { showMessage(message); }};
+    // Built in reading order, which is also the Tab order.
+    m_mode = new ModeSection(group, context);
+    auto* pictures = new PicturesSection(group, context);
+    m_networkChoice = new NetworkChoiceSection(group, context);
+    auto* remoteHour = new RemoteHourSection(group, context, remoteHourIds(m_layout.kind));
+    m_operatorFields = new OperatorFieldsSection(group, context);
+    m_recipients = new RecipientsSection(group, context);
+    const QList<MmsSection*> sections{m_mode,     pictures,         m_networkChoice,
+                                      remoteHour, m_operatorFields, m_recipients};
+    auto* folder = new FolderSection(group, {MmsControl::FolderButton, MmsControl::Folder},
+                                     m_form.folder, exchange(), *services.folders);
+    auto* fields = new QVBoxLayout(group);
+    for (MmsSection* section : sections)
+        fields->addWidget(section);
+    fields->addWidget(folder);
+    auto* buttons = new ButtonRow(
+        this, {{MmsControl::Generate, "common.generate"}, {MmsControl::Exit, "common.exit"}});
+    auto* top = new QVBoxLayout(this);
+    top->addWidget(group);
+    top->addWidget(buttons);
+    top->setSizeConstraint(QLayout::SetFixedSize);
+
+    exchange().setOrder(mmsExchangeOrder());
+    exchangeData(false);
+    group->setTitle(uiText("mms.group"));
+    for (MmsSection* section : sections)
+        section->fillTexts();
+    folder->fillTexts();
+    buttons->fillTexts();
+    m_operatorFields->setLocked(true);
+    m_recipients->lockFurtherRecipients();
+
+    connect(m_mode, &ModeSection::modeChosen, this, &MmsDialog::onModeChosen);
+    connect(m_mode, &ModeSection::statusChosen, this, &MmsDialog::onStatusChosen);
+    connect(control<QPushButton>(MmsControl::Generate), &QPushButton::clicked, this,
+            &MmsDialog::generate);
+    connect(control<QPushButton>(MmsControl::Exit), &QPushButton::clicked, this,
+            &MmsDialog::reject);
+}
+
+bool MmsDialog::takeValues(Strictness strictness) {
+    return exchangeData(true, strictness) && m_recipients->checkPhoneLength();
+}
+
+bool MmsDialog::smsRulesInForce() const {
+    return smsRulesApply(m_layout, m_form.status);
+}
+
+void MmsDialog::onModeChosen() {
+    for (QString* text :
+         {&m_form.url, &m_form.apn, &m_form.gateway, &m_form.port, &m_form.account,
+          &m_form.password, &m_form.email, &m_form.phone1, &m_form.phone2, &m_form.phone3})
+        text->clear();
+    m_form.country = 0;
+    m_form.operatorIndex = 0;
+    const bool manual = m_form.mode == kManualMode;
+    if (manual) {
+        m_networkChoice->showOther();
+        m_chosenNetwork = kManualModeNetwork;
+    } else {
+        m_networkChoice->showDirectory();
+    }
+    m_operatorFields->showApnTypes();
+    m_operatorFields->setLocked(!manual || smsRulesInForce());
+    m_recipients->lockFurtherRecipients();
+    m_recipients->setEmailLocked(smsRulesInForce());
+    exchangeData(false);
+}
+
+void MmsDialog::onStatusChosen() {
+    if (smsRulesInForce()) {
+        // Nothing is cleared: what was typed stays, locked, and is still written.
+        m_operatorFields->setLocked(true);
+        m_recipients->setEmailLocked(true);
+        m_recipients->lockFurtherRecipients();
+        exchangeData(false);
+        return;
+    }
+    if (m_form.mode == kManualMode) {
+        m_operatorFields->setLocked(false);
+        m_recipients->lockFurtherRecipients();
+    }
+    m_recipients->setEmailLocked(false);
+    takeValues(Strictness::WhileTyping);
+}
+
+bool MmsDialog::refuseUnstorableText(const MmsForm& form) {
+    for (const MmsField& field : mmsFields()) {
+        if (!field.isText() || fitsTextRecord(form.*field.text))
+            continue;
+        const char* label = mmsFieldLabel(field, m_layout);
+        showMessage(textTooLongMessage(label ? uiText(label) : QStringLiteral("APN")));
+        for (auto* edit : findChildren<QLineEdit*>()) {
+            if (edit->property(kFieldKeyProperty).toString() == QLatin1String(field.key))
+                edit->setFocus();
+        }
+        return true;
+    }
+    return false;
+}
+
+void MmsDialog::generate() {
+    if (!takeValues(Strictness::BeforeWriting))
+        return;
+    // Auto mode's directory values go into the file only; the fields stay empty.
+    MmsForm form = m_form;
+    const ChosenNetwork network = lookUpOperator(form, m_chosenNetwork);
+    if (auto failure = checkMmsForm(m_layout, form)) {
+        showMessage(*failure);
+        return;
+    }
+    if (refuseUnstorableText(form))
+        return;
+    const QList<SetupRecord> records =
+        buildSetupRecords(m_layout, form, {session().cameraLanguage(), session().tvMode}, network);
+    if (auto failure = writeRecordFile(m_form.folder, QString::fromLatin1(kSetupFileName), records,
+                                       setupAddend(form.international != 0))) {
+        showMessage(*failure);
+        return;
+    }
+    m_chosenNetwork = network;
+    showMessage(mmsGeneratedMessage());
+}

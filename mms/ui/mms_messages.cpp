@@ -1,0 +1,17 @@
+#include "mms/ui/mms_messages.h"
+
+Message mmsGeneratedMessage() {
+    return {QStringLiteral("MMS configuration file (URL|APN|Gateway|Port ...) has been generated"),
+            QStringLiteral("MMS配置文件已生成")};
+}
+
+Message internationalPhoneNotice() {
+    return {QStringLiteral("Phone number will not be displayed in the camera setup menu"),
+            QStringLiteral("手机号码将不能在相机设置菜单显示")};
+}
+
+Message textTooLongMessage(const QString& fieldName) {
+    return {QStringLiteral("\"%1\" is too long for the camera to store. Please shorten it.")
+                .arg(fieldName),
+            QStringLiteral("“%1”太长，相机无法保存，请缩短。").arg(fieldName)};
+}

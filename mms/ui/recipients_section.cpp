@@ -1,0 +1,159 @@
+#include "mms/ui/recipients_section.h"
+
+#include "app/session.h"
+#include "common/oem_text.h"
+#include "common/ui/colours.h"
+#include "common/ui/controls.h"
+#include "mms/mms_rules.h"
+#include "mms/ui/mms_control_ids.h"
+#include "mms/ui/mms_messages.h"
+#include "records/record_file.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+const int kRecipientLabels[] = {MmsControl::PhoneLabel, MmsControl::EmailLabel,
+                                MmsControl::SecondLabel, MmsControl::ThirdLabel};
+const char* const kRecipientKeys[] = {"phone", "email", "recipient2", "recipient3"};
+
+// Whether the e-mail text, as the camera will store it, holds an "@".
+bool holdsAt(const QString& text) {
+    char buffer[kRecordSize] = {};
+    wideToOem(text, buffer, kRecordSize);
+    return QByteArray(buffer).contains('@');
+}
+} // namespace
+
+RecipientsSection::RecipientsSection(QWidget* parent, const Context& context)
+    : MmsSection(parent, context) {
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setColumnStretch(1, 1);
+    QLabel* phoneLabel = makeLabel(this, MmsControl::PhoneLabel);
+    QLineEdit* phone = makeTextEdit(this, MmsControl::Phone);
+    phoneLabel->setBuddy(phone);
+    tagField(phone, "phone");
+    // Phone No is checked against its limit when read, with its own message, rather than
+    // refused key by key, since the limit follows the phone type. Only a field that takes an
+    // e-mail address as well has a plain typing limit.
+    exchange().bindText(phone, &form().phone1, 0);
+    if (layout().phoneOrEmail)
+        phone->setMaxLength(phoneLengthLimit(layout(), false));
+    grid->addWidget(phoneLabel, 0, 0);
+    if (layout().phoneOrEmail) {
+        // The field takes an e-mail address as well, so it is as wide as the Email field; the
+        // phone type does not apply.
+        grid->addWidget(phone, 0, 1, 1, 2);
+    } else {
+        grid->addWidget(phone, 0, 1);
+        QComboBox* phoneType = addList(grid, 0, 1, 0, MmsControl::PhoneType, "phone-type");
+        connect(phoneType, &QComboBox::activated, this, &RecipientsSection::onPhoneTypeChosen);
+    }
+    addText(grid, 1, MmsControl::EmailLabel, MmsControl::Email, "email");
+    addText(grid, 2, MmsControl::SecondLabel, MmsControl::Second, "recipient2");
+    addText(grid, 3, MmsControl::ThirdLabel, MmsControl::Third, "recipient3");
+
+    connect(phone, &QLineEdit::textEdited, this, &RecipientsSection::onPhoneEdited);
+    connect(control<QLineEdit>(MmsControl::Email), &QLineEdit::textEdited, this,
+            &RecipientsSection::onEmailEdited);
+    connect(control<QLineEdit>(MmsControl::Second), &QLineEdit::textEdited, this,
+            &RecipientsSection::onSecondEdited);
+    connect(control<QLineEdit>(MmsControl::Third), &QLineEdit::textEdited, this,
+            [this] { takeValues(); });
+}
+
+void RecipientsSection::fillTexts() {
+    QStringList names;
+    for (size_t index = 0; index < std::size(kRecipientLabels); ++index) {
+        labelField(kRecipientLabels[index], kRecipientKeys[index]);
+        names << control<QLabel>(kRecipientLabels[index])->text();
+    }
+    // Fields that share a label text ("Phone or Email") are told apart for screen readers by
+    // their place among them.
+    for (size_t index = 0; index < std::size(kRecipientLabels); ++index) {
+        const QString& name = names.at(index);
+        if (names.count(name) < 2)
+            continue;
+        const auto place = names.mid(0, static_cast<qsizetype>(index) + 1).count(name);
+        control<QLabel>(kRecipientLabels[index])
+            ->buddy()
+            ->setAccessibleName(QStringLiteral("%1 %2").arg(name).arg(place));
+    }
+    if (!layout().phoneOrEmail) {
+        fillList(MmsControl::PhoneType, "phone-type");
+        control<QComboBox>(MmsControl::PhoneType)->setAccessibleName(uiText("mms.phone_type"));
+    }
+}
+
+bool RecipientsSection::checkPhoneLength() {
+    const int limit = phoneLengthLimit(layout(), form().international != 0);
+    auto* phone = control<QLineEdit>(MmsControl::Phone);
+    if (limit == 0 || phone->text().size() <= limit)
+        return true;
+    tell(phoneLengthMessage(limit));
+    phone->setFocus();
+    phone->selectAll();
+    return false;
+}
+
+void RecipientsSection::setEmailLocked(bool locked) {
+    setLocked(MmsControl::Email, locked);
+}
+
+void RecipientsSection::lockFurtherRecipients() {
+    setLocked(MmsControl::Second, true);
+    setLocked(MmsControl::Third, true);
+}
+
+void RecipientsSection::setLocked(int id, bool locked) {
+    setFieldLocked(control<QLineEdit>(id), locked);
+}
+
+void RecipientsSection::closeFurtherRecipients() {
+    form().phone2.clear();
+    form().phone3.clear();
+    lockFurtherRecipients();
+}
+
+void RecipientsSection::onPhoneEdited() {
+    takeValues();
+    const int limit = phoneLengthLimit(layout(), form().international != 0);
+    if (limit > 0 && form().phone1.size() > limit)
+        form().phone1.clear();
+    if (form().phone1.size() < kOpensNextRecipient)
+        closeFurtherRecipients();
+    else
+        setLocked(MmsControl::Second, false);
+    showValues();
+}
+
+void RecipientsSection::onEmailEdited() {
+    takeValues();
+    if (form().email.size() < kOpensNextRecipient) {
+        closeFurtherRecipients();
+        showValues();
+    } else if (layout().phoneOrEmail || holdsAt(form().email)) {
+        setLocked(MmsControl::Second, false);
+        showValues();
+    }
+}
+
+void RecipientsSection::onSecondEdited() {
+    takeValues();
+    if (thirdRecipientOpen(form().phone2)) {
+        setLocked(MmsControl::Third, false);
+    } else {
+        form().phone3.clear();
+        setLocked(MmsControl::Third, true);
+    }
+    showValues();
+}
+
+void RecipientsSection::onPhoneTypeChosen(int index) {
+    form().international = index;
+    if (index == 1)
+        tell(internationalPhoneNotice());
+}

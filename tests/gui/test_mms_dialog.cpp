@@ -1,0 +1,493 @@
+#include "app/session.h"
+#include "common/oem_text.h"
+#include "common/ui/colours.h"
+#include "fixtures/test_card.h"
+#include "fixtures/test_services.h"
+#include "fixtures/widget_actions.h"
+#include "fixtures/write_faults.h"
+#include "mms/mms_form.h"
+#include "mms/operator_directory.h"
+#include "mms/ui/mms_control_ids.h"
+#include "mms/ui/mms_dialog.h"
+#include "records/control_record.h"
+#include "records/record_file.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTest>
+
+namespace {
+namespace Id = MmsControl;
+
+constexpr int kB140M = 1;
+constexpr int kC140MG = 4;
+constexpr int kB140MG = 3;
+constexpr int kB270MG = 5;
+constexpr int kC380MG = 8;
+constexpr int kB381MG = 9;
+constexpr int kB381MG1080P = 17;
+constexpr int kC140MGPlus = 19;
+
+const QString kGenerated =
+    QStringLiteral("MMS configuration file (URL|APN|Gateway|Port ...) has been generated");
+} // namespace
+
+// The MMS dialogs as a user meets them: what Generate writes and refuses, and how the fields
+// open, lock and clear as the user types and chooses.
+class TestMmsDialog : public QObject {
+    Q_OBJECT
+
+    TestServices m_test;
+    TestCard m_card;
+
+    static QLineEdit* field(MmsDialog& dialog, int id) { return dialog.control<QLineEdit>(id); }
+    static QComboBox* list(MmsDialog& dialog, int id) { return dialog.control<QComboBox>(id); }
+    static QStringList entries(QComboBox* combo) {
+        QStringList texts;
+        for (int index = 0; index < combo->count(); ++index)
+            texts << combo->itemText(index);
+        return texts;
+    }
+
+    // Replaces a field's text by typing; an empty text is typed as deleting all.
+    static void enter(MmsDialog& dialog, int id, const QString& text) {
+        QLineEdit* edit = field(dialog, id);
+        if (text.isEmpty()) {
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        } else {
+            type(edit, text);
+        }
+    }
+
+    void generate(MmsDialog& dialog) {
+        field(dialog, Id::Folder)->setText(m_card.path());
+        dialog.control<QPushButton>(Id::Generate)->click();
+    }
+
+    // Record 0 of the setup.dat on the card, unscrambled.
+    QList<SetupRecord> writtenRecords() const {
+        const auto decoded = decodeRecordFile(m_card.file(QStringLiteral("setup.dat")), nullptr);
+        return decoded ? decoded->records : QList<SetupRecord>();
+    }
+
+    QString lastMessage() const {
+        return m_test.messages.texts.isEmpty() ? QString() : m_test.messages.texts.last();
+    }
+
+  private Q_SLOTS:
+    void init() {
+        session() = Session{};
+        m_test = TestServices{};
+        m_card.empty();
+    }
+
+    // Opening values of the B140MG in English, display mode 0, one phone number typed: the
+    // control record is stored as the camera's documentation shows it.
+    void openingValuesWriteTheKnownControlRecord() {
+        MmsDialog dialog(m_test.services(), kB140MG);
+        enter(dialog, Id::Phone, QStringLiteral("12345678"));
+        generate(dialog);
+        QCOMPARE(m_test.messages.texts, QStringList{kGenerated});
+        const QByteArray file = m_card.file(QStringLiteral("setup.dat"));
+        QCOMPARE(file.size(), 720);
+        const QByteArray expected = QByteArray::fromHex("EFDFFFFFFFDFFFFFFFFF6E") +
+                                    QByteArray(39, '\xff') +
+                                    QByteArray::fromHex("00000000000100000D0A");
+        QCOMPARE(file.left(60).toHex(' '), expected.toHex(' '));
+    }
+
+    // Generate's checks, each met once, in their order: every entry put right brings the next
+    // check's message, and the last one the file.
+    void generateChecksInOrder_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("English") << 2
+                                 << QStringList{"Phone & Email Error(0)",
+                                                "Phone No. Error(01)",
+                                                "Phone No. Error(02)",
+                                                "Phone No. Error(03)",
+                                                "Only numbers(+) are allowed phone number",
+                                                "Please re-check the phone number or email "
+                                                "address is entered correctly",
+                                                "Email Error(@)",
+                                                "Email Error(.)",
+                                                "URL Error(0)",
+                                                "APN Error(0)",
+                                                "GateWay Error(0)",
+                                                "Port Error(0)",
+                                                "GateWay Error(.)",
+                                                kGenerated,
+                                                "Phone No. Error(01)"};
+        QTest::newRow("Chinese")
+            << 1
+            << QStringList{"手机号码和Email错误(0)", "手机号码错误(01)",
+                           "手机号码错误(02)",       "手机号码错误(03)",
+                           "手机号码只允许数字(+)",  "请重新检查手机号码或者email地址是否输入正确",
+                           "Email 错误(@)",          "Email 错误(.)",
+                           "彩信网址错误(0)",        "APN 错误(0)",
+                           "彩信网关错误(0)",        "彩信端口错误(0)",
+                           "彩信网关错误(.)",        "MMS配置文件已生成",
+                           "请设置手机号码1"};
+    }
+    void generateChecksInOrder() {
+        QFETCH(int, language);
+        QFETCH(QStringList, messages);
+        session().language = language;
+        MmsDialog dialog(m_test.services(), kB140MG);
+        choose(list(dialog, Id::Mode), kManualMode);
+        qsizetype next = 0;
+        generate(dialog);
+        QCOMPARE(lastMessage(), messages.at(0));
+        QStringList expectedSoFar{messages.at(0)};
+        const QList<QList<std::pair<int, QString>>> rounds{
+            {{Id::Phone, "1234"}},
+            {{Id::Phone, "12345678"}, {Id::Second, "1234"}},
+            {{Id::Second, "12345"}, {Id::Third, "1234"}},
+            {{Id::Third, ""}, {Id::Phone, "+2345678"}},
+            {{Id::Phone, "12345678"}, {Id::Second, "12a45"}},
+            {{Id::Second, "ranger@x"}, {Id::Email, "ranger"}},
+            {{Id::Email, "ranger@home"}},
+            {{Id::Email, "a@home.net"}},
+            {{Id::Url, "http://mms.x/"}},
+            {{Id::Apn, "mms"}},
+            {{Id::Gateway, "10"}},
+            {{Id::Port, "80"}},
+            {{Id::Gateway, "10.0.0.1"}},
+            // An hour for SMS remote control needs Phone No, also when an address is given.
+            {{Id::Phone, ""}},
+        };
+        for (const auto& round : rounds) {
+            for (const auto& [id, text] : round)
+                enter(dialog, id, text);
+            if (round.first().first == Id::Phone && round.first().second.isEmpty()) {
+                choose(list(dialog, remoteHourIds(dialog.layout().kind).list), 5);
+                enter(dialog, Id::Email, QStringLiteral("a@home.net"));
+            }
+            generate(dialog);
+            expectedSoFar << messages.at(++next);
+        }
+        QCOMPARE(m_test.messages.texts, expectedSoFar);
+    }
+
+    // "SMS" turns the dialog into a phone-only form on the SMS models only, and writes the
+    // code the camera knows for it.
+    void smsChoice_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<bool>("phoneOnly");
+        QTest::addColumn<int>("code");
+        QTest::newRow("B140MG") << kB140MG << 3 << true << 3;
+        QTest::newRow("B270MG, SMS third") << kB270MG << 2 << true << 3;
+        QTest::newRow("C140MG") << kC140MG << 2 << true << 2;
+        QTest::newRow("B381MG") << kB381MG << 3 << false << 3;
+        QTest::newRow("C380MG") << kC380MG << 2 << false << 2;
+    }
+    void smsChoice() {
+        QFETCH(int, model);
+        QFETCH(int, position);
+        QFETCH(bool, phoneOnly);
+        QFETCH(int, code);
+        MmsDialog dialog(m_test.services(), model);
+        QCOMPARE(entries(list(dialog, Id::Status)).at(position), QStringLiteral("SMS"));
+        choose(list(dialog, Id::Status), position);
+        QCOMPARE(field(dialog, Id::Email)->isReadOnly(), phoneOnly);
+        QVERIFY(field(dialog, Id::Url)->isReadOnly());
+        // A "+" in front of a domestic number is refused by the phone-only checks alone.
+        enter(dialog, Id::Phone, QStringLiteral("+2345678"));
+        generate(dialog);
+        QCOMPARE(lastMessage(), QStringLiteral("Only numbers(+) are allowed phone number"));
+        enter(dialog, Id::Phone, QStringLiteral("12345678"));
+        generate(dialog);
+        QCOMPARE(lastMessage(), kGenerated);
+        const SetupRecord control = writtenRecords().value(0);
+        QCOMPARE(int(control[0]), code);
+        QCOMPARE(int(control[1]), position + 1);
+        // Back to VGA: Email takes typing again.
+        choose(list(dialog, Id::Status), 1);
+        QVERIFY(!field(dialog, Id::Email)->isReadOnly());
+    }
+
+    // Outside the phone-only form the e-mail checks apply: the B381MG's "SMS" is a choice like
+    // any other.
+    void smsOnOtherModelsChecksEmail() {
+        MmsDialog dialog(m_test.services(), kB381MG);
+        choose(list(dialog, Id::Status), 3);
+        enter(dialog, Id::Email, QStringLiteral("ranger"));
+        generate(dialog);
+        QCOMPARE(lastMessage(), QStringLiteral("Email Error(@)"));
+    }
+
+    // Each further recipient opens once the one before it could be an address, and closes,
+    // emptied, when that is shortened again.
+    void recipientsOpenAndClose() {
+        MmsDialog dialog(m_test.services(), kB140MG);
+        QLineEdit* second = field(dialog, Id::Second);
+        QLineEdit* third = field(dialog, Id::Third);
+        QVERIFY(second->isReadOnly() && third->isReadOnly());
+        enter(dialog, Id::Phone, QStringLiteral("1234"));
+        QVERIFY(second->isReadOnly());
+        enter(dialog, Id::Phone, QStringLiteral("12345"));
+        QVERIFY(!second->isReadOnly());
+        enter(dialog, Id::Second, QStringLiteral("23456"));
+        QVERIFY(!third->isReadOnly());
+        enter(dialog, Id::Third, QStringLiteral("34567"));
+        QTest::keyClick(second, Qt::Key_Backspace);
+        QVERIFY(third->isReadOnly());
+        QCOMPARE(third->text(), QString());
+        enter(dialog, Id::Third, QStringLiteral("typed while locked"));
+        QCOMPARE(third->text(), QString());
+        QTest::keyClick(field(dialog, Id::Phone), Qt::Key_Backspace);
+        QVERIFY(second->isReadOnly());
+        QCOMPARE(second->text(), QString());
+    }
+
+    void emailOpensTheSecondRecipient_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("email");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("an address") << kB140MG << "a@b.c" << true;
+        QTest::newRow("no @") << kB140MG << "abcde" << false;
+        QTest::newRow("four characters") << kB140MG << "a@bc" << false;
+        QTest::newRow("B381MG-1080P, no @") << kB381MG1080P << "12345" << true;
+    }
+    void emailOpensTheSecondRecipient() {
+        QFETCH(int, model);
+        QFETCH(QString, email);
+        QFETCH(bool, opens);
+        MmsDialog dialog(m_test.services(), model);
+        enter(dialog, Id::Email, email);
+        QCOMPARE(!field(dialog, Id::Second)->isReadOnly(), opens);
+    }
+
+    // Phone No takes up to the model's limit for the phone type; one more character shows the
+    // limit and empties the field. The shortest number Generate accepts has five digits.
+    void phoneLength_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("phoneType");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("B140M, domestic") << kB140M << 0 << 11;
+        QTest::newRow("B140MG, international") << kB140MG << 1 << 32;
+        QTest::newRow("C140MG, domestic") << kC140MG << 0 << 12;
+        QTest::newRow("C140MG PLUS, international") << kC140MGPlus << 1 << 32;
+    }
+    void phoneLength() {
+        QFETCH(int, model);
+        QFETCH(int, phoneType);
+        QFETCH(int, limit);
+        MmsDialog dialog(m_test.services(), model);
+        choose(list(dialog, Id::PhoneType), phoneType);
+        m_test.messages.texts.clear();
+        const QString longest(limit, QLatin1Char('7'));
+        enter(dialog, Id::Phone, longest);
+        QCOMPARE(m_test.messages.texts, QStringList());
+        QCOMPARE(field(dialog, Id::Phone)->text(), longest);
+        generate(dialog);
+        QCOMPARE(lastMessage(), kGenerated);
+        QCOMPARE(recordText(writtenRecords().value(5)), longest);
+
+        m_test.messages.texts.clear();
+        QTest::keyClicks(field(dialog, Id::Phone), QStringLiteral("7"));
+        QCOMPARE(
+            m_test.messages.texts,
+            QStringList{QStringLiteral("The max allowable number of digits phone %1!").arg(limit)});
+        QCOMPARE(field(dialog, Id::Phone)->text(), QString());
+
+        enter(dialog, Id::Phone, QStringLiteral("1234"));
+        generate(dialog);
+        QCOMPARE(lastMessage(), QStringLiteral("Phone No. Error(01)"));
+        enter(dialog, Id::Phone, QStringLiteral("12345"));
+        generate(dialog);
+        QCOMPARE(lastMessage(), kGenerated);
+    }
+
+    // The B381MG-1080P's first field takes a phone number or an e-mail address, 40 characters
+    // at most, and has no phone type.
+    void phoneOrEmailFirstField() {
+        MmsDialog dialog(m_test.services(), kB381MG1080P);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.control<QLabel>(Id::PhoneLabel)->text(), QStringLiteral("Phone or Email"));
+        QCOMPARE(dialog.control<QLabel>(Id::EmailLabel)->text(), QStringLiteral("Phone or Email"));
+        QVERIFY(!list(dialog, Id::PhoneType) || !list(dialog, Id::PhoneType)->isVisible());
+        QCOMPARE(field(dialog, Id::Phone)->width(), field(dialog, Id::Email)->width());
+
+        enter(dialog, Id::Phone, QString(41, QLatin1Char('1')));
+        QCOMPARE(field(dialog, Id::Phone)->text(), QString(40, QLatin1Char('1')));
+        QVERIFY(m_test.messages.texts.isEmpty());
+
+        enter(dialog, Id::Phone, QStringLiteral("123 456"));
+        generate(dialog);
+        QCOMPARE(lastMessage(), QStringLiteral("Please re-check the phone number or email "
+                                               "address is entered correctly"));
+        // Addresses in both fields, and an hour for SMS remote control: accepted.
+        enter(dialog, Id::Phone, QStringLiteral("ranger@example.com"));
+        enter(dialog, Id::Email, QStringLiteral("warden@example"));
+        choose(list(dialog, remoteHourIds(dialog.layout().kind).list), 5);
+        generate(dialog);
+        QCOMPARE(lastMessage(), kGenerated);
+        QCOMPARE(recordText(writtenRecords().value(5)), QStringLiteral("ranger@example.com"));
+    }
+
+    // A switch of MMS Mode empties every text, and offers the lists of the new mode.
+    void modeSwitchClearsAndRefills() {
+        MmsDialog dialog(m_test.services(), kC140MG);
+        enter(dialog, Id::Phone, QStringLiteral("12345678"));
+        enter(dialog, Id::Email, QStringLiteral("ranger@example.com"));
+        choose(list(dialog, Id::Country), 3);
+        choose(list(dialog, Id::Mode), kManualMode);
+        QCOMPARE(entries(list(dialog, Id::Country)), QStringList{"Other"});
+        QCOMPARE(entries(list(dialog, Id::Operator)), QStringList{"Other"});
+        QCOMPARE(entries(list(dialog, Id::ApnType)), (QStringList{"APN", "CSD"}));
+        for (int id : {Id::Phone, Id::Email})
+            QCOMPARE(field(dialog, id)->text(), QString());
+        for (int id : {Id::Url, Id::Apn, Id::Gateway, Id::Port, Id::Account, Id::Password})
+            QVERIFY(!field(dialog, id)->isReadOnly());
+        enter(dialog, Id::Url, QStringLiteral("http://mms.example/"));
+        enter(dialog, Id::Password, QStringLiteral("secret"));
+        enter(dialog, Id::Phone, QStringLiteral("12345678"));
+
+        choose(list(dialog, Id::Mode), kAutoMode);
+        for (int id : {Id::Url, Id::Password, Id::Phone})
+            QCOMPARE(field(dialog, id)->text(), QString());
+        for (int id : {Id::Url, Id::Apn, Id::Gateway, Id::Port, Id::Account, Id::Password})
+            QVERIFY(field(dialog, id)->isReadOnly());
+        QCOMPARE(list(dialog, Id::Country)->count(), kCountryCount);
+        QCOMPARE(list(dialog, Id::Country)->currentIndex(), 0);
+        QCOMPARE(entries(list(dialog, Id::Operator)),
+                 (QStringList{"China Mobile", "China Unicom"}));
+        QCOMPARE(entries(list(dialog, Id::ApnType)), QStringList{"APN"});
+    }
+
+    // In the phone-only form a switch of mode keeps the network fields and Email locked.
+    void phoneOnlyFormSurvivesModeSwitches() {
+        MmsDialog dialog(m_test.services(), kC140MGPlus);
+        choose(list(dialog, Id::Mode), kManualMode);
+        choose(list(dialog, Id::Status), 2);
+        choose(list(dialog, Id::Mode), kAutoMode);
+        choose(list(dialog, Id::Mode), kManualMode);
+        QVERIFY(field(dialog, Id::Url)->isReadOnly());
+        QVERIFY(field(dialog, Id::Password)->isReadOnly());
+        QVERIFY(field(dialog, Id::Email)->isReadOnly());
+        QVERIFY(!field(dialog, Id::Phone)->isReadOnly());
+    }
+
+    // Under Chinese, China's operators carry their Chinese names wherever the list is filled;
+    // the file still names them by index.
+    void chineseOperatorNames() {
+        session().language = kLanguageChinese;
+        const QStringList chinese{QStringLiteral("中国移动"), QStringLiteral("中国联通")};
+        MmsDialog dialog(m_test.services(), kC140MG);
+        QCOMPARE(entries(list(dialog, Id::Operator)), chinese);
+        choose(list(dialog, Id::Country), 2);
+        QCOMPARE(list(dialog, Id::Operator)->count(), 4);
+        choose(list(dialog, Id::Country), 0);
+        QCOMPARE(entries(list(dialog, Id::Operator)), chinese);
+        choose(list(dialog, Id::Mode), kManualMode);
+        choose(list(dialog, Id::Mode), kAutoMode);
+        QCOMPARE(entries(list(dialog, Id::Operator)), chinese);
+
+        choose(list(dialog, Id::Operator), 1);
+        enter(dialog, Id::Phone, QStringLiteral("13800138000"));
+        generate(dialog);
+        QCOMPARE(lastMessage(), QStringLiteral("MMS配置文件已生成"));
+        const QList<SetupRecord> records = writtenRecords();
+        QCOMPARE(int(records.value(0)[8]), 0);
+        QCOMPARE(int(records.value(0)[9]), 1);
+        QCOMPARE(recordText(records.value(1)), mmsOperatorParams(0, 1).url);
+        // The directory's values went into the file only.
+        QCOMPARE(field(dialog, Id::Url)->text(), QString());
+    }
+
+    void picturesAbove99BecomeUnlimited() {
+        MmsDialog dialog(m_test.services(), kB140MG);
+        enter(dialog, Id::Pictures, QStringLiteral("120"));
+        QCOMPARE(m_test.messages.texts.value(0),
+                 QStringLiteral("Please enter an integer between 0 and 99!"));
+        QCOMPARE(field(dialog, Id::Pictures)->text(), QStringLiteral("0"));
+        enter(dialog, Id::Pictures, QStringLiteral("99"));
+        enter(dialog, Id::Phone, QStringLiteral("12345678"));
+        generate(dialog);
+        QCOMPARE(int(writtenRecords().value(0)[3]), 9);
+        QCOMPARE(int(writtenRecords().value(0)[4]), 9);
+    }
+
+    // International: the user is told the camera's menu will not show the number, and the
+    // file's checksum carries the addend the camera expects for it.
+    void internationalPhoneType() {
+        MmsDialog dialog(m_test.services(), kB140MG);
+        choose(list(dialog, Id::PhoneType), 1);
+        QCOMPARE(m_test.messages.texts,
+                 QStringList{"Phone number will not be displayed in the camera setup menu"});
+        enter(dialog, Id::Phone, QStringLiteral("+4912345678"));
+        generate(dialog);
+        QCOMPARE(lastMessage(), kGenerated);
+        const auto decoded = decodeRecordFile(m_card.file(QStringLiteral("setup.dat")), nullptr);
+        QVERIFY(decoded);
+        QCOMPARE(int(decoded->records.value(0)[7]), 1);
+        QCOMPARE(decoded->storedChecksum, quint16(decoded->computedChecksum + 0x55));
+    }
+
+    // The password is not shown while typed, unless the user asks.
+    void passwordIsMaskedUntilShown() {
+        MmsDialog dialog(m_test.services(), kC140MG);
+        QLineEdit* password = field(dialog, Id::Password);
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        auto* show = dialog.control<QCheckBox>(Id::ShowPassword);
+        QVERIFY(show && show->focusPolicy() & Qt::TabFocus);
+        QCOMPARE(show->accessibleName(), QStringLiteral("Show password"));
+        show->click();
+        QCOMPARE(password->echoMode(), QLineEdit::Normal);
+        show->click();
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+    }
+
+    // A text whose stored form would not fit its record would reach the camera empty: refused.
+    void unstorableTextIsRefused() {
+        // A Chinese system's code page stores two bytes for each Chinese character.
+        setOemCodePage("GBK");
+        const auto restore = qScopeGuard([] { setOemCodePage("IBM437"); });
+        MmsDialog dialog(m_test.services(), kB140MG);
+        choose(list(dialog, Id::Mode), kManualMode);
+        enter(dialog, Id::Phone, QStringLiteral("12345678"));
+        enter(dialog, Id::Url, QStringLiteral("http://mms.example/"));
+        enter(dialog, Id::Apn, QStringLiteral("mms"));
+        enter(dialog, Id::Gateway, QStringLiteral("10.0.0.1"));
+        enter(dialog, Id::Port, QStringLiteral("80"));
+        // Thirty Chinese characters: within the field's limit, but 60 bytes in GBK.
+        QLineEdit* account = field(dialog, Id::Account);
+        for (int count = 0; count < 30; ++count)
+            QTest::sendKeyEvent(QTest::Press, account, Qt::Key_unknown, QString(QChar(0x4e2d)),
+                                Qt::NoModifier);
+        QCOMPARE(account->text().size(), 30);
+        generate(dialog);
+        QVERIFY2(lastMessage().contains(QStringLiteral("too long")), qPrintable(lastMessage()));
+        QVERIFY(m_card.file(QStringLiteral("setup.dat")).isEmpty());
+    }
+
+    // A card that takes no more bytes: the engine's reason, no success, the old file kept.
+    void aRefusedWriteKeepsTheOldFile() {
+        const QByteArray old = QByteArray::fromHex("ffffffff");
+        {
+            QFile file(QDir(m_card.path()).filePath(QStringLiteral("setup.dat")));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+        }
+        MmsDialog dialog(m_test.services(), kC140MG);
+        enter(dialog, Id::Phone, QStringLiteral("12345678"));
+        {
+            const FileSizeLimit limit(100);
+            generate(dialog);
+        }
+        QCOMPARE(m_test.messages.texts.size(), 1);
+        QVERIFY2(lastMessage().contains(QStringLiteral("could not be written")),
+                 qPrintable(lastMessage()));
+        QCOMPARE(m_card.file(QStringLiteral("setup.dat")), old);
+    }
+};
+
+QTEST_MAIN(TestMmsDialog)
+#include "test_mms_dialog.moc"
