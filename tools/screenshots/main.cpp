@@ -1,13 +1,15 @@
-// Renders the main window and each camera dialog in English, German and Chinese into PNG files,
-// with the focus on the first list so that the focus frame shows too.
+// Renders the main window, each camera dialog and the MMS dialogs in English, German and Chinese
+// into PNG files, with the focus on the first list so that the focus frame shows too.
 
 #include "app/session.h"
 #include "app/ui/main_window.h"
 #include "camera/ui/camera_menu_dialog.h"
 #include "fixtures/fixed_clock.h"
 #include "fixtures/memory_preference_store.h"
+#include "mms/ui/mms_dialog.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 
 namespace {
@@ -62,6 +64,24 @@ int main(int argc, char* argv[]) {
             CameraMenuDialog dialog(services, model);
             save(dialog, target.filePath(QStringLiteral("camera-%1-%2.png")
                                              .arg(QLatin1String(name), QLatin1String(suffix))));
+        }
+        // The MMS dialog, its extended variant and the model whose first field takes a phone
+        // number or an e-mail address, each in Auto and in Manual mode.
+        const std::pair<int, const char*> mmsDialogs[] = {
+            {3, "standard"}, {4, "extended"}, {17, "phone-or-email"}};
+        for (const auto& [model, name] : mmsDialogs) {
+            session().model = model;
+            for (const int mode : {0, 1}) {
+                MmsDialog dialog(services, model);
+                auto* modeList = dialog.findChild<QComboBox*>(QStringLiteral("1041"));
+                modeList->setCurrentIndex(mode);
+                Q_EMIT modeList->activated(mode);
+                save(dialog, target.filePath(QStringLiteral("mms-%1-%2-%3.png")
+                                                 .arg(QLatin1String(name),
+                                                      mode == 0 ? QStringLiteral("auto")
+                                                                : QStringLiteral("manual"),
+                                                      QLatin1String(suffix))));
+            }
         }
     }
     return 0;
