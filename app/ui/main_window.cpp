@@ -5,7 +5,6 @@
 #include "app/program_settings.h"
 #include "app/session.h"
 #include "app/ui/about_dialog.h"
-#include "app/ui/settings_dialog_factory.h"
 #include "common/text_table.h"
 #include "common/ui/colours.h"
 #include "common/ui/program_icon.h"
@@ -161,10 +160,6 @@ void MainWindow::onModelChosen(int position) {
 }
 
 void MainWindow::finishWith(SetupChoice choice) {
-    if (!settingsDialogAvailable(choice, session().model)) {
-        m_services.messages->show(local("common.no_display_dialog"));
-        return;
-    }
     m_choice = choice;
     QDialog::accept();
 }

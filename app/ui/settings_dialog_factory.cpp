@@ -3,16 +3,18 @@
 #include "app/catalogue.h"
 #include "camera/ui/camera_menu_dialog.h"
 #include "mms/ui/mms_dialog.h"
+#include "smtp/ui/smtp_dialog.h"
 
 bool settingsDialogAvailable(SetupChoice choice, int model) {
-    // Every model has its camera dialog and, where it has the module, its MMS dialog; the
-    // e-mail dialogs are still to come.
+    // Every model has its camera dialog and, where it has the module, its MMS and its e-mail
+    // dialog.
     switch (choice) {
     case SetupChoice::Camera:
         return true;
     case SetupChoice::Mms:
         return modelInfo(model).mmsEnabled;
     case SetupChoice::Smtp:
+        return modelInfo(model).smtpEnabled;
     case SetupChoice::None:
         return false;
     }
@@ -25,5 +27,7 @@ std::unique_ptr<QDialog> createSettingsDialog(SetupChoice choice, int model,
         return nullptr;
     if (choice == SetupChoice::Mms)
         return std::make_unique<MmsDialog>(services, model);
+    if (choice == SetupChoice::Smtp)
+        return std::make_unique<SmtpDialog>(services, model);
     return std::make_unique<CameraMenuDialog>(services, model);
 }

@@ -19,6 +19,9 @@ FolderSection::FolderSection(QWidget* parent, Ids ids, QString& folder, DataExch
     tagField(field, "folder");
     row->addWidget(field, 1);
     exchange.bindText(field, &m_folder, 0);
+    // A folder typed by hand is the folder at once: a later reload of the fields (a rule's
+    // correction, a mode switch) must not put the old one back.
+    connect(field, &QLineEdit::textEdited, this, [this](const QString& text) { m_folder = text; });
     connect(select, &QPushButton::clicked, this, &FolderSection::selectFolder);
 }
 

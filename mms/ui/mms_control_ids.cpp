@@ -2,8 +2,8 @@
 
 RemoteHourIds remoteHourIds(MmsDialogKind kind) {
     if (kind == MmsDialogKind::C140)
-        return {1083, 1084, 1061};
-    return {0, 1129, 1134};
+        return {1083, 1084, 1061, MmsControl::HourUnit, "mms.hour"};
+    return {0, 1129, 1134, MmsControl::HourUnit, "mms.hour"};
 }
 
 QList<int> mmsExchangeOrder() {

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "app/catalogue.h"
+#include "records/ui/mode_section.h"
+#include "records/ui/network_choice_section.h"
+#include "records/ui/pictures_section.h"
+#include "records/ui/remote_hour_section.h"
 
 #include <QList>
 
@@ -49,12 +53,14 @@ inline constexpr int Exit = 2;
 } // namespace MmsControl
 
 // The SMS remote-control row of a dialog variant.
-struct RemoteHourIds {
-    int frame = 0; // 0: the row has no frame of its own
-    int label = 0;
-    int list = 0;
-};
 RemoteHourIds remoteHourIds(MmsDialogKind kind);
+inline constexpr ModeSection::Ids kMmsModeIds{MmsControl::ModeLabel, MmsControl::Mode,
+                                              MmsControl::StatusLabel, MmsControl::Status};
+inline constexpr NetworkChoiceSection::Ids kMmsNetworkIds{
+    MmsControl::CountryLabel, MmsControl::Country, MmsControl::OperatorLabel, MmsControl::Operator};
+inline constexpr PicturesSection::Ids kMmsPicturesIds{
+    MmsControl::PicturesLabel, MmsControl::Pictures, MmsControl::PicturesNote,
+    "mms.note_unlimited"};
 
 // The order in which the fields are read and shown.
 QList<int> mmsExchangeOrder();

@@ -9,16 +9,12 @@
 #include "mms/operator_lookup.h"
 #include "mms/ui/mms_control_ids.h"
 #include "mms/ui/mms_messages.h"
-#include "mms/ui/mode_section.h"
-#include "mms/ui/network_choice_section.h"
 #include "mms/ui/operator_fields_section.h"
-#include "mms/ui/pictures_section.h"
 #include "mms/ui/recipients_section.h"
-#include "mms/ui/remote_hour_section.h"
 #include "records/control_record.h"
+#include "records/ui/unstorable_text.h"
 
 #include <QGroupBox>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -32,18 +28,19 @@ MmsDialog::MmsDialog(const Services& services, int model, QWidget* parent)
                                       [this] { return takeValues(Strictness::WhileTyping); },
                                       [this](const Message& message) { showMessage(message); }};
     // Built in reading order, which is also the Tab order.
-    m_mode = new ModeSection(group, context);
-    auto* pictures = new PicturesSection(group, context);
-    m_networkChoice = new NetworkChoiceSection(group, context);
-    auto* remoteHour = new RemoteHourSection(group, context, remoteHourIds(m_layout.kind));
+    m_mode = new ModeSection(group, formContext(context), kMmsModeIds);
+    auto* pictures = new PicturesSection(group, formContext(context), kMmsPicturesIds);
+    m_networkChoice = new NetworkChoiceSection(group, formContext(context), kMmsNetworkIds);
+    auto* remoteHour =
+        new RemoteHourSection(group, formContext(context), remoteHourIds(m_layout.kind));
     m_operatorFields = new OperatorFieldsSection(group, context);
     m_recipients = new RecipientsSection(group, context);
-    const QList<MmsSection*> sections{m_mode,     pictures,         m_networkChoice,
-                                      remoteHour, m_operatorFields, m_recipients};
+    const QList<FormSection*> sections{m_mode,     pictures,         m_networkChoice,
+                                       remoteHour, m_operatorFields, m_recipients};
     auto* folder = new FolderSection(group, {MmsControl::FolderButton, MmsControl::Folder},
                                      m_form.folder, exchange(), *services.folders);
     auto* fields = new QVBoxLayout(group);
-    for (MmsSection* section : sections)
+    for (FormSection* section : sections)
         fields->addWidget(section);
     fields->addWidget(folder);
     auto* buttons = new ButtonRow(
@@ -56,7 +53,7 @@ MmsDialog::MmsDialog(const Services& services, int model, QWidget* parent)
     exchange().setOrder(mmsExchangeOrder());
     exchangeData(false);
     group->setTitle(uiText("mms.group"));
-    for (MmsSection* section : sections)
+    for (FormSection* section : sections)
         section->fillTexts();
     folder->fillTexts();
     buttons->fillTexts();
@@ -117,21 +114,6 @@ void MmsDialog::onStatusChosen() {
     takeValues(Strictness::WhileTyping);
 }
 
-bool MmsDialog::refuseUnstorableText(const MmsForm& form) {
-    for (const MmsField& field : mmsFields()) {
-        if (!field.isText() || fitsTextRecord(form.*field.text))
-            continue;
-        const char* label = mmsFieldLabel(field, m_layout);
-        showMessage(textTooLongMessage(label ? uiText(label) : QStringLiteral("APN")));
-        for (auto* edit : findChildren<QLineEdit*>()) {
-            if (edit->property(kFieldKeyProperty).toString() == QLatin1String(field.key))
-                edit->setFocus();
-        }
-        return true;
-    }
-    return false;
-}
-
 void MmsDialog::generate() {
     if (!takeValues(Strictness::BeforeWriting))
         return;
@@ -142,7 +124,11 @@ void MmsDialog::generate() {
         showMessage(*failure);
         return;
     }
-    if (refuseUnstorableText(form))
+    const std::function<QString(const MmsField&)> nameOf = [this](const MmsField& field) {
+        const char* label = mmsFieldLabel(field, m_layout);
+        return label ? uiText(label) : QStringLiteral("APN");
+    };
+    if (refuseUnstorableText(*this, mmsFields(), form, nameOf))
         return;
     const QList<SetupRecord> records =
         buildSetupRecords(m_layout, form, {session().cameraLanguage(), session().tvMode}, network);

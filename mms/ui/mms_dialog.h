@@ -30,8 +30,6 @@ class MmsDialog : public SettingsDialog {
     bool smsRulesInForce() const;
     void onModeChosen();
     void onStatusChosen();
-    // A text whose stored form would lose its bytes is refused before anything is written.
-    bool refuseUnstorableText(const MmsForm& form);
 
     MmsLayout m_layout;
     MmsForm m_form;

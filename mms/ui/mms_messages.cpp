@@ -9,9 +9,3 @@ Message internationalPhoneNotice() {
     return {QStringLiteral("Phone number will not be displayed in the camera setup menu"),
             QStringLiteral("手机号码将不能在相机设置菜单显示")};
 }
-
-Message textTooLongMessage(const QString& fieldName) {
-    return {QStringLiteral("\"%1\" is too long for the camera to store. Please shorten it.")
-                .arg(fieldName),
-            QStringLiteral("“%1”太长，相机无法保存，请缩短。").arg(fieldName)};
-}

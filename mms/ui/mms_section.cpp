@@ -2,62 +2,25 @@
 
 #include "app/session.h"
 #include "common/ui/controls.h"
-
-#include <QComboBox>
-#include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
+#include "records/ui/form_fields_of.h"
 
 const MmsField& mmsField(const char* key) {
-    for (const MmsField& field : mmsFields()) {
-        if (qstrcmp(field.key, key) == 0)
-            return field;
-    }
-    qFatal("no MMS field %s", key);
+    return fieldByKey(mmsFields(), key);
+}
+
+FormFields mmsFormFields(const MmsLayout& layout, MmsForm& form) {
+    return formFieldsOf<MmsForm, MmsLayout>(
+        mmsFields(), layout, form,
+        [&layout, &form](const MmsField& field) {
+            return mmsFieldOptions(field, layout, session().language, form.country);
+        },
+        [&layout](const MmsField& field) { return uiText(mmsFieldLabel(field, layout)); });
+}
+
+FormSection::Context formContext(const MmsSection::Context& context) {
+    return {mmsFormFields(context.layout, context.form), context.exchange, context.takeValues,
+            context.showMessage};
 }
 
 MmsSection::MmsSection(QWidget* parent, const Context& context)
-    : QWidget(parent), m_context(context) {}
-
-QComboBox* MmsSection::addList(QGridLayout* grid, int row, int column, int labelId, int listId,
-                               const char* key) {
-    QComboBox* list = makeCombo(this, listId);
-    tagField(list, key);
-    if (labelId != 0) {
-        QLabel* label = makeLabel(this, labelId);
-        label->setBuddy(list);
-        grid->addWidget(label, row, column);
-    }
-    grid->addWidget(list, row, column + 1);
-    return list;
-}
-
-QLineEdit* MmsSection::addText(QGridLayout* grid, int row, int labelId, int editId,
-                               const char* key) {
-    QLabel* label = makeLabel(this, labelId);
-    QLineEdit* edit = makeTextEdit(this, editId);
-    label->setBuddy(edit);
-    grid->addWidget(label, row, 0);
-    grid->addWidget(edit, row, 1, 1, 2);
-    bindText(edit, key);
-    return edit;
-}
-
-void MmsSection::bindText(QLineEdit* edit, const char* key) {
-    const MmsField& field = mmsField(key);
-    tagField(edit, key);
-    const int limit = field.textLimit(layout(), form());
-    edit->setMaxLength(limit);
-    m_context.exchange.bindText(edit, &(form().*field.text), limit);
-}
-
-void MmsSection::fillList(int listId, const char* key) const {
-    const MmsField& field = mmsField(key);
-    setComboItems(control<QComboBox>(listId),
-                  mmsFieldOptions(field, layout(), session().language, form().country),
-                  form().*field.number);
-}
-
-void MmsSection::labelField(int labelId, const char* key) const {
-    setLabelText(control<QLabel>(labelId), uiText(mmsFieldLabel(mmsField(key), layout())));
-}
+    : FormSection(parent, formContext(context)), m_layout(context.layout), m_form(context.form) {}

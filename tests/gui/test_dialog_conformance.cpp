@@ -5,6 +5,7 @@
 #include "fixtures/test_services.h"
 #include "fixtures/widget_actions.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QPushButton>
@@ -12,7 +13,8 @@
 
 // What every settings dialog owes its users, checked the same way for every dialog the main
 // window opens, for every model: Tab follows reading order, every control has a name of its
-// own for screen readers, no text is missing in any language, and Escape, Exit and Enter on
+// own for screen readers, no text is missing in any language (in every network mode), and
+// Escape, Exit and Enter on
 // Exit leave without writing. What each form writes is checked by its own suite.
 class TestDialogConformance : public QObject {
     Q_OBJECT
@@ -85,8 +87,17 @@ class TestDialogConformance : public QObject {
         session().language = language;
         session().chineseSystem = language == kLanguageChinese;
         const auto dialog = open(choice, model);
-        const QString problem = missingTextProblem(*dialog);
+        QString problem = missingTextProblem(*dialog);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        // The network dialogs show other rows in Manual mode than in Auto mode.
+        if (auto* mode = qobject_cast<QComboBox*>(fieldControl(*dialog, QStringLiteral("mode")))) {
+            for (int entry = 0; entry < mode->count(); ++entry) {
+                choose(mode, entry);
+                problem = missingTextProblem(*dialog);
+                QVERIFY2(problem.isEmpty(),
+                         qPrintable(QStringLiteral("mode %1: %2").arg(entry).arg(problem)));
+            }
+        }
     }
 
     // Leaving never writes: Escape, a click on Exit, and Enter while Exit has the focus.

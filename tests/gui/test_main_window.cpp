@@ -177,7 +177,7 @@ class TestMainWindow : public QObject {
     }
 
     // The e-mail dialogs are still to come.
-    void dialogsNotInThisVersionSayTheyAreMissing() {
+    void smtpSetupOpensTheEmailDialog() {
         int model = 1;
         while (!modelInfo(model).smtpEnabled)
             ++model;
@@ -186,11 +186,8 @@ class TestMainWindow : public QObject {
         MainWindow window(m_test.services());
         window.show();
         window.findChild<QPushButton*>("1002")->click();
-        QCOMPARE(window.choice(), SetupChoice::None);
-        QVERIFY(window.isVisible());
-        QCOMPARE(
-            m_test.messages.texts,
-            QStringList{"This settings window is not available in this version of the program."});
+        QCOMPARE(window.choice(), SetupChoice::Smtp);
+        QVERIFY(m_test.messages.texts.isEmpty());
     }
 
     void everyControlIsNamedAndReachableWithTab() {

@@ -24,9 +24,9 @@
 #include <QTest>
 
 // What both MMS dialogs owe their users besides what all dialogs do (test_dialog_conformance),
-// for every model they serve: no text missing in Manual mode either, Enter in a field
-// generates and keeps the window, a missing folder is refused with nothing written, and each
-// setting written from the window is the byte the command line writes for it.
+// for every model they serve: Enter in a field generates and keeps the window, a missing
+// folder is refused with nothing written, and each setting written from the window is the
+// byte the command line writes for it.
 class TestMmsConformance : public QObject {
     Q_OBJECT
 
@@ -169,29 +169,6 @@ class TestMmsConformance : public QObject {
     void init() {
         startAfresh(m_test);
         QVERIFY(m_card.empty());
-    }
-
-    // No visible text is empty or shows a table key in place of a text, in either mode.
-    void everyLanguageIsComplete_data() {
-        QTest::addColumn<int>("model");
-        QTest::addColumn<int>("language");
-        for (int model : modelsWithDialogs()) {
-            for (int language = 1; language <= kLanguageCount; ++language)
-                QTest::addRow("model %d, language %d", model, language) << model << language;
-        }
-    }
-    void everyLanguageIsComplete() {
-        QFETCH(int, model);
-        QFETCH(int, language);
-        session().language = language;
-        session().chineseSystem = language == kLanguageChinese;
-        MmsDialog dialog(m_test.services(), model);
-        dialog.show();
-        for (const int mode : {kAutoMode, kManualMode}) {
-            choose(dialog.control<QComboBox>(MmsControl::Mode), mode);
-            const QString problem = missingTextProblem(dialog);
-            QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        }
     }
 
     void enterInAFieldGenerates_data() {

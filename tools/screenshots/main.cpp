@@ -1,16 +1,18 @@
-// Renders the main window, each camera dialog and the MMS dialogs in English, German and Chinese
-// into PNG files, with the focus on the first list so that the focus frame shows too.
+// Renders the main window, each camera dialog and the MMS and e-mail dialogs in English, German
+// and Chinese into PNG files, with the focus on the first list so that the focus frame shows too.
 
 #include "app/session.h"
 #include "app/ui/main_window.h"
+#include "app/ui/settings_dialog_factory.h"
 #include "camera/ui/camera_menu_dialog.h"
+#include "common/ui/controls.h"
 #include "fixtures/fixed_clock.h"
 #include "fixtures/memory_preference_store.h"
-#include "mms/ui/mms_dialog.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <tuple>
 
 namespace {
 class SilentMessages : public MessageSink {
@@ -67,20 +69,30 @@ int main(int argc, char* argv[]) {
         }
         // The MMS dialog, its extended variant and the model whose first field takes a phone
         // number or an e-mail address, each in Auto and in Manual mode.
-        const std::pair<int, const char*> mmsDialogs[] = {
-            {3, "standard"}, {4, "extended"}, {17, "phone-or-email"}};
-        for (const auto& [model, name] : mmsDialogs) {
+        // The MMS dialog, its extended variant and the model whose first field takes a phone
+        // number or an e-mail address; the compact and the full e-mail dialog. Each in Auto and
+        // in Manual mode.
+        const std::tuple<SetupChoice, int, const char*> networkDialogs[] = {
+            {SetupChoice::Mms, 3, "mms-standard"},
+            {SetupChoice::Mms, 4, "mms-extended"},
+            {SetupChoice::Mms, 17, "mms-phone-or-email"},
+            {SetupChoice::Smtp, 3, "smtp-compact"},
+            {SetupChoice::Smtp, 4, "smtp-full"}};
+        for (const auto& [choice, model, name] : networkDialogs) {
             session().model = model;
             for (const int mode : {0, 1}) {
-                MmsDialog dialog(services, model);
-                auto* modeList = dialog.findChild<QComboBox*>(QStringLiteral("1041"));
-                modeList->setCurrentIndex(mode);
-                Q_EMIT modeList->activated(mode);
-                save(dialog, target.filePath(QStringLiteral("mms-%1-%2-%3.png")
-                                                 .arg(QLatin1String(name),
-                                                      mode == 0 ? QStringLiteral("auto")
-                                                                : QStringLiteral("manual"),
-                                                      QLatin1String(suffix))));
+                const auto dialog = createSettingsDialog(choice, model, services);
+                for (QComboBox* list : dialog->findChildren<QComboBox*>()) {
+                    if (list->property(kFieldKeyProperty).toString() == QLatin1String("mode")) {
+                        list->setCurrentIndex(mode);
+                        Q_EMIT list->activated(mode);
+                    }
+                }
+                save(*dialog, target.filePath(QStringLiteral("%1-%2-%3.png")
+                                                  .arg(QLatin1String(name),
+                                                       mode == 0 ? QStringLiteral("auto")
+                                                                 : QStringLiteral("manual"),
+                                                       QLatin1String(suffix))));
             }
         }
     }

@@ -1,4 +1,4 @@
-#include "mms/ui/remote_hour_section.h"
+#include "records/ui/remote_hour_section.h"
 
 #include "common/ui/controls.h"
 
@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 RemoteHourSection::RemoteHourSection(QWidget* parent, const Context& context, RemoteHourIds ids)
-    : MmsSection(parent, context), m_ids(ids) {
+    : FormSection(parent, context), m_ids(ids) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     QWidget* holder = this;
@@ -25,16 +25,16 @@ RemoteHourSection::RemoteHourSection(QWidget* parent, const Context& context, Re
     else
         holder->setLayout(grid);
     QComboBox* list = addList(grid, 0, 0, ids.label, ids.list, "remote-hour");
-    grid->addWidget(makeLabel(this, MmsControl::HourUnit), 0, 2);
+    grid->addWidget(makeLabel(this, ids.unit), 0, 2);
     grid->setColumnStretch(3, 1);
     connect(list, &QComboBox::activated, this, [this](int index) {
-        form().remoteHour = index;
+        number("remote-hour") = index;
         takeValues();
     });
 }
 
 void RemoteHourSection::fillTexts() {
     labelField(m_ids.label, "remote-hour");
-    control<QLabel>(MmsControl::HourUnit)->setText(uiText("mms.hour"));
+    control<QLabel>(m_ids.unit)->setText(uiText(m_ids.unitText));
     fillList(m_ids.list, "remote-hour");
 }

@@ -1,0 +1,54 @@
+#include "records/ui/network_choice_section.h"
+
+#include "app/session.h"
+#include "common/ui/controls.h"
+#include "mms/operator_directory.h"
+#include "records/control_record.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+
+NetworkChoiceSection::NetworkChoiceSection(QWidget* parent, const Context& context, Ids ids)
+    : FormSection(parent, context), m_ids(ids) {
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    QComboBox* country = addList(grid, 0, 0, ids.countryLabel, ids.country, "country");
+    QComboBox* network = addList(grid, 0, 2, ids.operatorLabel, ids.operatorList, "operator");
+    connect(country, &QComboBox::activated, this, &NetworkChoiceSection::onCountryChosen);
+    connect(network, &QComboBox::activated, this, [this](int index) {
+        if (!manual())
+            number("operator") = index;
+        takeValues();
+    });
+}
+
+bool NetworkChoiceSection::manual() const {
+    return number("mode") == kManualMode;
+}
+
+void NetworkChoiceSection::fillTexts() {
+    labelField(m_ids.countryLabel, "country");
+    labelField(m_ids.operatorLabel, "operator");
+    showDirectory();
+}
+
+void NetworkChoiceSection::showDirectory() {
+    fillList(m_ids.country, "country");
+    fillList(m_ids.operatorList, "operator");
+}
+
+void NetworkChoiceSection::showOther() {
+    const QStringList other{otherEntryName(session().language)};
+    setComboItems(control<QComboBox>(m_ids.country), other, 0);
+    setComboItems(control<QComboBox>(m_ids.operatorList), other, 0);
+}
+
+void NetworkChoiceSection::onCountryChosen(int index) {
+    // In Manual mode the list holds only "Other", which chooses nothing.
+    if (!manual()) {
+        number("country") = index;
+        number("operator") = 0;
+        fillList(m_ids.operatorList, "operator");
+    }
+    showValues();
+}

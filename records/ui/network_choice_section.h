@@ -1,0 +1,28 @@
+#pragma once
+
+#include "records/ui/form_section.h"
+
+// Country and operator of the operator directory. In Auto mode they choose the network values
+// Generate writes; in Manual mode each list holds the single entry "Other".
+class NetworkChoiceSection : public FormSection {
+    Q_OBJECT
+  public:
+    struct Ids {
+        int countryLabel;
+        int country;
+        int operatorLabel;
+        int operatorList;
+    };
+    NetworkChoiceSection(QWidget* parent, const Context& context, Ids ids);
+    void fillTexts() override;
+
+    // The directory's countries with the form's country chosen, and that country's operators.
+    void showDirectory();
+    void showOther();
+
+  private:
+    void onCountryChosen(int index);
+    bool manual() const;
+
+    Ids m_ids;
+};

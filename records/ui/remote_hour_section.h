@@ -1,0 +1,23 @@
+#pragma once
+
+#include "records/ui/form_section.h"
+
+// The SMS remote-control row of a dialog.
+struct RemoteHourIds {
+    int frame = 0; // 0: the row has no frame of its own
+    int label = 0;
+    int list = 0;
+    int unit = 0;
+    const char* unitText = nullptr; // text key of the "Hour" unit
+};
+
+// The hour at which the camera takes commands by SMS, or Off.
+class RemoteHourSection : public FormSection {
+    Q_OBJECT
+  public:
+    RemoteHourSection(QWidget* parent, const Context& context, RemoteHourIds ids);
+    void fillTexts() override;
+
+  private:
+    RemoteHourIds m_ids;
+};

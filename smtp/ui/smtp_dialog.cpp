@@ -1,0 +1,125 @@
+#include "smtp/ui/smtp_dialog.h"
+
+#include "app/session.h"
+#include "common/card_file.h"
+#include "common/ui/button_row.h"
+#include "common/ui/controls.h"
+#include "common/ui/folder_section.h"
+#include "records/control_record.h"
+#include "records/ui/unstorable_text.h"
+#include "smtp/smtp_fields.h"
+#include "smtp/ui/smtp_control_ids.h"
+#include "smtp/ui/smtp_form_fields.h"
+#include "smtp/ui/text_group_section.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+Message smtpGeneratedMessage() {
+    return {QStringLiteral("SMTP configuration file has been generated"),
+            QStringLiteral("SMTP配置文件已生成")};
+}
+} // namespace
+
+SmtpDialog::SmtpDialog(const Services& services, int model, QWidget* parent)
+    : SettingsDialog(services, model, parent), m_layout(smtpLayoutForModel(model)) {
+    m_form.folder = defaultCardFolder();
+    const SmtpVariantIds ids = smtpVariantIds(m_layout.kind);
+    const FormSection::Context context{smtpFormFields(m_layout, m_form), exchange(),
+                                       [this] { return exchangeData(true); },
+                                       [this](const Message& message) { showMessage(message); }};
+    using namespace SmtpControl;
+    using Row = TextGroupSection::Row;
+    // Built in reading order, which is also the Tab order.
+    auto* mode = new ModeSection(this, context, ids.mode);
+    auto* pictures = new PicturesSection(this, context, kSmtpPicturesIds);
+    m_networkChoice = new NetworkChoiceSection(this, context, kSmtpNetworkIds);
+    auto* remoteHour = new RemoteHourSection(this, context, ids.remoteHour);
+    m_gprs = new TextGroupSection(
+        this, context, ids.gprsGroup, "smtp.gprs_setting",
+        {Row{ApnLabel, Apn, "apn"}, Row{AccountLabel, Account, "account"},
+         Row{GprsPasswordLabel, GprsPassword, "gprs-password", ShowGprsPassword}});
+    auto* sender = new TextGroupSection(
+        this, context, SenderGroup, "smtp.sender",
+        {Row{ServerLabel, Server, "server"}, Row{PortLabel, Port, "port"},
+         Row{SenderLabel, Sender, "sender"},
+         Row{SenderPasswordLabel, SenderPassword, "sender-password", ShowSenderPassword}});
+    auto* recipient = new TextGroupSection(this, context, RecipientGroup, "smtp.recipients",
+                                           {Row{RecipientLabel, Recipient, "recipient"}});
+    auto* sms = new TextGroupSection(this, context, ids.smsGroup, "smtp.sms",
+                                     {Row{ids.phoneLabel, ids.phone, "phone"}});
+    const QList<FormSection*> sections{mode,   pictures, m_networkChoice, remoteHour,
+                                       m_gprs, sender,   recipient,       sms};
+    auto* folder = new FolderSection(this, {FolderButton, Folder}, m_form.folder, exchange(),
+                                     *services.folders);
+    auto* buttons =
+        new ButtonRow(this, {{Generate, "common.generate"}, {SmtpControl::Exit, "common.exit"}});
+    auto* top = new QVBoxLayout(this);
+    for (FormSection* section : sections)
+        top->addWidget(section);
+    top->addWidget(folder);
+    top->addWidget(buttons);
+    top->setSizeConstraint(QLayout::SetFixedSize);
+
+    exchange().setOrder(smtpExchangeOrder(m_layout.kind));
+    exchangeData(false);
+    for (FormSection* section : sections)
+        section->fillTexts();
+    folder->fillTexts();
+    buttons->fillTexts();
+    m_gprs->setLocked(true);
+
+    connect(mode, &ModeSection::modeChosen, this, &SmtpDialog::onModeChosen);
+    // A typed folder is taken at once, so that a list choice that shows the values again does
+    // not put the old folder back.
+    connect(control<QLineEdit>(Folder), &QLineEdit::textEdited, this,
+            [this] { exchangeData(true); });
+    connect(control<QPushButton>(Generate), &QPushButton::clicked, this, &SmtpDialog::generate);
+    connect(control<QPushButton>(SmtpControl::Exit), &QPushButton::clicked, this,
+            &SmtpDialog::reject);
+}
+
+void SmtpDialog::onModeChosen() {
+    // A new mode starts the network and mail values afresh; the phone number, the picture
+    // count and the folder stay.
+    exchangeData(true);
+    for (QString* text :
+         {&m_form.recipientEmail, &m_form.senderEmail, &m_form.senderPassword, &m_form.smtpServer,
+          &m_form.smtpPort, &m_form.gprsPassword, &m_form.account, &m_form.apn})
+        text->clear();
+    m_form.country = 0;
+    m_form.operatorIndex = 0;
+    const bool manual = m_form.mode == kManualMode;
+    if (manual)
+        m_networkChoice->showOther();
+    else
+        m_networkChoice->showDirectory();
+    m_gprs->setLocked(!manual);
+    exchangeData(false);
+}
+
+void SmtpDialog::generate() {
+    if (!exchangeData(true, Strictness::BeforeWriting))
+        return;
+    // Auto mode's directory values go into the file only; the fields stay empty.
+    const SmtpForm form = withGprsFromOperator(m_form);
+    if (auto failure = checkSmtpForm(m_layout, form)) {
+        showMessage(*failure);
+        return;
+    }
+    const std::function<QString(const SmtpField&)> nameOf = [](const SmtpField& field) {
+        return uiText(field.label);
+    };
+    if (refuseUnstorableText(*this, smtpFields(), form, nameOf))
+        return;
+    const QList<SetupRecord> records =
+        buildSmtpRecords(m_layout.header, form, session().cameraLanguage());
+    if (auto failure = writeRecordFile(m_form.folder, QString::fromLatin1(kSmtpFileName), records,
+                                       kSmtpAddend)) {
+        showMessage(*failure);
+        return;
+    }
+    showMessage(smtpGeneratedMessage());
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "records/ui/form_section.h"
+#include "smtp/smtp_fields.h"
+
+// The e-mail form's fields as the shared sections reach them.
+FormFields smtpFormFields(const SmtpLayout& layout, SmtpForm& form);
