@@ -13,9 +13,11 @@
 #include <QContextMenuEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #ifdef Q_OS_WIN
@@ -62,6 +64,13 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     m_smtp->setObjectName(QStringLiteral("1002"));
     m_update = new QPushButton(this);
     m_update->setObjectName(QStringLiteral("1076"));
+    // Few users find the About box in the right-click menu or the Windows system menu; this
+    // button (last in the Tab order) and F1 open it too, by keyboard as well as by mouse.
+    m_about = new QPushButton(QStringLiteral("?"), this);
+    m_about->setObjectName(QStringLiteral("1204"));
+    m_about->setAutoDefault(false);
+    const int aboutSide = m_about->sizeHint().height();
+    m_about->setFixedWidth(aboutSide);
 
     auto* lists = etchedFrame(this);
     auto* listGrid = new QGridLayout(lists);
@@ -80,7 +89,13 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     layout->addWidget(lists);
     layout->addWidget(buttons);
     layout->addWidget(m_update);
-    layout->addWidget(m_version);
+    // The version stays centred under the window: the "?" button on its right is balanced by
+    // an equally wide space on its left.
+    auto* bottomRow = new QHBoxLayout;
+    bottomRow->addSpacing(aboutSide);
+    bottomRow->addWidget(m_version, 1);
+    bottomRow->addWidget(m_about);
+    layout->addLayout(bottomRow);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     SetLabels();
@@ -102,6 +117,9 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     connect(m_mms, &QPushButton::clicked, this, [this] { finishWith(SetupChoice::Mms); });
     connect(m_smtp, &QPushButton::clicked, this, [this] { finishWith(SetupChoice::Smtp); });
     connect(m_update, &QPushButton::clicked, this, &MainWindow::openUpdatePage);
+    connect(m_about, &QPushButton::clicked, this, &MainWindow::showAbout);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            &MainWindow::showAbout);
 }
 
 QString MainWindow::versionLine(int language) {
@@ -126,6 +144,8 @@ void MainWindow::SetLabels() {
     m_languages->setAccessibleName(m_languageLabel->text());
     m_models->setAccessibleName(m_modelLabel->text());
     m_version->setAccessibleName(m_version->text());
+    m_about->setAccessibleName(local("main.about"));
+    m_about->setToolTip(local("main.about") + QStringLiteral(" (F1)"));
 }
 
 void MainWindow::fillLanguageList() {

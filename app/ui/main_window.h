@@ -11,8 +11,9 @@ class QPushButton;
 // Which settings dialog the user asked for when the main window closed.
 enum class SetupChoice { None, Camera, Mms, Smtp };
 
-// The main window: language and model, the three set-up buttons, the update link and the
-// program version. Its state lives in the process-wide values; it only shows and changes them.
+// The main window: language and model, the three set-up buttons, the update link, the
+// program version and the "?" button that, like F1, opens the About box. Its state lives in the
+// process-wide values; it only shows and changes them.
 class MainWindow : public QDialog {
     Q_OBJECT
   public:
@@ -51,4 +52,5 @@ class MainWindow : public QDialog {
     QPushButton* m_mms;
     QPushButton* m_smtp;
     QPushButton* m_update;
+    QPushButton* m_about;
 };

@@ -2,6 +2,8 @@
 #include "app/session.h"
 #include "app/ui/about_dialog.h"
 #include "app/ui/main_window.h"
+#include "common/languages.h"
+#include "fixtures/dialog_checks.h"
 #include "fixtures/test_services.h"
 #include "fixtures/widget_actions.h"
 #include "fixtures/widget_queries.h"
@@ -19,6 +21,8 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
     TestServices m_test;
+
+    enum class AboutWay { F1, F1FromSetupButton, TabAndSpace, Click };
 
   private Q_SLOTS:
     void init() {
@@ -196,7 +200,7 @@ class TestMainWindow : public QObject {
         MainWindow window(m_test.services());
         window.show();
         const QStringList reached = tabOrder(&window);
-        QCOMPARE(reached, (QStringList{"1080", "1081", "1000", "1001", "1002", "1076"}));
+        QCOMPARE(reached, (QStringList{"1080", "1081", "1000", "1001", "1002", "1076", "1204"}));
         for (const QString& id : reached)
             QVERIFY2(!accessibleName(window.findChild<QWidget*>(id)).isEmpty(), qPrintable(id));
     }
@@ -225,6 +229,108 @@ class TestMainWindow : public QObject {
         QApplication::sendEvent(&window, &event);
         QCOMPARE(entries, QStringList{"CopyRight"});
         QCOMPARE(aboutTitle, QString("About Setup"));
+    }
+
+    void aboutBoxOpensByKeyboardAndByTheQuestionMarkButton_data() {
+        QTest::addColumn<int>("way");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("aboutTitle");
+        QTest::newRow("F1") << int(AboutWay::F1) << 2 << "About Setup";
+        QTest::newRow("F1 from a set-up button")
+            << int(AboutWay::F1FromSetupButton) << 3 << "Über das Programm";
+        QTest::newRow("Tab to ? and Space") << int(AboutWay::TabAndSpace) << 2 << "About Setup";
+        QTest::newRow("click on ?") << int(AboutWay::Click) << 10 << "バージョン情報";
+    }
+    void aboutBoxOpensByKeyboardAndByTheQuestionMarkButton() {
+        QFETCH(int, way);
+        QFETCH(int, language);
+        QFETCH(QString, aboutTitle);
+        session().language = language;
+        MainWindow window(m_test.services());
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto* about = window.findChild<QPushButton*>("1204");
+
+        QString title;
+        bool modal = false;
+        // Closes the About box once its modal loop runs. Scoped to this test, so a way that
+        // opens nothing leaves no timer behind to close something later.
+        QTimer closer;
+        closer.setSingleShot(true);
+        connect(&closer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            title = box->windowTitle();
+            modal = box->isModal() && box->parentWidget() == &window;
+            box->accept();
+        });
+        closer.start(0);
+        switch (AboutWay(way)) {
+        case AboutWay::F1:
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+            break;
+        case AboutWay::F1FromSetupButton:
+            window.findChild<QPushButton*>("1000")->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+            break;
+        case AboutWay::TabAndSpace:
+            for (int step = 0; step < 10 && QApplication::focusWidget() != about; ++step)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), about);
+            QTest::keyClick(about, Qt::Key_Space);
+            break;
+        case AboutWay::Click:
+            QTest::mouseClick(about, Qt::LeftButton);
+            break;
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(title, aboutTitle);
+        QVERIFY(modal);
+        // The main window stays open and undecided behind the About box.
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.choice(), SetupChoice::None);
+    }
+
+    void questionMarkButtonIsNamedInEveryLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("German") << 3 << "Über dieses Programm";
+        QTest::newRow("Japanese") << 10 << "このプログラムについて";
+        QTest::newRow("Russian") << 15 << "О программе";
+    }
+    void questionMarkButtonIsNamedInEveryLanguage() {
+        QFETCH(int, language);
+        QFETCH(QString, name);
+        MainWindow window(m_test.services());
+        // Relabelled on a language change, not only when the window opens.
+        QCOMPARE(window.findChild<QPushButton*>("1204")->accessibleName(),
+                 QString("About this program"));
+        choose(window.findChild<QComboBox*>("1080"), languageListPosition(language, false));
+        auto* about = window.findChild<QPushButton*>("1204");
+        QCOMPARE(about->accessibleName(), name);
+        QVERIFY2(about->toolTip().startsWith(name), qPrintable(about->toolTip()));
+        QVERIFY(about->toolTip().contains("F1"));
+    }
+
+    // The main window follows the same rules as every settings dialog, in every language.
+    void mainWindowConformsInEveryLanguage_data() {
+        QTest::addColumn<int>("language");
+        for (int language = 1; language <= kLanguageCount; ++language)
+            QTest::addRow("language %d", language) << language;
+    }
+    void mainWindowConformsInEveryLanguage() {
+        QFETCH(int, language);
+        session().language = language;
+        m_test.preferences.values.insert("model", 4);
+        m_test.preferences.values.insert("UpdateUrl", "https://example.org/updates");
+        MainWindow window(m_test.services());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (const QString& problem :
+             {tabOrderProblem(window), namingProblem(window), missingTextProblem(window)})
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     void aboutBoxShowsTheConfiguredWebSite() {

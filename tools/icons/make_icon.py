@@ -1,13 +1,24 @@
 #!/usr/bin/env python3
-"""Draws the program icon (a trail camera: body, lens and motion sensor) as res/icons/velltarn.png.
+"""Draws the program icon (a trail camera: body, lens and motion sensor).
 
-Run by hand when the icon changes; the PNG is committed."""
+Writes res/icons/velltarn.png (64 px, the window icon built into the program) and the icons the
+installed program needs: the freedesktop hicolor sizes, the Windows .ico and the macOS .icns,
+all under packaging/. Run by hand when the icon changes; the files are committed, so building
+needs no image tool."""
 import math
 import pathlib
 import struct
 import zlib
 
 SIZE = 64
+HICOLOR_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
+WINDOWS_SIZES = (16, 24, 32, 48, 64, 128, 256)
+# Apple's icon types that hold a PNG of the given size.
+MACOS_TYPES = ((16, b"icp4"), (32, b"icp5"), (64, b"icp6"), (128, b"ic07"), (256, b"ic08"))
+# Samples per axis for each pixel of a scaled icon, so edges are smoothed instead of jagged.
+SAMPLES = 8
+APP_ID = "org.velltarn.Setup"
+
 BODY = (62, 92, 54, 255)
 BODY_EDGE = (34, 52, 30, 255)
 LENS = (20, 24, 28, 255)
@@ -16,8 +27,8 @@ SENSOR = (236, 236, 220, 255)
 CLEAR = (0, 0, 0, 0)
 
 
-def pixel(x, y):
-    cx, cy = x + 0.5, y + 0.5
+def colour_at(cx, cy):
+    """The colour at a point of the drawing, in units of the 64 px icon."""
     inside = 8 <= cx <= 56 and 4 <= cy <= 60
     corner = min(abs(cx - 8), abs(cx - 56)) < 6 and min(abs(cy - 4), abs(cy - 60)) < 6
     if corner:
@@ -38,6 +49,29 @@ def pixel(x, y):
     return BODY
 
 
+def pixel(x, y):
+    return colour_at(x + 0.5, y + 0.5)
+
+
+def smoothed_pixel(x, y, size):
+    """Averages SAMPLES x SAMPLES points of the pixel, weighting colour by coverage so the
+    transparent outside does not darken the edges."""
+    scale = SIZE / size
+    red = green = blue = alpha = 0
+    for sy in range(SAMPLES):
+        for sx in range(SAMPLES):
+            r, g, b, a = colour_at((x + (sx + 0.5) / SAMPLES) * scale,
+                                   (y + (sy + 0.5) / SAMPLES) * scale)
+            red += r * a
+            green += g * a
+            blue += b * a
+            alpha += a
+    if alpha == 0:
+        return CLEAR
+    count = SAMPLES * SAMPLES
+    return (round(red / alpha), round(green / alpha), round(blue / alpha), round(alpha / count))
+
+
 def png(width, height, rows):
     def chunk(kind, data):
         body = kind + data
@@ -49,10 +83,44 @@ def png(width, height, rows):
             chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
+def smoothed_png(size):
+    return png(size, size, [[smoothed_pixel(x, y, size) for x in range(size)]
+                            for y in range(size)])
+
+
+def ico(images):
+    """A Windows icon holding one PNG per size (read by Windows Vista and later)."""
+    header = struct.pack("<HHH", 0, 1, len(images))
+    offset = len(header) + 16 * len(images)
+    directory = b""
+    for size, data in images:
+        # A width or height of 256 is stored as 0.
+        directory += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(data),
+                                 offset)
+        offset += len(data)
+    return header + directory + b"".join(data for _, data in images)
+
+
+def icns(images):
+    """A macOS icon: a list of typed entries, each holding a PNG."""
+    body = b"".join(kind + struct.pack(">I", 8 + len(data)) + data for kind, data in images)
+    return b"icns" + struct.pack(">I", 8 + len(body)) + body
+
+
 def main():
+    root = pathlib.Path(__file__).resolve().parents[2]
     rows = [[pixel(x, y) for x in range(SIZE)] for y in range(SIZE)]
-    target = pathlib.Path(__file__).resolve().parents[2] / "res" / "icons" / "velltarn.png"
-    target.write_bytes(png(SIZE, SIZE, rows))
+    (root / "res" / "icons" / "velltarn.png").write_bytes(png(SIZE, SIZE, rows))
+
+    rendered = {size: smoothed_png(size) for size in sorted(set(HICOLOR_SIZES + WINDOWS_SIZES))}
+    for size in HICOLOR_SIZES:
+        folder = root / "packaging" / "icons" / "hicolor" / f"{size}x{size}" / "apps"
+        folder.mkdir(parents=True, exist_ok=True)
+        (folder / f"{APP_ID}.png").write_bytes(rendered[size])
+    (root / "packaging" / "windows" / "velltarn.ico").write_bytes(
+        ico([(size, rendered[size]) for size in WINDOWS_SIZES]))
+    (root / "packaging" / "macos" / "velltarn.icns").write_bytes(
+        icns([(kind, rendered[size]) for size, kind in MACOS_TYPES]))
 
 
 if __name__ == "__main__":
