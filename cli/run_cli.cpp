@@ -1,5 +1,6 @@
 #include "cli/run_cli.h"
 
+#include "cli/cards_command.h"
 #include "cli/console.h"
 #include "cli/menu_command.h"
 #include "cli/mms_command.h"
@@ -22,6 +23,7 @@ const QList<std::pair<QString, Command>>& commands() {
         {QStringLiteral("inspect"), runInspectCommand},
         {QStringLiteral("models"), runModelsCommand},
         {QStringLiteral("operators"), runOperatorsCommand},
+        {QStringLiteral("cards"), runCardsCommand},
     };
     return table;
 }

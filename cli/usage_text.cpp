@@ -18,13 +18,15 @@ const QString kCommands = QStringLiteral(
     "  velltarn inspect PATH... [--model M] [--json] [--show-secrets]\n"
     "  velltarn models [--json]\n"
     "  velltarn operators (--mms | --gprs) [--language L] [--json] [--show-secrets]\n"
+    "  velltarn cards [--json]\n"
     "  velltarn --version | --help | COMMAND --help\n");
 
 const QString kCommonOptions = QStringLiteral(
-    "M: model number 1..19 or its name (\"Vel C140MG\"). L: camera language 1..15\n"
-    "(1 Chinese, 2 English, 3 German, ...). T: display-mode value. Language and display\n"
-    "mode default to the stored preferences of the set-up program; --config FILE uses the\n"
-    "preferences in that INI file instead.\n");
+    "DIR: the card folder; \"card\" means the one card in the card readers (a folder named\n"
+    "card is ./card). M: model number 1..19 or its name (\"Vel C140MG\"). L: camera language\n"
+    "1..15 (1 Chinese, 2 English, 3 German, ...). T: display-mode value. Language and\n"
+    "display mode default to the stored preferences of the set-up program; --config FILE\n"
+    "uses the preferences in that INI file instead.\n");
 
 const QString kExitCodes = QStringLiteral(
     "Exit codes: 0 written, 1 the dialog's Generate check refused the values (its message\n"
@@ -134,6 +136,14 @@ QString commandUsage(const QString& command) {
                               "(--mms) or e-mail (--gprs)\ndialogs, with the values Auto mode "
                               "writes. Names in language L; passwords are\nmasked unless "
                               "--show-secrets.\n\n") +
+               kCommands;
+    if (command == QLatin1String("cards"))
+        return QStringLiteral(
+                   "velltarn cards: the memory cards in the computer's card readers: FAT-formatted "
+                   "or\nremovable, mounted and writable. One line per card with its folder and the "
+                   "name a\nfile manager shows; \"no card found\" when there is none (exit code 0 "
+                   "either way).\n--json prints an array of {path, name, label, bytes}. When "
+                   "exactly one card is\npresent, --out card writes to it.\n\n") +
                kCommands;
     return QStringLiteral("velltarn models: the models, their dialogs and image and video "
                           "sizes.\n\n") +

@@ -1,5 +1,6 @@
 #include "cli/write_request.h"
 
+#include "cli/cards_command.h"
 #include "cli/command_line.h"
 #include "cli/console.h"
 #include "cli/option_values.h"
@@ -24,7 +25,13 @@ Outcome readWriteRequest(const QCommandLineParser& parser, const QString& comman
     }
     if (auto failure = readModel(parser.value(option::model), request.model))
         return failure;
-    request.folder = pathArgument(parser.value(option::out));
+    const QString out = parser.value(option::out);
+    if (out == kCardOutValue) {
+        if (auto failure = oneCardFolder(presentCards(SystemVolumeSource()), request.folder))
+            return failure;
+    } else {
+        request.folder = pathArgument(out);
+    }
 
     const bool languageGiven = parser.isSet(option::language);
     const bool tvModeGiven = !takesTvMode || parser.isSet(option::tvMode);
@@ -43,7 +50,7 @@ Outcome readWriteRequest(const QCommandLineParser& parser, const QString& comman
         if (auto failure = readTvMode(parser.value(option::tvMode), request.tvMode))
             return failure;
     }
-    return collectSettings(parser.value(option::settings), parser.values(option::set),
+    return collectSettings(command, parser.value(option::settings), parser.values(option::set),
                            request.settings);
 }
 

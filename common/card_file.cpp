@@ -12,6 +12,13 @@ QString defaultCardFolder() {
 #endif
 }
 
+QString defaultCardFolder(const VolumeSource& volumes) {
+    const QList<CardVolume> cards = presentCards(volumes);
+    if (cards.size() != 1)
+        return defaultCardFolder();
+    return QDir::toNativeSeparators(cards.constFirst().rootPath);
+}
+
 QString temporaryFileName(const QString& fileName) {
     return fileName + QStringLiteral(".tmp");
 }

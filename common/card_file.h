@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/card_volumes.h"
 #include "common/local_path.h"
 #include "common/message.h"
 
@@ -15,8 +16,14 @@
 // The temporary name is fixed ("setup.dat.tmp"), so a write killed half way leaves at most one
 // such file per card file, and the next write of that file removes it first.
 
-// The folder a dialog shows before the user picks one: "C:\" on Windows, the home folder elsewhere.
+// The folder a dialog shows before the user picks one when no single card is found: "C:\" on
+// Windows, the home folder elsewhere.
 QString defaultCardFolder();
+
+// The folder a dialog shows before the user picks one: the card's root when exactly one card is
+// present, else the folder above. With several cards the program cannot know which camera the
+// user means.
+QString defaultCardFolder(const VolumeSource& volumes);
 
 // Record files keep their full paths within 99 characters (100 with the terminator), the limit
 // of the cameras' own path handling.

@@ -29,12 +29,16 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("velltarn-setup"));
+    // Lets Wayland and X11 desktops match the window to the installed desktop entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VELLTARN_APP_ID));
 
     SettingsPreferenceStore preferences;
     const SystemClock clock;
     MessageBoxSink messages;
     FolderDialogChooser folders;
     DesktopUrlOpener urls;
-    Services services{&preferences, &clock, &messages, &folders, &urls, systemLanguageId()};
+    const SystemVolumeSource volumes;
+    Services services{&preferences, &clock,   &messages,         &folders,
+                      &urls,        &volumes, systemLanguageId()};
     return SetupApplication(services).run(qEnvironmentVariableIsSet("VELLTARN_CLOSE_WHEN_SHOWN"));
 }

@@ -1,16 +1,29 @@
 #include "common/ui/folder_section.h"
 
+#include "app/session.h"
 #include "common/card_file.h"
+#include "common/card_monitor.h"
 #include "common/ui/controls.h"
 
 #include <QDir>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
+
+namespace {
+// Menu texts take "&" as the mark of a shortcut letter; a label "R&D" must show as it is.
+QString literalMenuText(QString text) {
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+} // namespace
 
 FolderSection::FolderSection(QWidget* parent, Ids ids, QString& folder, DataExchange& exchange,
-                             FolderChooser& chooser)
-    : QWidget(parent), m_ids(ids), m_folder(folder), m_exchange(exchange), m_chooser(chooser) {
+                             const Services& services)
+    : QWidget(parent), m_ids(ids), m_folder(folder), m_exchange(exchange),
+      m_chooser(*services.folders), m_volumes(*services.volumes),
+      m_monitor(new CardMonitor(*services.volumes, this)) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     QPushButton* select = makeButton(this, ids.button);
@@ -18,23 +31,61 @@ FolderSection::FolderSection(QWidget* parent, Ids ids, QString& folder, DataExch
     QLineEdit* field = makeTextEdit(this, ids.field);
     tagField(field, "folder");
     row->addWidget(field, 1);
+    m_cards = new QToolButton(this);
+    m_cards->setObjectName(QString::number(kCardsButtonId));
+    m_cards->setFocusPolicy(Qt::StrongFocus);
+    m_cards->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_cards->setPopupMode(QToolButton::InstantPopup);
+    m_cards->setMenu(new QMenu(m_cards));
+    row->addWidget(m_cards);
     exchange.bindText(field, &m_folder, 0);
     // A folder typed by hand is the folder at once: a later reload of the fields (a rule's
     // correction, a mode switch) must not put the old one back.
     connect(field, &QLineEdit::textEdited, this, [this](const QString& text) { m_folder = text; });
     connect(select, &QPushButton::clicked, this, &FolderSection::selectFolder);
+    // A card pulled a moment ago must not be offered when the list opens.
+    connect(m_cards->menu(), &QMenu::aboutToShow, m_monitor, &CardMonitor::refresh);
+    // A card coming or going only changes what the button offers, never the folder itself.
+    connect(m_monitor, &CardMonitor::cardsChanged, this, &FolderSection::showCards);
 }
 
 void FolderSection::fillTexts() {
     findChild<QPushButton*>(QString::number(m_ids.button))->setText(uiText("common.select"));
     findChild<QLineEdit*>(QString::number(m_ids.field))
         ->setAccessibleName(uiText("common.folder_name"));
+    m_cards->setText(uiText("cards.button"));
+    m_cards->setAccessibleName(uiText("cards.name"));
+    showCards();
 }
 
 void FolderSection::selectFolder() {
-    QString chosen = m_chooser.choose(window(), m_folder);
-    if (chosen.isEmpty())
-        chosen = defaultCardFolder();
-    m_folder = QDir::toNativeSeparators(chosen);
+    const QString chosen = m_chooser.choose(window(), m_folder);
+    useFolder(chosen.isEmpty() ? defaultCardFolder(m_volumes) : chosen);
+}
+
+void FolderSection::useFolder(const QString& folder) {
+    m_folder = QDir::toNativeSeparators(folder);
     m_exchange.load();
+}
+
+void FolderSection::showCards() {
+    const QList<CardVolume>& cards = m_monitor->cards();
+    QMenu* menu = m_cards->menu();
+    menu->clear();
+    QStringList names;
+    for (const CardVolume& card : cards)
+        names << cardDisplayName(card, session().language);
+    for (qsizetype index = 0; index < cards.size(); ++index) {
+        const QString root = cards.at(index).rootPath;
+        // Two cards of the same make and size look alike; their folders tell them apart.
+        const QString name =
+            names.count(names.at(index)) > 1
+                ? QStringLiteral("%1 - %2").arg(names.at(index), QDir::toNativeSeparators(root))
+                : names.at(index);
+        menu->addAction(literalMenuText(name), this, [this, root] { useFolder(root); });
+    }
+    if (cards.isEmpty())
+        menu->addAction(uiText("cards.none"))->setEnabled(false);
+    m_cards->setEnabled(!cards.isEmpty());
+    m_cards->setToolTip(uiText(cards.isEmpty() ? "cards.none" : "cards.tip"));
 }

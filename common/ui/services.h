@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/preference_store.h"
+#include "common/card_volumes.h"
 #include "common/clock.h"
 
 #include <QString>
@@ -11,7 +12,7 @@ class QMessageBox;
 class QWidget;
 
 // What the windows need from the platform, behind small interfaces so that tests can stand in
-// for the message box, the folder browser and the web browser.
+// for the message box, the folder browser, the web browser and the mounted cards.
 
 class MessageSink {
   public:
@@ -39,6 +40,7 @@ struct Services {
     MessageSink* messages = nullptr;
     FolderChooser* folders = nullptr;
     UrlOpener* urls = nullptr;
+    const VolumeSource* volumes = nullptr;
     int systemLanguageId = 1033;
 };
 

@@ -6,6 +6,7 @@
 #include "app/ui/settings_dialog_factory.h"
 #include "camera/ui/camera_menu_dialog.h"
 #include "common/ui/controls.h"
+#include "fixtures/fake_volumes.h"
 #include "fixtures/fixed_clock.h"
 #include "fixtures/memory_preference_store.h"
 
@@ -47,7 +48,8 @@ int main(int argc, char* argv[]) {
     SilentMessages messages;
     NoFolders folders;
     NoBrowser urls;
-    const Services services{&preferences, &clock, &messages, &folders, &urls, 1033};
+    const FakeVolumeSource noCards;
+    const Services services{&preferences, &clock, &messages, &folders, &urls, &noCards, 1033};
 
     const std::pair<int, const char*> languages[] = {{2, "en"}, {3, "de"}, {1, "zh"}};
     for (const auto& [language, suffix] : languages) {

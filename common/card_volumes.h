@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// Finding the camera's card among the file systems mounted on this computer, so that users need
+// not hunt for its folder with a file browser.
+
+// A mounted file system as the system reports it, before any judgement whether it is a card.
+struct MountedVolume {
+    QString rootPath;
+    QString fileSystemType; // as the system names it: "vfat", "exfat", "FAT32", "ext4", "tmpfs"
+    QString label;          // empty when the volume has none
+    qint64 bytesTotal = 0;  // 0 when unknown
+    bool ready = false;     // mounted and readable
+    bool writable = false;  // neither mounted read-only nor closed to this user
+    bool systemRoot = false;
+    bool removable = false; // on a device the system marks as removable media
+};
+
+// A card the user can write the camera's files to.
+struct CardVolume {
+    QString rootPath;
+    QString label;
+    qint64 bytesTotal = 0;
+
+    friend bool operator==(const CardVolume&, const CardVolume&) = default;
+};
+
+// The name a file manager gives the card, in interface language 1..15: its label and size
+// ("CAMERA (7.4 GB)"), or the size alone for a card without a label ("7.4 GB Volume"). Sizes are
+// decimal, with one decimal place, as file managers show them.
+QString cardDisplayName(const CardVolume& card, int language);
+
+// The volumes that may be a camera's card, sorted by path: ready, writable, and either FAT
+// formatted (what the cameras read) or on removable media.
+QList<CardVolume> cardVolumes(const QList<MountedVolume>& mounted);
+
+class VolumeSource {
+  public:
+    virtual ~VolumeSource() = default;
+    virtual QList<MountedVolume> mountedVolumes() const = 0;
+};
+
+// The cards among what `source` reports now.
+QList<CardVolume> presentCards(const VolumeSource& source);
+
+// The file systems mounted on this computer.
+class SystemVolumeSource : public VolumeSource {
+  public:
+    QList<MountedVolume> mountedVolumes() const override;
+};
+
+// Whether the kernel marks block device `deviceName` ("sdb1", "mmcblk0p1") as removable media,
+// read from the device tree under `blockClass` (normally /sys/class/block). A partition takes
+// the flag of the disk it is on.
+bool blockDeviceRemovable(const QString& deviceName, const QString& blockClass);

@@ -1,0 +1,131 @@
+#include "cli/cards_command.h"
+#include "cli/cli_process.h"
+
+#include <QJsonArray>
+
+Q_DECLARE_METATYPE(CardVolume)
+
+// `velltarn cards` and `--out card`: what a script learns about the cards in the card readers,
+// and which folder "card" stands for. The cards of the machine running the tests are unknown,
+// so the listing and the choice are checked on given cards, and the real command only for
+// running at all.
+class TestCardCommand : public QObject {
+    Q_OBJECT
+
+    static CardVolume camera() { return {"/media/anna/CAMERA", "CAMERA", 7'948'206'080}; }
+    static CardVolume unlabelled() { return {"/media/anna/3F2A-11C0", "", 15'931'539'456}; }
+
+  private Q_SLOTS:
+    void listing_data() {
+        QTest::addColumn<QList<CardVolume>>("cards");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no card") << QList<CardVolume>{} << "no card found";
+        QTest::newRow("one card") << QList<CardVolume>{camera()}
+                                  << QDir::toNativeSeparators("/media/anna/CAMERA") +
+                                         "  CAMERA (7.9 GB)";
+        QTest::newRow("two cards, names in one column")
+            << QList<CardVolume>{camera(), unlabelled()}
+            << QDir::toNativeSeparators("/media/anna/CAMERA") + "     CAMERA (7.9 GB)\n" +
+                   QDir::toNativeSeparators("/media/anna/3F2A-11C0") + "  15.9 GB Volume";
+    }
+    void listing() {
+        QFETCH(QList<CardVolume>, cards);
+        QFETCH(QString, text);
+        QCOMPARE(cardsListing(cards, false), text);
+    }
+
+    void listingAsJson_data() {
+        QTest::addColumn<QList<CardVolume>>("cards");
+        QTest::newRow("no card") << QList<CardVolume>{};
+        QTest::newRow("two cards") << QList<CardVolume>{camera(), unlabelled()};
+    }
+    void listingAsJson() {
+        QFETCH(QList<CardVolume>, cards);
+        QJsonParseError error;
+        const QJsonDocument document =
+            QJsonDocument::fromJson(cardsListing(cards, true).toUtf8(), &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        QVERIFY(document.isArray());
+        const QJsonArray list = document.array();
+        QCOMPARE(list.size(), cards.size());
+        for (qsizetype index = 0; index < cards.size(); ++index) {
+            const QJsonObject entry = list.at(index).toObject();
+            QCOMPARE(entry.value("path").toString(),
+                     QDir::toNativeSeparators(cards.at(index).rootPath));
+            QCOMPARE(entry.value("label").toString(), cards.at(index).label);
+            QCOMPARE(entry.value("bytes").toInteger(), cards.at(index).bytesTotal);
+        }
+        if (!cards.isEmpty())
+            QCOMPARE(list.at(1).toObject().value("name").toString(), "15.9 GB Volume");
+    }
+
+    void outCard_data() {
+        QTest::addColumn<QList<CardVolume>>("cards");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QStringList>("messageParts");
+        QTest::newRow("one card: its folder")
+            << QList<CardVolume>{camera()} << QDir::toNativeSeparators("/media/anna/CAMERA")
+            << QStringList{};
+        QTest::newRow("no card: refused")
+            << QList<CardVolume>{} << QString() << QStringList{"--out card", "no card found"};
+        QTest::newRow("two cards: refused, both listed")
+            << QList<CardVolume>{camera(), unlabelled()} << QString()
+            << QStringList{"--out card",
+                           "2 cards found",
+                           QDir::toNativeSeparators("/media/anna/CAMERA"),
+                           "CAMERA (7.9 GB)",
+                           QDir::toNativeSeparators("/media/anna/3F2A-11C0"),
+                           "15.9 GB Volume"};
+    }
+    void outCard() {
+        QFETCH(QList<CardVolume>, cards);
+        QFETCH(QString, folder);
+        QFETCH(QStringList, messageParts);
+        LocalPath chosen;
+        const Outcome outcome = oneCardFolder(cards, chosen);
+        if (messageParts.isEmpty()) {
+            QVERIFY(!outcome);
+            QCOMPARE(chosen.text(), folder);
+            return;
+        }
+        QVERIFY(outcome);
+        QCOMPARE(exitStatus(outcome->code), exitStatus(ExitCode::UsageError));
+        QVERIFY(chosen.isBlank());
+        for (const QString& part : messageParts)
+            QVERIFY2(outcome->message.contains(part), qPrintable(outcome->message));
+    }
+
+    // Whatever this machine has mounted, the command answers and says so with exit code 0.
+    void realCommandRuns_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("text") << QStringList{"cards"};
+        QTest::newRow("json") << QStringList{"cards", "--json"};
+    }
+    void realCommandRuns() {
+        QFETCH(QStringList, arguments);
+        const CliWorkspace workspace;
+        const CliResult result = workspace.run(arguments);
+        QVERIFY(!result.crashed);
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY(!result.out.trimmed().isEmpty());
+        if (arguments.contains("--json"))
+            QVERIFY(QJsonDocument::fromJson(result.out.toUtf8()).isArray());
+    }
+
+    void realCommandRefusesWhatItDoesNotTake_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("a folder") << QStringList{"cards", "/media"};
+        QTest::newRow("an option of another command") << QStringList{"cards", "--model", "4"};
+    }
+    void realCommandRefusesWhatItDoesNotTake() {
+        QFETCH(QStringList, arguments);
+        const CliWorkspace workspace;
+        const CliResult result = workspace.run(arguments);
+        QCOMPARE(result.exitCode, 2);
+        QVERIFY(result.out.isEmpty());
+        QVERIFY2(result.err.contains("cards"), qPrintable(result.err));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCardCommand)
+#include "test_card_command.moc"
