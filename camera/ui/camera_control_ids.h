@@ -81,6 +81,7 @@ struct CameraControlIds {
     int folderEdit = 1064;
     int generateButton = 1;
     int defaultButton = 1062;
+    int loadButton = 1201;
     int exitButton = 2;
 };
 

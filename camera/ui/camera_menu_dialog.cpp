@@ -4,6 +4,7 @@
 #include "app/session.h"
 #include "camera/camera_messages.h"
 #include "camera/menu_file.h"
+#include "camera/menu_loading.h"
 #include "camera/ui/choice_grid_section.h"
 #include "camera/ui/clock_section.h"
 #include "camera/ui/position_section.h"
@@ -21,7 +22,8 @@
 CameraMenuDialog::CameraMenuDialog(const Services& services, int model, QWidget* parent)
     : SettingsDialog(services, model, parent), m_layout(cameraLayoutForModel(model)),
       m_ids(cameraControlIds(m_layout.kind)) {
-    m_form = openingForm(m_layout, captureClock(services.clock->now()), defaultCardFolder(),
+    m_form = openingForm(m_layout, captureClock(services.clock->now()),
+                         defaultCardFolder(*services.volumes),
                          wirelessPasswordSetting(*services.preferences));
 
     // Built in reading order, which is also the Tab order.
@@ -39,9 +41,10 @@ CameraMenuDialog::CameraMenuDialog(const Services& services, int model, QWidget*
     auto* lapse = new TimeFieldsSection(this, context, timeLapseDescription(m_ids));
     m_sections << m_clock << timer1 << timer2 << serial << lapse;
     auto* folder = new FolderSection(this, {m_ids.folderButton, m_ids.folderEdit}, m_form.folder,
-                                     exchange(), *services.folders);
+                                     exchange(), services);
     auto* buttons = new ButtonRow(this, {{m_ids.generateButton, "common.generate"},
                                          {m_ids.defaultButton, "camera.default"},
+                                         {m_ids.loadButton, "loading.load"},
                                          {m_ids.exitButton, "common.exit"}});
 
     auto* top = new QVBoxLayout(this);
@@ -66,6 +69,8 @@ CameraMenuDialog::CameraMenuDialog(const Services& services, int model, QWidget*
             &CameraMenuDialog::onDefault);
     connect(control<QPushButton>(m_ids.generateButton), &QPushButton::clicked, this,
             &CameraMenuDialog::generate);
+    connect(control<QPushButton>(m_ids.loadButton), &QPushButton::clicked, this,
+            &CameraMenuDialog::loadFromCard);
     connect(control<QPushButton>(m_ids.exitButton), &QPushButton::clicked, this,
             &CameraMenuDialog::reject);
 }
@@ -75,6 +80,53 @@ CameraForm CameraMenuDialog::currentForm() const {
     for (const CameraSection* section : m_sections)
         section->readSelections(form);
     return form;
+}
+
+void CameraMenuDialog::showValues(const CameraForm& form) {
+    CameraForm shown = form;
+    // A form's folder is where it came from, not where the next file goes.
+    shown.folder = control<QLineEdit>(m_ids.folderEdit)->text();
+    // The clock is no setting: Generate writes the clock captured last (Get Time, or the
+    // dialog's opening), never one a file or a form held. Only its text follows the date format
+    // shown, since the B450's Generate reads the clock back from that text.
+    shown.clock = m_form.clock;
+    shown.clockText = clockTextIn(shown.dateFormat);
+    m_form = shown;
+    showSelections(shown);
+    updateLocks();
+    exchangeData(false);
+}
+
+std::optional<CameraForm> CameraMenuDialog::takeValues() {
+    if (!exchangeData(true, Strictness::BeforeWriting))
+        return std::nullopt;
+    return currentForm();
+}
+
+QString CameraMenuDialog::clockTextIn(int dateFormat) const {
+    const QString shown = control<QLineEdit>(m_ids.clockEdit)->text();
+    const int shownFormat = m_choices->dateFormat();
+    if (dateFormat == shownFormat)
+        return shown;
+    if (!m_layout.clockEditable)
+        return formatClock(m_form.clock, dateFormat);
+    // The B450's clock may have been typed: the time typed, in the new order. A text that gives
+    // no whole time stays for Generate to refuse.
+    if (!isCompleteClockText(shown, shownFormat))
+        return shown;
+    return formatClock(readClockText(shown, shownFormat, m_form.clock).clock, dateFormat);
+}
+
+SettingsDialog::CardFile CameraMenuDialog::cardFile() const {
+    return {kMenuFileName, kMenuFileSize, m_ids.folderEdit};
+}
+
+std::optional<LoadRefusal> CameraMenuDialog::showCardFile(const QByteArray& bytes) {
+    const auto loaded = loadMenuFile(bytes, m_layout);
+    if (const auto* refusal = std::get_if<LoadRefusal>(&loaded))
+        return *refusal;
+    showValues(std::get<CameraForm>(loaded));
+    return std::nullopt;
 }
 
 void CameraMenuDialog::showSelections(const CameraForm& form) {
@@ -97,9 +149,10 @@ bool CameraMenuDialog::writeMenu(const QByteArray& bytes, const Message& success
 }
 
 void CameraMenuDialog::generate() {
-    if (!exchangeData(true, Strictness::BeforeWriting))
+    const std::optional<CameraForm> taken = takeValues();
+    if (!taken)
         return;
-    const CameraForm form = currentForm();
+    const CameraForm& form = *taken;
     // A typed clock that is no real date would set the camera to nonsense; say so instead.
     if (m_layout.clockEditable && !isCompleteClockText(form.clockText, form.dateFormat)) {
         showMessage(

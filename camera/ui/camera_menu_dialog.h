@@ -6,6 +6,7 @@
 #include "common/ui/settings_dialog.h"
 
 #include <QList>
+#include <optional>
 
 class CameraSection;
 class ChoiceGridSection;
@@ -23,12 +24,23 @@ class CameraMenuDialog : public SettingsDialog {
     // The values as the dialog holds them now: numbers as last exchanged, selections as shown.
     CameraForm currentForm() const;
 
+    // Shows `form` whole: values, list selections and the locks they set. The folder stays the
+    // folder the field shows, and the clock the clock captured last.
+    void showValues(const CameraForm& form);
+    // The values after reading every field with its checks; nothing when a check refused (its
+    // message is shown and the focus put in that field).
+    std::optional<CameraForm> takeValues();
+
   protected:
     void generate() override;
+    CardFile cardFile() const override;
+    std::optional<LoadRefusal> showCardFile(const QByteArray& bytes) override;
 
   private:
     void onDefault();
     void showSelections(const CameraForm& form);
+    // The clock shown, as a text in `dateFormat`.
+    QString clockTextIn(int dateFormat) const;
     void updateLocks();
     bool writeMenu(const QByteArray& bytes, const Message& success);
 

@@ -2,10 +2,12 @@
 
 #include "app/catalogue.h"
 #include "app/session.h"
+#include "common/card_reading.h"
 #include "common/ui/colours.h"
 #include "common/ui/program_icon.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 
 SettingsDialog::SettingsDialog(const Services& services, int model, QWidget* parent)
@@ -25,6 +27,26 @@ bool SettingsDialog::exchangeData(bool save, Strictness strictness) {
 
 void SettingsDialog::showMessage(const Message& message) {
     m_services.messages->show(message.forLanguage(session().language));
+}
+
+void SettingsDialog::showMessage(const QString& text) {
+    m_services.messages->show(text);
+}
+
+void SettingsDialog::loadFromCard() {
+    const CardFile file = cardFile();
+    // The folder the field shows, as Generate writes to it, also when typed by hand just now.
+    const LocalPath folder(control<QLineEdit>(file.folderField)->text());
+    const CardFileReading reading = readCardFile(folder, QString::fromLatin1(file.name), file.size);
+    std::optional<LoadRefusal> refusal = reading.refusal;
+    if (!refusal) {
+        refusal = showCardFile(reading.bytes);
+        if (refusal)
+            refusal->path = reading.path.shown();
+    }
+    const int language = session().language;
+    showMessage(refusal ? loadRefusalText(*refusal, language)
+                        : loadedText(reading.path.shown(), language));
 }
 
 void SettingsDialog::accept() {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "common/loading_messages.h"
 #include "common/message.h"
 #include "common/ui/data_exchange.h"
 #include "common/ui/services.h"
 
 #include <QDialog>
+#include <optional>
 
 // What every settings dialog shares: window set-up, the data exchange between its fields and
 // its values (in a declared order, with range checks that report, refocus and stop), the
@@ -24,6 +26,13 @@ class SettingsDialog : public QDialog {
     bool exchangeData(bool save, Strictness strictness = Strictness::WhileTyping);
 
     void showMessage(const Message& message);
+    void showMessage(const QString& text);
+
+    // Load: fills the dialog from the card's file for it (menu.dat, setup.dat or smtp.dat in
+    // the folder the folder field shows) and confirms it. A file that is missing, unreadable,
+    // damaged, of another kind or written for another model changes nothing in the dialog; the
+    // user is told why.
+    void loadFromCard();
 
     template <class Widget> Widget* control(int id) const {
         return findChild<Widget*>(QString::number(id));
@@ -39,6 +48,17 @@ class SettingsDialog : public QDialog {
     void accept() override;
     void keyPressEvent(QKeyEvent* event) override;
     virtual void generate() = 0;
+
+    // The card file a dialog loads, and the control ID of its folder field.
+    struct CardFile {
+        const char* name;
+        int size;
+        int folderField;
+    };
+    virtual CardFile cardFile() const = 0;
+    // Shows the settings of the file's `bytes` when they fit the dialog; else why not, with
+    // nothing in the dialog changed.
+    virtual std::optional<LoadRefusal> showCardFile(const QByteArray& bytes) = 0;
 
   private:
     Services m_services;

@@ -49,6 +49,7 @@ inline constexpr int Third = 1011;
 inline constexpr int FolderButton = 1057;
 inline constexpr int Folder = 1012;
 inline constexpr int Generate = 1;
+inline constexpr int Load = 1201;
 inline constexpr int Exit = 2;
 } // namespace MmsControl
 

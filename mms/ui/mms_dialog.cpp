@@ -7,6 +7,7 @@
 #include "common/ui/folder_section.h"
 #include "mms/mms_fields.h"
 #include "mms/operator_lookup.h"
+#include "mms/setup_loading.h"
 #include "mms/ui/mms_control_ids.h"
 #include "mms/ui/mms_messages.h"
 #include "mms/ui/operator_fields_section.h"
@@ -15,17 +16,18 @@
 #include "records/ui/unstorable_text.h"
 
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 MmsDialog::MmsDialog(const Services& services, int model, QWidget* parent)
     : SettingsDialog(services, model, parent), m_layout(mmsLayoutForModel(model)) {
-    m_form.folder = defaultCardFolder();
+    m_form.folder = defaultCardFolder(*services.volumes);
 
     auto* group = new QGroupBox(this);
     group->setObjectName(QString::number(MmsControl::Group));
     const MmsSection::Context context{m_layout, m_form, exchange(),
-                                      [this] { return takeValues(Strictness::WhileTyping); },
+                                      [this] { return readFields(Strictness::WhileTyping); },
                                       [this](const Message& message) { showMessage(message); }};
     // Built in reading order, which is also the Tab order.
     m_mode = new ModeSection(group, formContext(context), kMmsModeIds);
@@ -35,16 +37,16 @@ MmsDialog::MmsDialog(const Services& services, int model, QWidget* parent)
         new RemoteHourSection(group, formContext(context), remoteHourIds(m_layout.kind));
     m_operatorFields = new OperatorFieldsSection(group, context);
     m_recipients = new RecipientsSection(group, context);
-    const QList<FormSection*> sections{m_mode,     pictures,         m_networkChoice,
-                                       remoteHour, m_operatorFields, m_recipients};
+    m_sections = {m_mode, pictures, m_networkChoice, remoteHour, m_operatorFields, m_recipients};
     auto* folder = new FolderSection(group, {MmsControl::FolderButton, MmsControl::Folder},
-                                     m_form.folder, exchange(), *services.folders);
+                                     m_form.folder, exchange(), services);
     auto* fields = new QVBoxLayout(group);
-    for (FormSection* section : sections)
+    for (FormSection* section : std::as_const(m_sections))
         fields->addWidget(section);
     fields->addWidget(folder);
-    auto* buttons = new ButtonRow(
-        this, {{MmsControl::Generate, "common.generate"}, {MmsControl::Exit, "common.exit"}});
+    auto* buttons = new ButtonRow(this, {{MmsControl::Generate, "common.generate"},
+                                         {MmsControl::Load, "loading.load"},
+                                         {MmsControl::Exit, "common.exit"}});
     auto* top = new QVBoxLayout(this);
     top->addWidget(group);
     top->addWidget(buttons);
@@ -53,7 +55,7 @@ MmsDialog::MmsDialog(const Services& services, int model, QWidget* parent)
     exchange().setOrder(mmsExchangeOrder());
     exchangeData(false);
     group->setTitle(uiText("mms.group"));
-    for (FormSection* section : sections)
+    for (FormSection* section : std::as_const(m_sections))
         section->fillTexts();
     folder->fillTexts();
     buttons->fillTexts();
@@ -64,12 +66,52 @@ MmsDialog::MmsDialog(const Services& services, int model, QWidget* parent)
     connect(m_mode, &ModeSection::statusChosen, this, &MmsDialog::onStatusChosen);
     connect(control<QPushButton>(MmsControl::Generate), &QPushButton::clicked, this,
             &MmsDialog::generate);
+    connect(control<QPushButton>(MmsControl::Load), &QPushButton::clicked, this,
+            &MmsDialog::loadFromCard);
     connect(control<QPushButton>(MmsControl::Exit), &QPushButton::clicked, this,
             &MmsDialog::reject);
 }
 
-bool MmsDialog::takeValues(Strictness strictness) {
+bool MmsDialog::readFields(Strictness strictness) {
     return exchangeData(true, strictness) && m_recipients->checkPhoneLength();
+}
+
+std::optional<MmsForm> MmsDialog::takeValues() {
+    if (!readFields(Strictness::BeforeWriting))
+        return std::nullopt;
+    return m_form;
+}
+
+void MmsDialog::showValues(const MmsForm& form) {
+    const QString folder = control<QLineEdit>(MmsControl::Folder)->text();
+    m_form = form;
+    // A form's folder is where it came from, not where the next file goes.
+    m_form.folder = folder;
+    for (FormSection* section : std::as_const(m_sections))
+        section->showSelections();
+    updateLocks();
+    exchangeData(false);
+}
+
+void MmsDialog::updateLocks() {
+    const bool smsRules = smsRulesInForce();
+    m_operatorFields->setLocked(m_form.mode != kManualMode || smsRules);
+    m_recipients->setEmailLocked(smsRules);
+    m_recipients->showFurtherRecipientLocks(!smsRules);
+}
+
+SettingsDialog::CardFile MmsDialog::cardFile() const {
+    return {kSetupFileName, kRecordFileSize, MmsControl::Folder};
+}
+
+std::optional<LoadRefusal> MmsDialog::showCardFile(const QByteArray& bytes) {
+    const auto loaded = loadSetupFile(bytes, m_layout);
+    if (const auto* refusal = std::get_if<LoadRefusal>(&loaded))
+        return *refusal;
+    const SetupLoad& load = std::get<SetupLoad>(loaded);
+    showValues(load.form);
+    m_chosenNetwork = load.network;
+    return std::nullopt;
 }
 
 bool MmsDialog::smsRulesInForce() const {
@@ -83,6 +125,7 @@ void MmsDialog::onModeChosen() {
         text->clear();
     m_form.country = 0;
     m_form.operatorIndex = 0;
+    m_form.apnType = 0;
     const bool manual = m_form.mode == kManualMode;
     if (manual) {
         m_networkChoice->showOther();
@@ -111,14 +154,15 @@ void MmsDialog::onStatusChosen() {
         m_recipients->lockFurtherRecipients();
     }
     m_recipients->setEmailLocked(false);
-    takeValues(Strictness::WhileTyping);
+    readFields(Strictness::WhileTyping);
 }
 
 void MmsDialog::generate() {
-    if (!takeValues(Strictness::BeforeWriting))
+    std::optional<MmsForm> taken = takeValues();
+    if (!taken)
         return;
     // Auto mode's directory values go into the file only; the fields stay empty.
-    MmsForm form = m_form;
+    MmsForm& form = *taken;
     const ChosenNetwork network = lookUpOperator(form, m_chosenNetwork);
     if (auto failure = checkMmsForm(m_layout, form)) {
         showMessage(*failure);

@@ -63,10 +63,15 @@ void OperatorFieldsSection::setLocked(bool locked) {
         setFieldLocked(control<QLineEdit>(id), locked);
 }
 
+void OperatorFieldsSection::showSelections() {
+    showApnTypes();
+}
+
 void OperatorFieldsSection::showApnTypes() {
     QStringList entries = mmsFieldOptions(mmsField("apn-type"), layout(), session().language, 0);
-    if (form().mode != kManualMode)
+    if (form().mode != kManualMode) {
         entries = entries.mid(0, 1);
-    form().apnType = 0;
-    setComboItems(control<QComboBox>(MmsControl::ApnType), entries, 0);
+        form().apnType = 0;
+    }
+    setComboItems(control<QComboBox>(MmsControl::ApnType), entries, form().apnType);
 }

@@ -13,8 +13,11 @@ class OperatorFieldsSection : public MmsSection {
     OperatorFieldsSection(QWidget* parent, const Context& context);
     void fillTexts() override;
 
+    void showSelections() override;
+
     void setLocked(bool locked);
-    // The APN-type list of the form's mode: CSD only where the values are typed.
+    // The APN-type list of the form's mode, the form's type chosen: CSD only where the values
+    // are typed.
     void showApnTypes();
 
   private:

@@ -82,10 +82,14 @@ void RecipientsSection::fillTexts() {
             ->buddy()
             ->setAccessibleName(QStringLiteral("%1 %2").arg(name).arg(place));
     }
-    if (!layout().phoneOrEmail) {
-        fillList(MmsControl::PhoneType, "phone-type");
+    if (!layout().phoneOrEmail)
         control<QComboBox>(MmsControl::PhoneType)->setAccessibleName(uiText("mms.phone_type"));
-    }
+    showSelections();
+}
+
+void RecipientsSection::showSelections() {
+    if (!layout().phoneOrEmail)
+        fillList(MmsControl::PhoneType, "phone-type");
 }
 
 bool RecipientsSection::checkPhoneLength() {
@@ -106,6 +110,13 @@ void RecipientsSection::setEmailLocked(bool locked) {
 void RecipientsSection::lockFurtherRecipients() {
     setLocked(MmsControl::Second, true);
     setLocked(MmsControl::Third, true);
+}
+
+void RecipientsSection::showFurtherRecipientLocks(bool emailCounts) {
+    const bool secondOpen =
+        secondRecipientOpen(layout(), form().phone1, emailCounts ? form().email : QString());
+    setLocked(MmsControl::Second, !secondOpen);
+    setLocked(MmsControl::Third, !(secondOpen && thirdRecipientOpen(form().phone2)));
 }
 
 void RecipientsSection::setLocked(int id, bool locked) {

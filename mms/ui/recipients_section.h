@@ -10,6 +10,7 @@ class RecipientsSection : public MmsSection {
   public:
     RecipientsSection(QWidget* parent, const Context& context);
     void fillTexts() override;
+    void showSelections() override;
 
     // Phone No within the model's limit for the phone type; else its message, the focus in the
     // field and false.
@@ -18,6 +19,9 @@ class RecipientsSection : public MmsSection {
     void setEmailLocked(bool locked);
     // Locks the second and third recipient fields; their texts stay.
     void lockFurtherRecipients();
+    // Locks each further recipient field unless the form's values before it open it, as typing
+    // them would have; `emailCounts`: the e-mail field takes part (it is not locked).
+    void showFurtherRecipientLocks(bool emailCounts);
 
   private:
     void onPhoneEdited();

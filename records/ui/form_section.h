@@ -43,6 +43,9 @@ class FormSection : public QWidget {
     FormSection(QWidget* parent, const Context& context);
 
     virtual void fillTexts() = 0;
+    // Shows the form's list selections after the form was replaced as a whole (a file loaded);
+    // the fields show its values through the data exchange.
+    virtual void showSelections() {}
 
   protected:
     int& number(const char* key) const { return *m_context.fields.number(key); }

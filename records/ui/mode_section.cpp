@@ -23,9 +23,13 @@ ModeSection::ModeSection(QWidget* parent, const Context& context, Ids ids)
 
 void ModeSection::fillTexts() {
     labelField(m_ids.modeLabel, "mode");
+    if (m_ids.status != 0)
+        labelField(m_ids.statusLabel, "status");
+    showSelections();
+}
+
+void ModeSection::showSelections() {
     fillList(m_ids.mode, "mode");
-    if (m_ids.status == 0)
-        return;
-    labelField(m_ids.statusLabel, "status");
-    fillList(m_ids.status, "status");
+    if (m_ids.status != 0)
+        fillList(m_ids.status, "status");
 }

@@ -16,6 +16,7 @@ class ModeSection : public FormSection {
     };
     ModeSection(QWidget* parent, const Context& context, Ids ids);
     void fillTexts() override;
+    void showSelections() override;
 
   Q_SIGNALS:
     void modeChosen();

@@ -32,6 +32,13 @@ void NetworkChoiceSection::fillTexts() {
     showDirectory();
 }
 
+void NetworkChoiceSection::showSelections() {
+    if (manual())
+        showOther();
+    else
+        showDirectory();
+}
+
 void NetworkChoiceSection::showDirectory() {
     fillList(m_ids.country, "country");
     fillList(m_ids.operatorList, "operator");

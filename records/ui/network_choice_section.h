@@ -15,6 +15,8 @@ class NetworkChoiceSection : public FormSection {
     };
     NetworkChoiceSection(QWidget* parent, const Context& context, Ids ids);
     void fillTexts() override;
+    // The directory's lists in Auto mode, "Other" in Manual mode.
+    void showSelections() override;
 
     // The directory's countries with the form's country chosen, and that country's operators.
     void showDirectory();

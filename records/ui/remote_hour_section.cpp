@@ -36,5 +36,9 @@ RemoteHourSection::RemoteHourSection(QWidget* parent, const Context& context, Re
 void RemoteHourSection::fillTexts() {
     labelField(m_ids.label, "remote-hour");
     control<QLabel>(m_ids.unit)->setText(uiText(m_ids.unitText));
+    showSelections();
+}
+
+void RemoteHourSection::showSelections() {
     fillList(m_ids.list, "remote-hour");
 }

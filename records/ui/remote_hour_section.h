@@ -17,6 +17,7 @@ class RemoteHourSection : public FormSection {
   public:
     RemoteHourSection(QWidget* parent, const Context& context, RemoteHourIds ids);
     void fillTexts() override;
+    void showSelections() override;
 
   private:
     RemoteHourIds m_ids;

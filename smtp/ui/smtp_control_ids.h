@@ -34,6 +34,7 @@ inline constexpr int RecipientGroup = 1105;
 inline constexpr int RecipientLabel = 1106;
 inline constexpr int FolderButton = 1111;
 inline constexpr int Generate = 1112;
+inline constexpr int Load = 1201;
 inline constexpr int Exit = 2;
 // Show toggles of the two password fields, which the camera's own template does not have.
 inline constexpr int ShowGprsPassword = 1191;

@@ -8,6 +8,7 @@
 #include "records/control_record.h"
 #include "records/ui/unstorable_text.h"
 #include "smtp/smtp_fields.h"
+#include "smtp/smtp_loading.h"
 #include "smtp/ui/smtp_control_ids.h"
 #include "smtp/ui/smtp_form_fields.h"
 #include "smtp/ui/text_group_section.h"
@@ -25,7 +26,7 @@ Message smtpGeneratedMessage() {
 
 SmtpDialog::SmtpDialog(const Services& services, int model, QWidget* parent)
     : SettingsDialog(services, model, parent), m_layout(smtpLayoutForModel(model)) {
-    m_form.folder = defaultCardFolder();
+    m_form.folder = defaultCardFolder(*services.volumes);
     const SmtpVariantIds ids = smtpVariantIds(m_layout.kind);
     const FormSection::Context context{smtpFormFields(m_layout, m_form), exchange(),
                                        [this] { return exchangeData(true); },
@@ -50,14 +51,14 @@ SmtpDialog::SmtpDialog(const Services& services, int model, QWidget* parent)
                                            {Row{RecipientLabel, Recipient, "recipient"}});
     auto* sms = new TextGroupSection(this, context, ids.smsGroup, "smtp.sms",
                                      {Row{ids.phoneLabel, ids.phone, "phone"}});
-    const QList<FormSection*> sections{mode,   pictures, m_networkChoice, remoteHour,
-                                       m_gprs, sender,   recipient,       sms};
-    auto* folder = new FolderSection(this, {FolderButton, Folder}, m_form.folder, exchange(),
-                                     *services.folders);
-    auto* buttons =
-        new ButtonRow(this, {{Generate, "common.generate"}, {SmtpControl::Exit, "common.exit"}});
+    m_sections = {mode, pictures, m_networkChoice, remoteHour, m_gprs, sender, recipient, sms};
+    auto* folder =
+        new FolderSection(this, {FolderButton, Folder}, m_form.folder, exchange(), services);
+    auto* buttons = new ButtonRow(this, {{Generate, "common.generate"},
+                                         {SmtpControl::Load, "loading.load"},
+                                         {SmtpControl::Exit, "common.exit"}});
     auto* top = new QVBoxLayout(this);
-    for (FormSection* section : sections)
+    for (FormSection* section : std::as_const(m_sections))
         top->addWidget(section);
     top->addWidget(folder);
     top->addWidget(buttons);
@@ -65,7 +66,7 @@ SmtpDialog::SmtpDialog(const Services& services, int model, QWidget* parent)
 
     exchange().setOrder(smtpExchangeOrder(m_layout.kind));
     exchangeData(false);
-    for (FormSection* section : sections)
+    for (FormSection* section : std::as_const(m_sections))
         section->fillTexts();
     folder->fillTexts();
     buttons->fillTexts();
@@ -77,8 +78,39 @@ SmtpDialog::SmtpDialog(const Services& services, int model, QWidget* parent)
     connect(control<QLineEdit>(Folder), &QLineEdit::textEdited, this,
             [this] { exchangeData(true); });
     connect(control<QPushButton>(Generate), &QPushButton::clicked, this, &SmtpDialog::generate);
+    connect(control<QPushButton>(SmtpControl::Load), &QPushButton::clicked, this,
+            &SmtpDialog::loadFromCard);
     connect(control<QPushButton>(SmtpControl::Exit), &QPushButton::clicked, this,
             &SmtpDialog::reject);
+}
+
+std::optional<SmtpForm> SmtpDialog::takeValues() {
+    if (!exchangeData(true, Strictness::BeforeWriting))
+        return std::nullopt;
+    return m_form;
+}
+
+void SmtpDialog::showValues(const SmtpForm& form) {
+    const QString folder = control<QLineEdit>(SmtpControl::Folder)->text();
+    m_form = form;
+    // A form's folder is where it came from, not where the next file goes.
+    m_form.folder = folder;
+    for (FormSection* section : std::as_const(m_sections))
+        section->showSelections();
+    m_gprs->setLocked(m_form.mode != kManualMode);
+    exchangeData(false);
+}
+
+SettingsDialog::CardFile SmtpDialog::cardFile() const {
+    return {kSmtpFileName, kRecordFileSize, SmtpControl::Folder};
+}
+
+std::optional<LoadRefusal> SmtpDialog::showCardFile(const QByteArray& bytes) {
+    const auto loaded = loadSmtpFile(bytes, m_layout);
+    if (const auto* refusal = std::get_if<LoadRefusal>(&loaded))
+        return *refusal;
+    showValues(std::get<SmtpForm>(loaded));
+    return std::nullopt;
 }
 
 void SmtpDialog::onModeChosen() {
@@ -101,10 +133,11 @@ void SmtpDialog::onModeChosen() {
 }
 
 void SmtpDialog::generate() {
-    if (!exchangeData(true, Strictness::BeforeWriting))
+    const std::optional<SmtpForm> taken = takeValues();
+    if (!taken)
         return;
     // Auto mode's directory values go into the file only; the fields stay empty.
-    const SmtpForm form = withGprsFromOperator(m_form);
+    const SmtpForm form = withGprsFromOperator(*taken);
     if (auto failure = checkSmtpForm(m_layout, form)) {
         showMessage(*failure);
         return;

@@ -4,6 +4,10 @@
 #include "smtp/smtp_form.h"
 #include "smtp/smtp_layout.h"
 
+#include <QList>
+#include <optional>
+
+class FormSection;
 class NetworkChoiceSection;
 class TextGroupSection;
 
@@ -19,8 +23,17 @@ class SmtpDialog : public SettingsDialog {
 
     const SmtpLayout& layout() const { return m_layout; }
 
+    // Shows `form` whole: values, list selections and the locks they set. The folder stays the
+    // folder the field shows.
+    void showValues(const SmtpForm& form);
+    // The values after reading every field with its checks; nothing when a check refused (its
+    // message is shown and the focus put in that field).
+    std::optional<SmtpForm> takeValues();
+
   protected:
     void generate() override;
+    CardFile cardFile() const override;
+    std::optional<LoadRefusal> showCardFile(const QByteArray& bytes) override;
 
   private:
     void onModeChosen();
@@ -29,4 +42,5 @@ class SmtpDialog : public SettingsDialog {
     SmtpForm m_form;
     NetworkChoiceSection* m_networkChoice = nullptr;
     TextGroupSection* m_gprs = nullptr;
+    QList<FormSection*> m_sections;
 };

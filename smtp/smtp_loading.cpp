@@ -1,0 +1,85 @@
+#include "smtp/smtp_loading.h"
+
+#include "mms/mms_form.h"
+#include "mms/mms_rules.h"
+#include "mms/operator_directory.h"
+#include "mms/setup_reader.h"
+#include "records/record_loading.h"
+#include "smtp/smtp_fields.h"
+#include "smtp/smtp_reader.h"
+
+namespace {
+bool within(int value, int first, int last) {
+    return value >= first && value <= last;
+}
+
+// Whether the file's header is one the other variant writes: the Status list tells the full
+// dialog from the compact one.
+bool headerOfOtherVariant(const QByteArray& bytes, const SmtpLayout& layout) {
+    const SmtpHeaderReading header = readSmtpFile(bytes, std::nullopt).header;
+    if (layout.header == SmtpHeaderVariant::Full)
+        return header == SmtpHeaderReading::Compact;
+    return header == SmtpHeaderReading::Full;
+}
+
+// The label of the first list or number of record 0 the dialog cannot hold as the file has it.
+const char* controlNotFitting(const SmtpForm& form, const SmtpLayout& layout) {
+    if (layout.hasStatus && !within(form.smtpStatus, 0, 2))
+        return "smtp.status";
+    if (!within(form.remoteHour, 0, kSmtpRemoteControlOff))
+        return "smtp.remote_control";
+    if (!within(form.picturesPerDay, kPicturesPerDayRange.min, kPicturesPerDayRange.max))
+        return "smtp.pictures_per_day";
+    if (form.mode == kManualMode)
+        return nullptr;
+    if (!within(form.country, 0, kGprsCountryCount - 1))
+        return "smtp.country";
+    if (!within(form.operatorIndex, 0, gprsOperatorCount(form.country) - 1))
+        return "smtp.operator";
+    return nullptr;
+}
+
+LoadRefusal notFitting(const char* setting) {
+    return notFittingRefusal(kSmtpFileName, QString::fromLatin1(setting));
+}
+} // namespace
+
+std::variant<SmtpForm, LoadRefusal> loadSmtpFile(const QByteArray& bytes,
+                                                 const SmtpLayout& layout) {
+    using Reason = LoadRefusal::Reason;
+    const SmtpFileReading reading = readSmtpFile(bytes, layout.header);
+    if (!reading.wellFormed)
+        return recordFileRefusal(Reason::Foreign, kSmtpFileName);
+    if (!reading.valid) {
+        if (!readSetupFile(bytes).valid)
+            return recordFileRefusal(Reason::Damaged, kSmtpFileName);
+        LoadRefusal foreign = recordFileRefusal(Reason::Foreign, kSmtpFileName);
+        foreign.otherKind = QString::fromLatin1(kSetupFileName);
+        return foreign;
+    }
+    if (headerOfOtherVariant(bytes, layout))
+        return notFitting("smtp.status");
+    const SmtpForm& form = reading.values;
+    if (const char* setting = controlNotFitting(form, layout))
+        return notFitting(setting);
+    if (const SmtpField* field = textTooLong(smtpFields(), layout, form))
+        return notFitting(field->label);
+
+    // Generate's own steps: the directory look-up in Auto mode, the checks, the records.
+    const SmtpForm written = withGprsFromOperator(form);
+    if (auto failure = checkSmtpForm(layout, written))
+        return refusedByCheckRefusal(kSmtpFileName, *failure);
+    if (const SmtpField* field = textDiffering(smtpFields(), written, form))
+        return notFitting(field->label);
+    QString problem;
+    const auto decoded = decodeRecordFileAs(bytes, QString::fromLatin1(kSmtpFileName), problem);
+    const QList<SetupRecord> again = buildSmtpRecords(layout.header, written, reading.language);
+    if (!decoded || again.at(0) != decoded->records.at(0) ||
+        again.at(SmtpText::SenderName) != decoded->records.at(SmtpText::SenderName))
+        return recordFileRefusal(Reason::OtherModel, kSmtpFileName);
+
+    SmtpForm load = form;
+    if (form.mode == kAutoMode)
+        clearDirectoryTexts(smtpFields(), load);
+    return load;
+}
