@@ -13,11 +13,17 @@ using Key = SettingKey<Draft>;
 using Offered = std::function<bool(const Draft&)>;
 using Options = std::function<QStringList(const Draft&)>;
 
+QString twoDigits(int value) {
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
 Key timeKey(const QString& name, int CameraForm::*hour, int CameraForm::*minute,
             int CameraForm::*second = nullptr) {
     const bool withSeconds = second != nullptr;
     const QString format = withSeconds ? QStringLiteral("HH:MM:SS") : QStringLiteral("HH:MM");
-    return {name, format, alwaysOffered<Draft>,
+    return {name,
+            format,
+            alwaysOffered<Draft>,
             [=](Draft& draft, const QString& value) -> std::optional<QString> {
                 const auto time = timeOfDay(value, withSeconds);
                 if (!time)
@@ -29,7 +35,15 @@ Key timeKey(const QString& name, int CameraForm::*hour, int CameraForm::*minute,
                 if (second)
                     draft.form.*second = time->second;
                 return std::nullopt;
-            }};
+            },
+            [=](const Draft& draft) -> std::optional<QJsonValue> {
+                QString text =
+                    twoDigits(draft.form.*hour) + QLatin1Char(':') + twoDigits(draft.form.*minute);
+                if (second)
+                    text += QLatin1Char(':') + twoDigits(draft.form.*second);
+                return text;
+            },
+            {}};
 }
 
 // A list of the field table. Model lists are described, since they differ by model.
@@ -83,6 +97,14 @@ std::optional<QString> applySerial(Draft& draft, const QString& value) {
     return std::nullopt;
 }
 
+std::optional<QJsonValue> serialOf(const Draft& draft) {
+    const QStringList characters = serialCharacters();
+    QString serial;
+    for (const int digit : draft.form.serialDigits)
+        serial += characters.value(digit);
+    return serial;
+}
+
 struct CoordinateFields {
     int CameraForm::*direction;
     int CameraForm::*degrees;
@@ -101,32 +123,41 @@ Key coordinateKey(const QString& name, const char* directions, IntRange degreeRa
                  degreeRange.max >= 100 ? QStringLiteral("DDD") : QStringLiteral("DD"),
                  letters.value(0))
             .arg(degreeRange.max >= 100 ? 123 : 12);
-    return {name, hint, [](const Draft& draft) { return draft.layout.hasCoordinates; },
-            [=](Draft& draft, const QString& value) -> std::optional<QString> {
-                static const QRegularExpression pattern(
-                    QStringLiteral("^([A-Za-z])\\s*(\\d{1,3}):(\\d{1,2}):(\\d{1,2})$"));
-                const auto match = pattern.match(value.trimmed());
-                const auto direction =
-                    match.hasMatch() ? optionIndex(letters, match.captured(1)) : std::nullopt;
-                const int degrees = match.captured(2).toInt();
-                const int minutes = match.captured(3).toInt();
-                const int seconds = match.captured(4).toInt();
-                // Refused where the dialog would correct what was typed.
-                const Angle angle{degrees, minutes, seconds};
-                const bool inRange =
-                    correctedDegrees(angle, degreeRange.max) == angle &&
-                    correctedArcPart(minutes, degrees, degreeRange.max) == minutes &&
-                    correctedArcPart(seconds, degrees, degreeRange.max) == seconds;
-                if (!direction || !inRange)
-                    return QStringLiteral("%1: \"%2\" is not %3, at most %4:00:00")
-                        .arg(name, value, hint)
-                        .arg(degreeRange.max);
-                draft.form.*fields.direction = *direction;
-                draft.form.*fields.degrees = degrees;
-                draft.form.*fields.minutes = minutes;
-                draft.form.*fields.seconds = seconds;
-                return std::nullopt;
-            }};
+    return {
+        name,
+        hint,
+        [](const Draft& draft) { return draft.layout.hasCoordinates; },
+        [=](Draft& draft, const QString& value) -> std::optional<QString> {
+            static const QRegularExpression pattern(
+                QStringLiteral("^([A-Za-z])\\s*(\\d{1,3}):(\\d{1,2}):(\\d{1,2})$"));
+            const auto match = pattern.match(value.trimmed());
+            const auto direction =
+                match.hasMatch() ? optionIndex(letters, match.captured(1)) : std::nullopt;
+            const int degrees = match.captured(2).toInt();
+            const int minutes = match.captured(3).toInt();
+            const int seconds = match.captured(4).toInt();
+            // Refused where the dialog would correct what was typed.
+            const Angle angle{degrees, minutes, seconds};
+            const bool inRange = correctedDegrees(angle, degreeRange.max) == angle &&
+                                 correctedArcPart(minutes, degrees, degreeRange.max) == minutes &&
+                                 correctedArcPart(seconds, degrees, degreeRange.max) == seconds;
+            if (!direction || !inRange)
+                return QStringLiteral("%1: \"%2\" is not %3, at most %4:00:00")
+                    .arg(name, value, hint)
+                    .arg(degreeRange.max);
+            draft.form.*fields.direction = *direction;
+            draft.form.*fields.degrees = degrees;
+            draft.form.*fields.minutes = minutes;
+            draft.form.*fields.seconds = seconds;
+            return std::nullopt;
+        },
+        [=](const Draft& draft) -> std::optional<QJsonValue> {
+            return QStringLiteral("%1%2:%3:%4")
+                .arg(letters.value(draft.form.*fields.direction))
+                .arg(draft.form.*fields.degrees)
+                .arg(twoDigits(draft.form.*fields.minutes), twoDigits(draft.form.*fields.seconds));
+        },
+        {}};
 }
 
 std::optional<QString> applyWirelessPassword(Draft& draft, const QString& value) {
@@ -154,16 +185,26 @@ QList<Key> buildKeys() {
                     &CameraForm::timer2StartMinute)
          << timeKey(QStringLiteral("timer2-stop"), &CameraForm::timer2StopHour,
                     &CameraForm::timer2StopMinute)
-         << Key{QStringLiteral("serial"), QStringLiteral("4 of 0-9 and A-Z"), alwaysOffered<Draft>,
-                applySerial}
+         << Key{QStringLiteral("serial"),
+                QStringLiteral("4 of 0-9 and A-Z"),
+                alwaysOffered<Draft>,
+                applySerial,
+                serialOf,
+                {}}
          << coordinateKey(QStringLiteral("longitude"), "camera.longitude_dir", kLongitudeRange,
                           {&CameraForm::longitudeDir, &CameraForm::longitudeDegrees,
                            &CameraForm::longitudeMinutes, &CameraForm::longitudeSeconds})
          << coordinateKey(QStringLiteral("latitude"), "camera.latitude_dir", kLatitudeRange,
                           {&CameraForm::latitudeDir, &CameraForm::latitudeDegrees,
                            &CameraForm::latitudeMinutes, &CameraForm::latitudeSeconds})
-         << Key{QStringLiteral("wireless-password"), QStringLiteral("0 to 4 digits"),
-                offeredWith(&CameraLayout::hasWirelessPassword), applyWirelessPassword};
+         << Key{QStringLiteral("wireless-password"),
+                QStringLiteral("0 to 4 digits"),
+                offeredWith(&CameraLayout::hasWirelessPassword),
+                applyWirelessPassword,
+                [](const Draft& draft) -> std::optional<QJsonValue> {
+                    return draft.form.wirelessPassword;
+                },
+                [](const Draft&) { return true; }};
     return keys;
 }
 } // namespace

@@ -4,6 +4,7 @@
 #include "cli/setting_keys.h"
 #include "cli/value_parsers.h"
 #include "common/languages.h"
+#include "records/control_record.h"
 #include "records/form_field.h"
 
 // The keys of `velltarn mms` and `velltarn smtp`, made from the rows of the form's field table.
@@ -66,16 +67,50 @@ std::optional<QString> applyFieldValue(const Field& field, EnglishOptions<Draft,
     return std::nullopt;
 }
 
+// The value that applyFieldValue takes back to the draft's state. Lists are written as the help
+// shows them; a country or operator by its name, or by its index where the name would not find
+// it again (a name shared in the list, or one made of digits).
+template <typename Draft, typename Field>
+std::optional<QJsonValue> fieldValue(const Field& field, EnglishOptions<Draft, Field> options,
+                                     const Draft& draft) {
+    const bool manual = draft.form.mode == kManualMode;
+    if (isDirectoryList(field.source)) {
+        if (manual)
+            return std::nullopt;
+        const QStringList names = options(field, draft);
+        const int index = draft.form.*field.number;
+        const QString name = names.value(index);
+        if (indexOrName(names, name) == index)
+            return name;
+        return QString::number(index);
+    }
+    if (field.isList())
+        return options(field, draft).value(draft.form.*field.number).toLower();
+    // In auto mode the directory gives these at Generate; the dialog keeps them empty.
+    if (field.isText())
+        return field.has(FieldFlag::FromDirectory) && !manual ? QString() : draft.form.*field.text;
+    return draft.form.*field.number;
+}
+
 template <typename Draft, typename Field>
 QList<SettingKey<Draft>> fieldKeys(const QList<Field>& fields,
                                    EnglishOptions<Draft, Field> options) {
     QList<SettingKey<Draft>> keys;
     for (const Field& field : fields) {
-        keys.append({QString::fromLatin1(field.key), valueHint(field),
-                     [field](const Draft& draft) { return field.offered(draft.layout()); },
-                     [field, options](Draft& draft, const QString& value) {
-                         return applyFieldValue(field, options, draft, value);
-                     }});
+        std::function<bool(const Draft&)> holdsSecret;
+        if (field.has(FieldFlag::Secret))
+            // The directory's password is the operator's, not the user's, and stays empty.
+            holdsSecret = [field](const Draft& draft) {
+                return !field.has(FieldFlag::FromDirectory) || draft.form.mode == kManualMode;
+            };
+        keys.append(
+            {QString::fromLatin1(field.key), valueHint(field),
+             [field](const Draft& draft) { return field.offered(draft.layout()); },
+             [field, options](Draft& draft, const QString& value) {
+                 return applyFieldValue(field, options, draft, value);
+             },
+             [field, options](const Draft& draft) { return fieldValue(field, options, draft); },
+             holdsSecret});
     }
     return keys;
 }

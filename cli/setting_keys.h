@@ -3,6 +3,7 @@
 #include "cli/failure.h"
 #include "cli/setting_list.h"
 
+#include <QJsonValue>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -10,12 +11,19 @@
 #include <optional>
 
 // One KEY of --set for the dialog values `Draft` holds: whether the model's dialog has the
-// control, and how a value goes into the draft (or why it cannot).
+// control, how a value goes into the draft (or why it cannot) and, the other way, which value
+// gives the draft's own state back, so that a profile saved from a dialog opens as it was.
 template <typename Draft> struct SettingKey {
     QString name;
     QString valueHint; // for the help text, e.g. "on|off" or "HH:MM"
     std::function<bool(const Draft&)> offered;
     std::function<std::optional<QString>(Draft&, const QString& value)> apply;
+    // A text, or a whole number for a number field; nothing where the key takes no value in the
+    // draft's state (country and operator in manual mode, whose lists hold only "Other").
+    std::function<std::optional<QJsonValue>(const Draft&)> valueOf;
+    // Whether that value is a password the user typed; empty: never. Profiles keep passwords
+    // only when asked to, since a profile is a plain text file.
+    std::function<bool(const Draft&)> holdsSecret;
 };
 
 template <typename Draft>

@@ -9,10 +9,29 @@
 #include <cmath>
 
 namespace {
-// A settings file holds a few dozen keys; anything near this size is some other file.
-constexpr qint64 kLargestSettingsFile = 1024 * 1024;
+// What each write command's dialog is called in a message about a profile of another kind.
+QString dialogOfCommand(const QString& command) {
+    if (command == QLatin1String("menu"))
+        return QStringLiteral("the camera dialog (velltarn menu)");
+    if (command == QLatin1String("mms"))
+        return QStringLiteral("the MMS dialog (velltarn mms)");
+    return QStringLiteral("the e-mail dialog (velltarn smtp)");
+}
 
-Outcome readSettingsFile(const QString& path, SettingList& settings) {
+std::optional<QString> checkProfileKind(const QJsonValue& kind, const QString& command) {
+    const QString named = kind.toString().trimmed().toLower();
+    static const QStringList commands{QStringLiteral("menu"), QStringLiteral("mms"),
+                                      QStringLiteral("smtp")};
+    if (!commands.contains(named))
+        return QStringLiteral("names no known kind under \"%1\"; a profile is one of %2")
+            .arg(QLatin1String(kProfileKindKey), commands.join(QLatin1Char('|')));
+    if (named != command)
+        return QStringLiteral("is a profile of %1, not of %2")
+            .arg(dialogOfCommand(named), dialogOfCommand(command));
+    return std::nullopt;
+}
+
+Outcome readSettingsFile(const QString& command, const QString& path, SettingList& settings) {
     const SmallFile file = readSmallFile(pathArgument(path), kLargestSettingsFile);
     switch (file.status) {
     case SmallFile::Status::Read:
@@ -32,38 +51,56 @@ Outcome readSettingsFile(const QString& path, SettingList& settings) {
         return usageError(QStringLiteral("--settings: \"%1\" cannot be read: %2")
                               .arg(path, describeSystemError(file.error).english));
     }
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.bytes, &parseError);
-    if (parseError.error != QJsonParseError::NoError)
-        return usageError(QStringLiteral("--settings: \"%1\" is not valid JSON: %2 (at byte %3)")
-                              .arg(path, parseError.errorString())
-                              .arg(parseError.offset));
-    if (!document.isObject())
-        return usageError(
-            QStringLiteral("--settings: \"%1\" must hold one JSON object of KEY: VALUE").arg(path));
-    const QJsonObject object = document.object();
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        const QJsonValue value = it.value();
-        QString text;
-        if (value.isString()) {
-            text = value.toString();
-        } else if (value.isDouble() && std::floor(value.toDouble()) == value.toDouble()) {
-            text = QString::number(value.toInteger());
-        } else {
-            return usageError(
-                QStringLiteral("--settings: the value of \"%1\" must be a text or a whole number")
-                    .arg(it.key()));
-        }
-        settings.append({it.key().trimmed().toLower(), text});
-    }
+    if (auto problem = parseSettingsJson(file.bytes, command, settings))
+        return usageError(QStringLiteral("--settings: \"%1\" %2").arg(path, *problem));
     return std::nullopt;
 }
 } // namespace
 
-Outcome collectSettings(const QString& settingsFile, const QStringList& setArguments,
-                        SettingList& settings) {
+std::optional<QString> parseSettingsJson(const QByteArray& json, const QString& command,
+                                         SettingList& settings) {
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    if (parseError.error != QJsonParseError::NoError)
+        return QStringLiteral("is not valid JSON: %1 (at byte %2)")
+            .arg(parseError.errorString())
+            .arg(parseError.offset);
+    if (!document.isObject())
+        return QStringLiteral("must hold one JSON object of KEY: VALUE");
+    const QJsonObject object = document.object();
+    SettingList read;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const QString key = it.key().trimmed().toLower();
+        const QJsonValue value = it.value();
+        if (key == QLatin1String(kProfileKindKey)) {
+            if (auto problem = checkProfileKind(value, command))
+                return problem;
+            continue;
+        }
+        // Beyond this a double no longer holds every whole number, and Qt reads it as 0.
+        constexpr double kLargestWholeNumber = 9007199254740992.0; // 2^53
+        const double number = value.toDouble();
+        QString text;
+        if (value.isString()) {
+            text = value.toString();
+        } else if (value.isDouble() && std::floor(number) == number &&
+                   std::abs(number) <= kLargestWholeNumber) {
+            text = QString::number(static_cast<qint64>(number));
+        } else {
+            return QStringLiteral("has a value for \"%1\" that is neither a text nor a whole "
+                                  "number")
+                .arg(it.key());
+        }
+        read.append({key, text});
+    }
+    settings.append(read);
+    return std::nullopt;
+}
+
+Outcome collectSettings(const QString& command, const QString& settingsFile,
+                        const QStringList& setArguments, SettingList& settings) {
     if (!settingsFile.isEmpty()) {
-        if (auto failure = readSettingsFile(settingsFile, settings))
+        if (auto failure = readSettingsFile(command, settingsFile, settings))
             return failure;
     }
     for (const QString& argument : setArguments) {

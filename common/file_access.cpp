@@ -64,7 +64,7 @@ std::optional<SystemError> removeFile(const LocalPath& path) {
 }
 
 std::optional<SystemError> writeAndReplace(const LocalPath& temporary, const LocalPath& target,
-                                           const QByteArray& bytes) {
+                                           const QByteArray& bytes, FileReaders) {
     const auto temporaryName = reinterpret_cast<LPCWSTR>(temporary.text().utf16());
     const auto targetName = reinterpret_cast<LPCWSTR>(target.text().utf16());
     const HANDLE file = CreateFileW(temporaryName, GENERIC_WRITE, 0, nullptr, CREATE_NEW,
@@ -260,17 +260,20 @@ std::optional<SystemError> removeFile(const LocalPath& path) {
 }
 
 std::optional<SystemError> writeAndReplace(const LocalPath& temporary, const LocalPath& target,
-                                           const QByteArray& bytes) {
+                                           const QByteArray& bytes, FileReaders readers) {
+    const bool ownerOnly = readers == FileReaders::OwnerOnly;
     // O_EXCL: the caller cleared the name; anything there now (a link planted in the folder)
-    // is not written through.
+    // is not written through. A private file is private from its creation on, not from a later
+    // chmod.
     Descriptor file(::open(temporary.bytes().constData(),
-                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                           ownerOnly ? 0600 : 0666));
     if (!file.isOpen())
         return SystemError{errno};
-    // The new file keeps the permissions the old one had.
+    // The new file keeps the permissions the old one had, within the owner's when private.
     struct stat old {};
     if (::stat(target.bytes().constData(), &old) == 0)
-        ::fchmod(file.get(), old.st_mode & 07777);
+        ::fchmod(file.get(), old.st_mode & (ownerOnly ? 0600 : 07777));
     std::optional<SystemError> failure = writeAll(file.get(), bytes);
     if (!failure)
         failure = syncToDevice(file.get());

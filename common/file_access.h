@@ -27,11 +27,16 @@ bool entryExists(const LocalPath& path);
 // Removes a file; one that is not there counts as removed.
 std::optional<SystemError> removeFile(const LocalPath& path);
 
+// Who may read a file written: whom the system and the old file's permissions allow, or only
+// its owner, for a file that holds passwords (Unix; on Windows the folder's rights decide).
+enum class FileReaders { AsUsual, OwnerOnly };
+
 // Writes `bytes` to `temporary` (which must not exist), forces them onto the device and then
 // renames the file over `target` in one step. On any failure `temporary` is removed again and
 // `target` is left as it was.
 std::optional<SystemError> writeAndReplace(const LocalPath& temporary, const LocalPath& target,
-                                           const QByteArray& bytes);
+                                           const QByteArray& bytes,
+                                           FileReaders readers = FileReaders::AsUsual);
 
 // Reads a regular file of at most `limit` bytes. Anything else (a folder, a device, a pipe) is
 // not opened for reading at all, so neither /dev/zero nor a FIFO can stall or flood the caller.

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QPushButton>
+#include <functional>
+#include <optional>
+
+class MessageSink;
+class ProfileFileChooser;
+
+// The Profile button of a settings dialog: its menu saves the dialog's values as a profile
+// file (with or without the passwords typed) and opens one into the dialog, so that the next
+// camera of a stack takes the same settings without typing them again. The dialog says what its
+// values are and how a profile's values go in; the button does the files and the messages.
+class ProfileButton : public QPushButton {
+    Q_OBJECT
+  public:
+    static constexpr int kId = 1202;
+
+    struct Actions {
+        // The dialog's values as a profile, with the passwords typed or without; nothing when a
+        // check of the dialog refused them (the dialog has said why).
+        std::function<std::optional<QJsonObject>(bool withPasswords)> values;
+        // Puts the profile `json` into the dialog; the reason when it cannot, with the dialog
+        // left as it was.
+        std::function<std::optional<QString>(const QByteArray& json)> apply;
+    };
+
+    ProfileButton(QWidget* parent, Actions actions, ProfileFileChooser& files,
+                  MessageSink& messages);
+
+    void fillTexts();
+
+  protected:
+    // Enter opens the menu as Space does, rather than reaching the dialog's default button.
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void openProfile();
+    void saveProfile(bool withPasswords);
+    void tell(const char* headlineKey, const QString& detail);
+
+    Actions m_actions;
+    ProfileFileChooser& m_files;
+    MessageSink& m_messages;
+    QAction* m_open;
+    QAction* m_save;
+    QAction* m_saveWithPasswords;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Where profiles are opened from and saved to, behind an interface so that tests can answer
+// for the file browser.
+class ProfileFileChooser {
+  public:
+    virtual ~ProfileFileChooser() = default;
+    // The profile to open, or an empty text when the user cancelled.
+    virtual QString openPath(QWidget* parent) = 0;
+    // The file to save a profile in, or an empty text when the user cancelled.
+    // `withPasswords`: the profile will hold passwords as plain text.
+    virtual QString savePath(QWidget* parent, bool withPasswords) = 0;
+};
+
+// The platform's file browser, showing JSON files; it opens in the folder used last.
+class ProfileFileDialogChooser : public ProfileFileChooser {
+  public:
+    QString openPath(QWidget* parent) override;
+    QString savePath(QWidget* parent, bool withPasswords) override;
+
+  private:
+    QString choose(QWidget* parent, bool saving, const char* titleKey);
+
+    QString m_folder;
+};
