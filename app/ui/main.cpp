@@ -1,5 +1,6 @@
 #include "app/preferences.h"
 #include "app/ui/setup_application.h"
+#include "common/ui/profile_file_chooser.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -38,7 +39,8 @@ int main(int argc, char* argv[]) {
     FolderDialogChooser folders;
     DesktopUrlOpener urls;
     const SystemVolumeSource volumes;
-    Services services{&preferences, &clock,   &messages,         &folders,
-                      &urls,        &volumes, systemLanguageId()};
+    ProfileFileDialogChooser profiles;
+    Services services{&preferences, &clock,   &messages, &folders,
+                      &urls,        &volumes, &profiles, systemLanguageId()};
     return SetupApplication(services).run(qEnvironmentVariableIsSet("VELLTARN_CLOSE_WHEN_SHOWN"));
 }

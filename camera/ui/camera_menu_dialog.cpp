@@ -11,6 +11,8 @@
 #include "camera/ui/serial_section.h"
 #include "camera/ui/time_fields_section.h"
 #include "camera/ui/wireless_password_section.h"
+#include "cli/profile_export.h"
+#include "cli/profile_import.h"
 #include "common/card_file.h"
 #include "common/ui/button_row.h"
 #include "common/ui/folder_section.h"
@@ -46,6 +48,7 @@ CameraMenuDialog::CameraMenuDialog(const Services& services, int model, QWidget*
                                          {m_ids.defaultButton, "camera.default"},
                                          {m_ids.loadButton, "loading.load"},
                                          {m_ids.exitButton, "common.exit"}});
+    addProfileButton(buttons, m_ids.exitButton);
 
     auto* top = new QVBoxLayout(this);
     for (CameraSection* section : std::as_const(m_sections))
@@ -126,6 +129,21 @@ std::optional<LoadRefusal> CameraMenuDialog::showCardFile(const QByteArray& byte
     if (const auto* refusal = std::get_if<LoadRefusal>(&loaded))
         return *refusal;
     showValues(std::get<CameraForm>(loaded));
+    return std::nullopt;
+}
+
+std::optional<QJsonObject> CameraMenuDialog::profileValues(bool withPasswords) {
+    const std::optional<CameraForm> form = takeValues();
+    if (!form)
+        return std::nullopt;
+    return profileOf(CameraDraft{m_layout, *form}, withPasswords);
+}
+
+std::optional<QString> CameraMenuDialog::showProfile(const QByteArray& json) {
+    CameraDraft draft{m_layout, currentForm()};
+    if (auto problem = openProfile(json, draft))
+        return problem;
+    showValues(draft.form);
     return std::nullopt;
 }
 

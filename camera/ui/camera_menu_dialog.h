@@ -35,6 +35,8 @@ class CameraMenuDialog : public SettingsDialog {
     void generate() override;
     CardFile cardFile() const override;
     std::optional<LoadRefusal> showCardFile(const QByteArray& bytes) override;
+    std::optional<QJsonObject> profileValues(bool withPasswords) override;
+    std::optional<QString> showProfile(const QByteArray& json) override;
 
   private:
     void onDefault();

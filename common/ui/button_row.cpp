@@ -16,6 +16,16 @@ ButtonRow::ButtonRow(QWidget* parent, const QList<Button>& buttons)
     }
 }
 
+void ButtonRow::insertBefore(int buttonId, QWidget* widget) {
+    auto* next = findChild<QPushButton*>(QString::number(buttonId));
+    auto* row = static_cast<QHBoxLayout*>(layout());
+    const int position = row->indexOf(next);
+    row->insertWidget(position, widget);
+    if (position > 0)
+        setTabOrder(row->itemAt(position - 1)->widget(), widget);
+    setTabOrder(widget, next);
+}
+
 void ButtonRow::fillTexts() {
     for (const Button& button : std::as_const(m_buttons))
         findChild<QPushButton*>(QString::number(button.id))->setText(uiText(button.textKey));

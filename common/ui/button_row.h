@@ -3,8 +3,8 @@
 #include <QList>
 #include <QWidget>
 
-// The row of buttons at the foot of a settings dialog (Generate, Default, Exit). The first is
-// the dialog's default button.
+// The row of buttons at the foot of a settings dialog (Generate, Default, Load, Exit). The first
+// is the dialog's default button.
 class ButtonRow : public QWidget {
     Q_OBJECT
   public:
@@ -13,6 +13,10 @@ class ButtonRow : public QWidget {
         const char* textKey;
     };
     ButtonRow(QWidget* parent, const QList<Button>& buttons);
+
+    // Puts `widget` (a button of its own kind) just before the button `buttonId`, in the row and
+    // in the Tab order.
+    void insertBefore(int buttonId, QWidget* widget);
 
     void fillTexts();
 

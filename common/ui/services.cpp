@@ -14,6 +14,9 @@ std::unique_ptr<QMessageBox> makeMessageBox(const QString& text) {
     box->setWindowTitle(QString::fromLatin1(kProgramCaption));
     box->setWindowIcon(programIcon());
     box->setIconPixmap(programIcon().pixmap(32, 32));
+    // Messages quote folder and file names as typed; one that looks like markup must show as
+    // it is, not as rich text.
+    box->setTextFormat(Qt::PlainText);
     box->setText(text);
     box->setStandardButtons(QMessageBox::Ok);
     box->button(QMessageBox::Ok)

@@ -8,11 +8,13 @@
 #include <QUrl>
 #include <memory>
 
+class ProfileFileChooser;
 class QMessageBox;
 class QWidget;
 
 // What the windows need from the platform, behind small interfaces so that tests can stand in
-// for the message box, the folder browser, the web browser and the mounted cards.
+// for the message box, the folder browser, the web browser, the mounted cards and the profile file
+// browser.
 
 class MessageSink {
   public:
@@ -41,6 +43,7 @@ struct Services {
     FolderChooser* folders = nullptr;
     UrlOpener* urls = nullptr;
     const VolumeSource* volumes = nullptr;
+    ProfileFileChooser* profiles = nullptr;
     int systemLanguageId = 1033;
 };
 

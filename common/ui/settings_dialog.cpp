@@ -2,13 +2,17 @@
 
 #include "app/catalogue.h"
 #include "app/session.h"
+#include "app/ui/about_dialog.h"
 #include "common/card_reading.h"
+#include "common/ui/button_row.h"
 #include "common/ui/colours.h"
+#include "common/ui/profile_button.h"
 #include "common/ui/program_icon.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 SettingsDialog::SettingsDialog(const Services& services, int model, QWidget* parent)
     : QDialog(parent), m_services(services), m_model(model),
@@ -16,6 +20,11 @@ SettingsDialog::SettingsDialog(const Services& services, int model, QWidget* par
     setWindowTitle(QString::fromLatin1(modelInfo(model).title));
     setWindowIcon(programIcon());
     applyDialogColours(this);
+    // F1 is where users look for help and the program's version, in every window.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [this] {
+        AboutDialog about(*m_services.preferences, this);
+        about.exec();
+    });
 }
 
 bool SettingsDialog::exchangeData(bool save, Strictness strictness) {
@@ -47,6 +56,16 @@ void SettingsDialog::loadFromCard() {
     const int language = session().language;
     showMessage(refusal ? loadRefusalText(*refusal, language)
                         : loadedText(reading.path.shown(), language));
+}
+
+void SettingsDialog::addProfileButton(ButtonRow* buttons, int beforeId) {
+    auto* profile =
+        new ProfileButton(buttons,
+                          {[this](bool withPasswords) { return profileValues(withPasswords); },
+                           [this](const QByteArray& json) { return showProfile(json); }},
+                          *m_services.profiles, *m_services.messages);
+    profile->fillTexts();
+    buttons->insertBefore(beforeId, profile);
 }
 
 void SettingsDialog::accept() {

@@ -6,7 +6,10 @@
 #include "common/ui/services.h"
 
 #include <QDialog>
+#include <QJsonObject>
 #include <optional>
+
+class ButtonRow;
 
 // What every settings dialog shares: window set-up, the data exchange between its fields and
 // its values (in a declared order, with range checks that report, refocus and stop), the
@@ -59,6 +62,16 @@ class SettingsDialog : public QDialog {
     // Shows the settings of the file's `bytes` when they fit the dialog; else why not, with
     // nothing in the dialog changed.
     virtual std::optional<LoadRefusal> showCardFile(const QByteArray& bytes) = 0;
+
+    // The Profile button, put into `buttons` before the button `beforeId`: it saves the values
+    // below as a profile file and opens one into the dialog.
+    void addProfileButton(ButtonRow* buttons, int beforeId);
+    // The dialog's values as a profile, the passwords typed in it only `withPasswords`; nothing
+    // when a check refused a value (the dialog has said why).
+    virtual std::optional<QJsonObject> profileValues(bool withPasswords) = 0;
+    // Shows the profile `json` on top of the dialog's values; else why not, with nothing in the
+    // dialog changed.
+    virtual std::optional<QString> showProfile(const QByteArray& json) = 0;
 
   private:
     Services m_services;

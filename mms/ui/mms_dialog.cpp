@@ -1,6 +1,8 @@
 #include "mms/ui/mms_dialog.h"
 
 #include "app/session.h"
+#include "cli/profile_export.h"
+#include "cli/profile_import.h"
 #include "common/card_file.h"
 #include "common/ui/button_row.h"
 #include "common/ui/controls.h"
@@ -47,6 +49,7 @@ MmsDialog::MmsDialog(const Services& services, int model, QWidget* parent)
     auto* buttons = new ButtonRow(this, {{MmsControl::Generate, "common.generate"},
                                          {MmsControl::Load, "loading.load"},
                                          {MmsControl::Exit, "common.exit"}});
+    addProfileButton(buttons, MmsControl::Exit);
     auto* top = new QVBoxLayout(this);
     top->addWidget(group);
     top->addWidget(buttons);
@@ -111,6 +114,25 @@ std::optional<LoadRefusal> MmsDialog::showCardFile(const QByteArray& bytes) {
     const SetupLoad& load = std::get<SetupLoad>(loaded);
     showValues(load.form);
     m_chosenNetwork = load.network;
+    return std::nullopt;
+}
+
+std::optional<QJsonObject> MmsDialog::profileValues(bool withPasswords) {
+    const std::optional<MmsForm> form = takeValues();
+    if (!form)
+        return std::nullopt;
+    return profileOf(MmsDraft{m_layout.kind, model(), *form, {}}, withPasswords);
+}
+
+std::optional<QString> MmsDialog::showProfile(const QByteArray& json) {
+    MmsDraft draft{m_layout.kind, model(), m_form, {}};
+    if (auto problem = openProfile(json, draft))
+        return problem;
+    // In Manual mode the file takes the network bytes of a switch to Manual mode, as the command
+    // line writes them, not those of a card file loaded before.
+    if (draft.form.mode == kManualMode)
+        m_chosenNetwork = kManualModeNetwork;
+    showValues(draft.form);
     return std::nullopt;
 }
 

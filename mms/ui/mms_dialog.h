@@ -37,6 +37,8 @@ class MmsDialog : public SettingsDialog {
     void generate() override;
     CardFile cardFile() const override;
     std::optional<LoadRefusal> showCardFile(const QByteArray& bytes) override;
+    std::optional<QJsonObject> profileValues(bool withPasswords) override;
+    std::optional<QString> showProfile(const QByteArray& json) override;
 
   private:
     bool readFields(Strictness strictness);

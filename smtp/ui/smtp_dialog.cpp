@@ -1,6 +1,8 @@
 #include "smtp/ui/smtp_dialog.h"
 
 #include "app/session.h"
+#include "cli/profile_export.h"
+#include "cli/profile_import.h"
 #include "common/card_file.h"
 #include "common/ui/button_row.h"
 #include "common/ui/controls.h"
@@ -57,6 +59,7 @@ SmtpDialog::SmtpDialog(const Services& services, int model, QWidget* parent)
     auto* buttons = new ButtonRow(this, {{Generate, "common.generate"},
                                          {SmtpControl::Load, "loading.load"},
                                          {SmtpControl::Exit, "common.exit"}});
+    addProfileButton(buttons, SmtpControl::Exit);
     auto* top = new QVBoxLayout(this);
     for (FormSection* section : std::as_const(m_sections))
         top->addWidget(section);
@@ -110,6 +113,21 @@ std::optional<LoadRefusal> SmtpDialog::showCardFile(const QByteArray& bytes) {
     if (const auto* refusal = std::get_if<LoadRefusal>(&loaded))
         return *refusal;
     showValues(std::get<SmtpForm>(loaded));
+    return std::nullopt;
+}
+
+std::optional<QJsonObject> SmtpDialog::profileValues(bool withPasswords) {
+    const std::optional<SmtpForm> form = takeValues();
+    if (!form)
+        return std::nullopt;
+    return profileOf(SmtpDraft{m_layout.kind, *form, {}}, withPasswords);
+}
+
+std::optional<QString> SmtpDialog::showProfile(const QByteArray& json) {
+    SmtpDraft draft{m_layout.kind, m_form, {}};
+    if (auto problem = openProfile(json, draft))
+        return problem;
+    showValues(draft.form);
     return std::nullopt;
 }
 

@@ -34,6 +34,8 @@ class SmtpDialog : public SettingsDialog {
     void generate() override;
     CardFile cardFile() const override;
     std::optional<LoadRefusal> showCardFile(const QByteArray& bytes) override;
+    std::optional<QJsonObject> profileValues(bool withPasswords) override;
+    std::optional<QString> showProfile(const QByteArray& json) override;
 
   private:
     void onModeChosen();

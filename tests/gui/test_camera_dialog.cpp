@@ -459,7 +459,7 @@ class TestCameraDialog : public QObject {
                                    "1029", "1003", "1044", "1052", "1030", "1031", "1025", "1017",
                                    "1022", "1023", "1024", "1048", "1042", "1045", "1046", "1047",
                                    "1032", "1034", "1035", "1036", "1037", "1033", "1038", "1039",
-                                   "1040", "1057", "1064", "1",    "1062", "1201", "2"};
+                                   "1040", "1057", "1064", "1",    "1062", "1201", "1202", "2"};
         QCOMPARE(reached, expected);
         // A screen-reader user tells the controls apart by name alone: no name may be empty or
         // shared (the interval and its unit, the four serial characters, the folder field and

@@ -5,17 +5,19 @@
 #include "fixtures/test_services.h"
 #include "fixtures/widget_actions.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 // What every settings dialog owes its users, checked the same way for every dialog the main
 // window opens, for every model: Tab follows reading order, every control has a name of its
-// own for screen readers, no text is missing in any language (in every network mode), and
-// Escape, Exit and Enter on
-// Exit leave without writing. What each form writes is checked by its own suite.
+// own for screen readers, no text is missing in any language (in every network mode), Escape,
+// Exit and Enter on Exit leave without writing, and F1 opens the About box. What each form writes
+// is checked by its own suite.
 class TestDialogConformance : public QObject {
     Q_OBJECT
 
@@ -136,6 +138,40 @@ class TestDialogConformance : public QObject {
         }
         QVERIFY(!dialog->isVisible());
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        QVERIFY(QDir(m_card.path()).entryList(QDir::Files).isEmpty());
+    }
+
+    // F1 opens the About box over the dialog, wherever the focus is, and the dialog stays as
+    // it was behind it.
+    void f1OpensTheAboutBox_data() { addDialogRows(); }
+    void f1OpensTheAboutBox() {
+        QFETCH(int, choice);
+        QFETCH(int, model);
+        const auto dialog = open(choice, model);
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
+        folderField(*dialog)->setText(m_card.path());
+        folderField(*dialog)->setFocus();
+        QString title;
+        QWidget* owner = nullptr;
+        // Closes the About box once its modal loop runs; scoped to this test, so a key that
+        // opens nothing leaves no timer behind.
+        QTimer closer;
+        closer.setSingleShot(true);
+        connect(&closer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!box || box == dialog.get())
+                return;
+            title = box->windowTitle();
+            owner = box->parentWidget();
+            box->accept();
+        });
+        closer.start(0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QCoreApplication::processEvents();
+        QCOMPARE(title, QStringLiteral("About Setup"));
+        QCOMPARE(owner, dialog.get());
+        QVERIFY(dialog->isVisible());
         QVERIFY(QDir(m_card.path()).entryList(QDir::Files).isEmpty());
     }
 };

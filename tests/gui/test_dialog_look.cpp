@@ -174,6 +174,16 @@ class TestDialogLook : public QObject {
         QCOMPARE(background, QApplication::palette().color(QPalette::Window));
         QVERIFY(background != kDialogBackground);
     }
+
+    // A folder named like markup is quoted in messages as it is: shown as rich text it would
+    // lose its name, or show a picture or link instead.
+    void messageBoxShowsNamesAsTyped() {
+        const QString text =
+            QStringLiteral("There is no menu.dat in the folder \"/media/<b>card</b>\".");
+        const auto box = makeMessageBox(text);
+        QCOMPARE(box->textFormat(), Qt::PlainText);
+        QCOMPARE(box->text(), text);
+    }
 };
 
 QTEST_MAIN(TestDialogLook)

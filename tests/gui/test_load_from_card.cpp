@@ -4,8 +4,8 @@
 #include "camera/menu_file.h"
 #include "camera/ui/camera_menu_dialog.h"
 #include "common/loading_messages.h"
-#include "fixtures/command_line_file.h"
 #include "fixtures/dialog_checks.h"
+#include "fixtures/sample_settings.h"
 #include "fixtures/test_card.h"
 #include "fixtures/test_services.h"
 #include "fixtures/widget_actions.h"
@@ -28,144 +28,8 @@
 class TestLoadFromCard : public QObject {
     Q_OBJECT
 
-    enum Kind { Camera, Mms, Smtp };
-
     TestServices m_test;
     TestCard m_card;
-
-    static QString fileName(int kind) {
-        return QString::fromLatin1(kind == Camera ? "menu.dat"
-                                   : kind == Mms  ? "setup.dat"
-                                                  : "smtp.dat");
-    }
-
-    static QString command(int kind) {
-        return QString::fromLatin1(kind == Camera ? "menu" : kind == Mms ? "mms" : "smtp");
-    }
-
-    static int generateId(int kind) {
-        return kind == Camera ? CameraControlIds{}.generateButton
-               : kind == Mms  ? MmsControl::Generate
-                              : SmtpControl::Generate;
-    }
-
-    static int loadId(int kind) {
-        return kind == Camera ? CameraControlIds{}.loadButton
-               : kind == Mms  ? MmsControl::Load
-                              : SmtpControl::Load;
-    }
-
-    // The clock the test services read, as velltarn takes it.
-    static QStringList fixedClock() {
-        return {QStringLiteral("--clock"), QStringLiteral("2016-03-05T14:07:09")};
-    }
-
-    // The file velltarn writes for the settings, with the clock of the test services.
-    static QByteArray commandLineFile(int kind, int model, const QStringList& settings,
-                                      QStringList extra = {}) {
-        if (kind == Camera)
-            extra = fixedClock() + extra;
-        return writtenByCommandLine(command(kind), model, settings, fileName(kind), extra);
-    }
-
-    // Settings away from where the camera dialog opens, in every section the model's dialog has:
-    // both timers on, serial number, time lapse, and the family's own rows.
-    static QStringList cameraSettings(int model) {
-        const CameraLayout layout = cameraLayoutForModel(model);
-        const CameraForm opening = openingForm(layout, {}, QString(), QString());
-        QStringList settings{"mode=Video",
-                             "image-size=" + layout.imageSizes.last(),
-                             "video-size=" + layout.videoSizes.last(),
-                             "pictures=3",
-                             "video-length=25",
-                             "time-stamp=off",
-                             "interval-unit=second",
-                             "interval=30",
-                             "sensor-level=high",
-                             "date-format=DDMMYY",
-                             "timer1=on",
-                             "timer1-start=06:30",
-                             "timer1-stop=18:45",
-                             "timer2=on",
-                             "timer2-start=20:05",
-                             "timer2-stop=23:10",
-                             "serial-number=on",
-                             "serial=AB12",
-                             "time-lapse=on",
-                             "time-lapse-period=01:02:03"};
-        if (layout.hasSidePir)
-            settings << (opening.sidePir == 1 ? "side-pir=off" : "side-pir=on");
-        if (layout.hasSdCycle)
-            settings << "sd-cycle=on";
-        if (layout.hasBeepSound)
-            settings << "beep=off";
-        if (layout.hasCoordinates)
-            settings << "longitude=W12:34:56"
-                     << "latitude=N45:06:07";
-        if (layout.hasWirelessPassword)
-            settings << "wireless-password-switch=on"
-                     << "wireless-password=0907";
-        return settings;
-    }
-
-    // Manual mode with every text typed, a password, CSD and the further recipients.
-    static QStringList mmsManualSettings(int model) {
-        const MmsLayout layout = mmsLayoutForModel(model);
-        QStringList settings{"mode=manual",
-                             "url=http://mms.example.net/",
-                             "apn=mms.example",
-                             "gateway=10.0.0.1",
-                             "port=8080",
-                             "account=hunter",
-                             "password=s3cret",
-                             "apn-type=CSD",
-                             "email=ranger@example.org",
-                             "recipient2=87654321",
-                             "recipient3=warden@example.org",
-                             "pictures-per-day=12",
-                             "remote-hour=7"};
-        if (layout.phoneOrEmail)
-            settings << "phone=01701234";
-        else
-            settings << "phone-type=international"
-                     << "phone=+4917012345";
-        return settings;
-    }
-
-    // Auto mode from the directory, with the last entry of the MMS Status list (SMS).
-    static QStringList mmsAutoSettings(int model) {
-        const MmsLayout layout = mmsLayoutForModel(model);
-        return {"country=3",      "operator=1",         "status=" + layout.statusEntries.last(),
-                "phone=01701234", "pictures-per-day=5", "remote-hour=0"};
-    }
-
-    static QStringList smtpMail() {
-        return {"server=smtp.example.com", "port=587", "sender=camera@example.com",
-                "sender-password=mail-secret", "recipient=ranger@example.org"};
-    }
-
-    static QStringList smtpManualSettings(int model) {
-        QStringList settings = smtpMail();
-        settings << "mode=manual"
-                 << "apn=internet.example"
-                 << "account=hunter"
-                 << "gprs-password=gprs-secret"
-                 << "phone=01701234"
-                 << "remote-hour=6"
-                 << "pictures-per-day=20";
-        if (smtpLayoutForModel(model).hasStatus)
-            settings << "status=sms";
-        return settings;
-    }
-
-    static QStringList smtpAutoSettings(int model) {
-        QStringList settings = smtpMail();
-        settings << "country=5"
-                 << "operator=0";
-        if (smtpLayoutForModel(model).hasStatus)
-            settings << "status=off";
-        return settings;
-    }
 
     std::unique_ptr<SettingsDialog> open(int kind, int model) {
         std::unique_ptr<SettingsDialog> dialog;

@@ -9,6 +9,7 @@
 #include "fixtures/fake_volumes.h"
 #include "fixtures/fixed_clock.h"
 #include "fixtures/memory_preference_store.h"
+#include "fixtures/profile_chooser.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -49,7 +50,9 @@ int main(int argc, char* argv[]) {
     NoFolders folders;
     NoBrowser urls;
     const FakeVolumeSource noCards;
-    const Services services{&preferences, &clock, &messages, &folders, &urls, &noCards, 1033};
+    AnsweringProfileChooser noProfiles;
+    const Services services{&preferences, &clock,   &messages,   &folders,
+                            &urls,        &noCards, &noProfiles, 1033};
 
     const std::pair<int, const char*> languages[] = {{2, "en"}, {3, "de"}, {1, "zh"}};
     for (const auto& [language, suffix] : languages) {

@@ -1,0 +1,238 @@
+#include "app/catalogue.h"
+#include "app/session.h"
+#include "camera/ui/camera_menu_dialog.h"
+#include "common/ui/profile_button.h"
+#include "fixtures/dialog_checks.h"
+#include "fixtures/sample_settings.h"
+#include "fixtures/test_card.h"
+#include "fixtures/test_services.h"
+#include "mms/ui/mms_dialog.h"
+#include "smtp/ui/smtp_dialog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The Profile button inside the settings dialogs: a profile saved from a window gives velltarn
+// the same file the window writes, and a profile opened into a fresh window makes its Generate
+// write that file too.
+class TestProfileDialogs : public QObject {
+    Q_OBJECT
+
+    TestServices m_test;
+    TestCard m_card;
+    QTemporaryDir m_profiles;
+
+    std::unique_ptr<SettingsDialog> open(int kind, int model) {
+        std::unique_ptr<SettingsDialog> dialog;
+        if (kind == Camera)
+            dialog = std::make_unique<CameraMenuDialog>(m_test.services(), model);
+        else if (kind == Mms)
+            dialog = std::make_unique<MmsDialog>(m_test.services(), model);
+        else
+            dialog = std::make_unique<SmtpDialog>(m_test.services(), model);
+        folderField(*dialog)->setText(m_card.path());
+        return dialog;
+    }
+
+    // A window holding `settings`: velltarn's file for them, loaded from the card.
+    std::unique_ptr<SettingsDialog> openHolding(int kind, int model, const QByteArray& written) {
+        QFile file(QDir(m_card.path()).filePath(fileName(kind)));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(written) < 0)
+            return nullptr;
+        file.close();
+        auto dialog = open(kind, model);
+        click(*dialog, loadId(kind));
+        m_test.messages.texts.clear();
+        return dialog;
+    }
+
+    static void click(QWidget& dialog, int id) {
+        dialog.findChild<QPushButton*>(QString::number(id))->click();
+    }
+
+    // The menu entries in the order the button offers them: open, save, save with passwords.
+    static QAction* profileAction(QWidget& dialog, int position) {
+        auto* button = dialog.findChild<QPushButton*>(QString::number(ProfileButton::kId));
+        return button ? button->menu()->actions().value(position) : nullptr;
+    }
+
+    QString saveProfile(QWidget& dialog, bool withPasswords, const QString& name) {
+        m_test.profiles.saveAnswer = m_profiles.filePath(name);
+        profileAction(dialog, withPasswords ? 2 : 1)->trigger();
+        return m_test.profiles.saveAnswer;
+    }
+
+    // What velltarn writes from the profile alone, in English with display mode 0.
+    static QByteArray writtenFromProfile(int kind, int model, const QString& profile) {
+        QStringList extra{QStringLiteral("--settings"), profile};
+        if (kind == Camera)
+            extra << fixedClock();
+        return writtenByCommandLine(command(kind), model, {}, fileName(kind), extra);
+    }
+
+    static QJsonObject profileIn(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object()
+                                              : QJsonObject();
+    }
+
+    // One model of each dialog kind, with passwords where the dialog has them, and the key the
+    // profile holds only when asked to keep passwords.
+    static void addDialogRows() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QString>("secretKey");
+        int wirelessModel = 0;
+        for (int model = 1; model <= kModelCount && !wirelessModel; ++model) {
+            if (cameraLayoutForModel(model).hasWirelessPassword)
+                wirelessModel = model;
+        }
+        QTest::newRow("camera with a wireless password")
+            << int(Camera) << wirelessModel << cameraSettings(wirelessModel) << "wireless-password";
+        QTest::newRow("camera") << int(Camera) << 2 << cameraSettings(2) << QString();
+        QTest::newRow("MMS Manual") << int(Mms) << 4 << mmsManualSettings(4) << "password";
+        QTest::newRow("MMS Auto") << int(Mms) << 4 << mmsAutoSettings(4) << QString();
+        QTest::newRow("e-mail Manual")
+            << int(Smtp) << 4 << smtpManualSettings(4) << "gprs-password";
+        QTest::newRow("e-mail Auto") << int(Smtp) << 4 << smtpAutoSettings(4) << "sender-password";
+    }
+
+  private Q_SLOTS:
+    void init() {
+        startAfresh(m_test);
+        QDir(m_card.path()).removeRecursively();
+        QVERIFY(QDir().mkpath(m_card.path()));
+    }
+
+    void savedProfileGivesVelltarnTheWindowsFile_data() { addDialogRows(); }
+    void savedProfileGivesVelltarnTheWindowsFile() {
+        QFETCH(int, kind);
+        QFETCH(int, model);
+        QFETCH(QStringList, settings);
+        QFETCH(QString, secretKey);
+        const QByteArray written = commandLineFile(kind, model, settings);
+        QVERIFY(!written.isEmpty());
+        const auto dialog = openHolding(kind, model, written);
+        QVERIFY(dialog);
+
+        const QString full = saveProfile(*dialog, true, QStringLiteral("full.json"));
+        const QString plain = saveProfile(*dialog, false, QStringLiteral("plain.json"));
+        QCOMPARE(m_test.messages.texts, QStringList());
+        QCOMPARE(m_test.profiles.saveAsked, (QList<bool>{true, false}));
+
+        QCOMPARE(writtenFromProfile(kind, model, full), written);
+        if (!secretKey.isEmpty()) {
+            QVERIFY(profileIn(full).contains(secretKey));
+            QVERIFY(!profileIn(plain).contains(secretKey));
+        }
+        // The window writes that file too: saving a profile took nothing from it.
+        QVERIFY(QFile::remove(QDir(m_card.path()).filePath(fileName(kind))));
+        click(*dialog, generateId(kind));
+        QCOMPARE(m_card.file(fileName(kind)), written);
+    }
+
+    void openedProfileMakesGenerateWriteItsFile_data() { addDialogRows(); }
+    void openedProfileMakesGenerateWriteItsFile() {
+        QFETCH(int, kind);
+        QFETCH(int, model);
+        QFETCH(QStringList, settings);
+        const QByteArray written = commandLineFile(kind, model, settings);
+        const auto source = openHolding(kind, model, written);
+        QVERIFY(source);
+        const QString profile = saveProfile(*source, true, QStringLiteral("profile.json"));
+        QVERIFY(QFile::remove(QDir(m_card.path()).filePath(fileName(kind))));
+
+        const auto dialog = open(kind, model);
+        m_test.profiles.openAnswer = profile;
+        profileAction(*dialog, 0)->trigger();
+        QCOMPARE(m_test.messages.texts, QStringList());
+        click(*dialog, generateId(kind));
+        QCOMPARE(m_card.file(fileName(kind)), written);
+    }
+
+    // A profile saved without passwords keeps the password typed in the window it opens into.
+    void profileWithoutPasswordsKeepsTheTypedOne() {
+        const QByteArray written = commandLineFile(Mms, 4, mmsManualSettings(4));
+        const auto source = openHolding(Mms, 4, written);
+        const QString profile = saveProfile(*source, false, QStringLiteral("plain.json"));
+
+        const auto dialog = openHolding(Mms, 4, written);
+        m_test.profiles.openAnswer = profile;
+        profileAction(*dialog, 0)->trigger();
+        QCOMPARE(m_test.messages.texts, QStringList());
+        QVERIFY(QFile::remove(QDir(m_card.path()).filePath(fileName(Mms))));
+        click(*dialog, generateId(Mms));
+        QCOMPARE(m_card.file(fileName(Mms)), written);
+    }
+
+    // A profile of another dialog, or one this model cannot take, changes nothing and says why.
+    void refusedProfileChangesNothing_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("an MMS profile in the camera dialog")
+            << int(Camera) << 2 << QByteArray(R"({"profile": "mms", "phone": "0170"})") << "mms";
+        QTest::newRow("a camera profile in the e-mail dialog")
+            << int(Smtp) << 4 << QByteArray(R"({"profile": "menu", "mode": "video"})") << "menu";
+        QTest::newRow("a key the model lacks")
+            << int(Camera) << 2 << QByteArray(R"({"profile": "menu", "latitude": "N1:2:3"})")
+            << "latitude";
+        QTest::newRow("not JSON") << int(Mms) << 4 << QByteArray("mode=manual") << "JSON";
+    }
+    void refusedProfileChangesNothing() {
+        QFETCH(int, kind);
+        QFETCH(int, model);
+        QFETCH(QByteArray, json);
+        QFETCH(QString, reason);
+        const QString path = m_profiles.filePath(QStringLiteral("refused.json"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(json);
+        file.close();
+        const QStringList settings = kind == Camera ? cameraSettings(model)
+                                     : kind == Mms  ? mmsManualSettings(model)
+                                                    : smtpManualSettings(model);
+        const QByteArray written = commandLineFile(kind, model, settings);
+        const auto dialog = openHolding(kind, model, written);
+        QVERIFY(dialog);
+
+        m_test.profiles.openAnswer = path;
+        profileAction(*dialog, 0)->trigger();
+        QCOMPARE(m_test.messages.texts.size(), 1);
+        QVERIFY2(m_test.messages.texts.first().contains(reason),
+                 qPrintable(m_test.messages.texts.first()));
+        QVERIFY(QFile::remove(QDir(m_card.path()).filePath(fileName(kind))));
+        click(*dialog, generateId(kind));
+        QCOMPARE(m_card.file(fileName(kind)), written);
+    }
+
+    // The button sits between Load and Exit, in the row and in the Tab order.
+    void profileButtonComesBeforeExit_data() {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("camera") << int(Camera);
+        QTest::newRow("MMS") << int(Mms);
+        QTest::newRow("e-mail") << int(Smtp);
+    }
+    void profileButtonComesBeforeExit() {
+        QFETCH(int, kind);
+        const auto dialog = open(kind, 4);
+        dialog->show();
+        auto* load = dialog->findChild<QPushButton*>(QString::number(loadId(kind)));
+        QCOMPARE(load->nextInFocusChain()->objectName(), QString::number(ProfileButton::kId));
+        QWidget* profile = load->nextInFocusChain();
+        QVERIFY(profile->x() > load->x());
+        QVERIFY(profile->nextInFocusChain()->x() > profile->x());
+    }
+};
+
+QTEST_MAIN(TestProfileDialogs)
+#include "test_profile_dialogs.moc"
