@@ -32,15 +32,7 @@ class TestLoadFromCard : public QObject {
     TestCard m_card;
 
     std::unique_ptr<SettingsDialog> open(int kind, int model) {
-        std::unique_ptr<SettingsDialog> dialog;
-        if (kind == Camera)
-            dialog = std::make_unique<CameraMenuDialog>(m_test.services(), model);
-        else if (kind == Mms)
-            dialog = std::make_unique<MmsDialog>(m_test.services(), model);
-        else
-            dialog = std::make_unique<SmtpDialog>(m_test.services(), model);
-        folderField(*dialog)->setText(m_card.path());
-        return dialog;
+        return openOnCard(kind, model, m_test.services(), m_card.path());
     }
 
     void putOnCard(const QString& name, const QByteArray& bytes) {
