@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/catalogue.h"
 #include "camera/camera_form.h"
+#include "common/catalogue.h"
 #include "common/int_range.h"
 
 #include <QStringList>
@@ -48,7 +48,5 @@ QStringList serialCharacters();
 // Limits of the numeric fields, as the range check gives them.
 inline constexpr IntRange kVideoLengthRange{1, 60};
 inline constexpr IntRange kIntervalRange{0, 60};
-inline constexpr IntRange kHourRange{0, 23};
-inline constexpr IntRange kMinuteRange{0, 59};
 inline constexpr IntRange kLongitudeRange{0, 180};
 inline constexpr IntRange kLatitudeRange{0, 90};

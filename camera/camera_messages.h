@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/catalogue.h"
+#include "common/catalogue.h"
 #include "common/message.h"
 
 // What a camera dialog says after writing menu.dat.

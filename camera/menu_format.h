@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/catalogue.h"
+#include "common/catalogue.h"
 
 // Where and how menu.dat keeps each value. The builders write and the reader reads through
 // these names, so the two cannot drift apart.

@@ -1,6 +1,6 @@
 #include "cli/command_line.h"
 
-#include "app/preference_store.h"
+#include "common/preference_store.h"
 
 namespace {
 struct OptionDefinition {

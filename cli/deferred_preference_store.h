@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/preference_store.h"
+#include "common/preference_store.h"
 
 #include <QList>
 #include <QPair>

@@ -1,7 +1,7 @@
-#include "app/preferences.h"
 #include "cli/path_arguments.h"
 #include "cli/run_cli.h"
 #include "common/oem_text.h"
+#include "common/preferences.h"
 
 #include <QCoreApplication>
 

@@ -1,13 +1,14 @@
 #include "cli/menu_command.h"
 
-#include "app/session.h"
+#include "camera/camera_keys.h"
+#include "camera/camera_memory.h"
 #include "camera/menu_file.h"
-#include "cli/camera_keys.h"
 #include "cli/command_line.h"
-#include "cli/dialog_names.h"
 #include "cli/option_values.h"
 #include "cli/write_pipeline.h"
 #include "common/card_file.h"
+#include "common/dialog_names.h"
+#include "common/session.h"
 
 namespace {
 Outcome readClockOption(const QCommandLineParser& parser, ClockReading& clock) {
@@ -24,8 +25,8 @@ Outcome fillForm(const WriteRequest& request, const CameraLayout& layout, const 
                       openingForm(layout, clock, request.folder.text(), request.wirelessPassword)};
     const QString dialog = QStringLiteral("the %1 camera dialog of %2")
                                .arg(cameraDialogName(layout.kind), modelLabel(request.model));
-    if (auto failure = applySettings(cameraKeys(), draft, request.settings, dialog))
-        return failure;
+    if (auto refusal = applySettings(cameraKeys(), draft, request.settings, dialog))
+        return usageError(*refusal);
     if (auto error = checkCameraDraft(draft))
         return usageError(*error);
     form = draft.form;
@@ -54,8 +55,8 @@ Outcome prepareMenuFile(const QCommandLineParser& parser, const WriteRequest& re
     const CameraFileContext context{request.language, request.tvMode};
     const QByteArray bytes =
         factory ? defaultMenuFile(layout, defaultResetForm(layout, form, request.wirelessPassword),
-                                  session().cameraSettings, session().beepSound, context)
-                : generateMenuFile(layout, form, session().cameraSettings, session().beepSound,
+                                  cameraMemory().settings, cameraMemory().beepSound, context)
+                : generateMenuFile(layout, form, cameraMemory().settings, cameraMemory().beepSound,
                                    context);
     file = {kMenuFileName, [bytes](const LocalPath& folder) {
                 return writeCardFile(folder, QString::fromLatin1(kMenuFileName), bytes);

@@ -3,7 +3,7 @@
 #include "camera/camera_fields.h"
 #include "camera/menu_file.h"
 #include "camera/menu_reader.h"
-#include "cli/english_texts.h"
+#include "common/english_texts.h"
 
 namespace {
 QString twoDigits(int value) {

@@ -3,7 +3,7 @@
 #include "camera/camera_layout.h"
 #include "cli/command_line.h"
 #include "cli/console.h"
-#include "cli/dialog_names.h"
+#include "common/dialog_names.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

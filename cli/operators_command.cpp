@@ -1,12 +1,12 @@
 #include "cli/operators_command.h"
 
-#include "app/catalogue.h"
 #include "cli/command_line.h"
 #include "cli/console.h"
-#include "cli/named_value.h"
 #include "cli/option_values.h"
 #include "cli/stored_defaults.h"
-#include "mms/operator_directory.h"
+#include "common/catalogue.h"
+#include "common/named_value.h"
+#include "network/operator_directory.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 #include "cli/option_values.h"
 
-#include "app/catalogue.h"
-#include "cli/value_parsers.h"
+#include "common/catalogue.h"
+#include "common/value_parsers.h"
 
 #include <QDateTime>
 

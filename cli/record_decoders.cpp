@@ -1,8 +1,8 @@
 #include "cli/record_decoders.h"
 
 #include "mms/mms_fields.h"
-#include "mms/operator_directory.h"
 #include "mms/setup_reader.h"
+#include "network/operator_directory.h"
 #include "smtp/smtp_fields.h"
 #include "smtp/smtp_reader.h"
 

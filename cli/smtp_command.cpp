@@ -1,11 +1,11 @@
 #include "cli/smtp_command.h"
 
-#include "cli/dialog_names.h"
-#include "cli/form_keys.h"
-#include "cli/smtp_keys.h"
 #include "cli/text_warnings.h"
 #include "cli/write_pipeline.h"
+#include "common/dialog_names.h"
+#include "records/form_keys.h"
 #include "smtp/smtp_fields.h"
+#include "smtp/smtp_keys.h"
 
 namespace {
 // The form as the dialog holds it at Generate, and the smtp.dat it writes.

@@ -1,8 +1,8 @@
 #include "cli/stored_defaults.h"
 
-#include "app/catalogue.h"
-#include "app/preferences.h"
-#include "app/program_settings.h"
+#include "common/catalogue.h"
+#include "common/preferences.h"
+#include "common/program_settings.h"
 
 CommandPreferences::CommandPreferences(const QString& configFile)
     : m_store(configFile.isEmpty() ? std::make_unique<SettingsPreferenceStore>()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/preference_store.h"
 #include "cli/deferred_preference_store.h"
+#include "common/preference_store.h"
 
 #include <QString>
 #include <memory>

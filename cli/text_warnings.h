@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/named_value.h"
+#include "common/named_value.h"
 
 #include <QList>
 

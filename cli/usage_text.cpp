@@ -1,8 +1,8 @@
 #include "cli/usage_text.h"
 
-#include "cli/camera_keys.h"
-#include "cli/mms_keys.h"
-#include "cli/smtp_keys.h"
+#include "camera/camera_keys.h"
+#include "mms/mms_keys.h"
+#include "smtp/smtp_keys.h"
 
 #include <QStringList>
 #include <functional>

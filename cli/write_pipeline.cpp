@@ -1,7 +1,7 @@
 #include "cli/write_pipeline.h"
 
 #include "cli/command_line.h"
-#include "cli/dialog_names.h"
+#include "common/dialog_names.h"
 
 CardWrite recordFileWrite(const char* fileName, const QList<SetupRecord>& records, quint16 addend) {
     return {fileName, [fileName, records, addend](const LocalPath& folder) {

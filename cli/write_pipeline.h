@@ -1,10 +1,10 @@
 #pragma once
 
 #include "cli/failure.h"
-#include "cli/setting_keys.h"
 #include "cli/write_request.h"
 #include "common/local_path.h"
 #include "common/message.h"
+#include "common/setting_keys.h"
 #include "records/record_file.h"
 
 #include <QCommandLineParser>
@@ -46,8 +46,8 @@ template <typename Draft>
 Outcome fillDraft(const QList<SettingKey<Draft>>& keys, Draft& draft, const SettingList& settings,
                   const QString& dialog,
                   const std::function<std::optional<QString>(Draft&)>& finish) {
-    if (auto failure = applySettings(keys, draft, settings, dialog))
-        return failure;
+    if (auto refusal = applySettings(keys, draft, settings, dialog))
+        return usageError(*refusal);
     if (auto error = finish(draft))
         return usageError(*error);
     return std::nullopt;

@@ -5,6 +5,7 @@
 #include "cli/console.h"
 #include "cli/option_values.h"
 #include "cli/path_arguments.h"
+#include "cli/settings_arguments.h"
 #include "cli/stored_defaults.h"
 
 QStringList writeOptionNames(bool takesTvMode) {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "cli/failure.h"
-#include "cli/setting_list.h"
 #include "cli/stored_defaults.h"
 #include "common/local_path.h"
 #include "common/message.h"
+#include "common/setting_list.h"
 
 #include <QCommandLineParser>
 

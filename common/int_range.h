@@ -5,3 +5,7 @@ struct IntRange {
     int min;
     int max;
 };
+
+// The parts of a time of day.
+inline constexpr IntRange kHourRange{0, 23};
+inline constexpr IntRange kMinuteRange{0, 59};

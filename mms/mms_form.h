@@ -4,15 +4,14 @@
 #include "mms/chosen_network.h"
 #include "mms/mms_layout.h"
 #include "records/record_file.h"
+#include "records/record_file_kind.h"
+#include "records/record_rules.h"
 
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 // The values of the two MMS dialogs and the setup.dat they write.
-
-inline constexpr auto kSetupFileName = "setup.dat";
-inline constexpr int kRemoteControlOff = 25; // last entry of the SMS remote-control hour list
 
 struct MmsForm {
     int mode = 0;   // 0 Auto, 1 Manual

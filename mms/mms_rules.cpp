@@ -1,9 +1,5 @@
 #include "mms/mms_rules.h"
 
-int correctedPicturesPerDay(int pictures) {
-    return pictures > kPicturesPerDayRange.max ? 0 : pictures;
-}
-
 bool secondRecipientOpen(const MmsLayout& layout, const QString& phone, const QString& email) {
     const bool emailOpens = email.size() >= kOpensNextRecipient &&
                             (layout.phoneOrEmail || email.contains(QLatin1Char('@')));

@@ -1,17 +1,12 @@
 #pragma once
 
-#include "common/int_range.h"
 #include "mms/mms_layout.h"
+#include "records/record_rules.h"
 
 #include <QString>
 
-// Rules of the MMS and e-mail dialogs that the command line shares: the dialogs correct or lock
-// as the user types; the command line refuses what a dialog would have corrected or kept
-// locked. Both call these functions.
-
-// Pictures per day: above 99 becomes 0 (no limit).
-inline constexpr IntRange kPicturesPerDayRange{0, 99};
-int correctedPicturesPerDay(int pictures);
+// Rules of the MMS dialogs that the command line shares: the dialogs lock as the user types;
+// the command line refuses what a dialog would have kept locked. Both call these functions.
 
 // A recipient field opens once the one before it holds this many characters.
 inline constexpr int kOpensNextRecipient = 5;

@@ -1,6 +1,6 @@
 #include "mms/operator_lookup.h"
 
-#include "mms/operator_directory.h"
+#include "network/operator_directory.h"
 #include "records/control_record.h"
 
 ChosenNetwork lookUpOperator(MmsForm& form, ChosenNetwork chosen) {

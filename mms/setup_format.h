@@ -5,6 +5,7 @@
 // reader reads through these names.
 
 #include "records/control_record.h"
+#include "records/record_file_kind.h"
 
 namespace SetupOffset {
 enum : int {
@@ -12,8 +13,8 @@ enum : int {
     Status = 1,     // the position in the dialog's MMS Status list, plus one
     ApnType = 2,
     TvMode = 6,
-    PhoneType = 7, // 1 International
-    Country = 8,   // the chosen-network bytes
+    PhoneType = kSetupPhoneTypeOffset, // 1 International
+    Country = 8,                       // the chosen-network bytes
     Operator = 9,
     RemoteHour = 10,
 };

@@ -2,13 +2,12 @@
 
 #include "mms/mms_fields.h"
 #include "mms/mms_rules.h"
-#include "mms/operator_directory.h"
 #include "mms/operator_lookup.h"
 #include "mms/setup_reader.h"
+#include "network/operator_directory.h"
 #include "records/control_record.h"
+#include "records/record_file_kind.h"
 #include "records/record_loading.h"
-#include "smtp/smtp_form.h"
-#include "smtp/smtp_reader.h"
 
 namespace {
 bool within(int value, int first, int last) {
@@ -58,7 +57,7 @@ std::variant<SetupLoad, LoadRefusal> loadSetupFile(const QByteArray& bytes,
     if (!reading.wellFormed)
         return recordFileRefusal(Reason::Foreign, kSetupFileName);
     if (!reading.valid) {
-        if (!readSmtpFile(bytes, std::nullopt).valid)
+        if (recordFileKind(bytes) != RecordFileKind::Smtp)
             return recordFileRefusal(Reason::Damaged, kSetupFileName);
         LoadRefusal foreign = recordFileRefusal(Reason::Foreign, kSetupFileName);
         foreign.otherKind = QString::fromLatin1(kSmtpFileName);

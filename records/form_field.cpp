@@ -1,8 +1,8 @@
 #include "records/form_field.h"
 
 #include "common/text_table.h"
-#include "mms/mms_form.h"
-#include "mms/operator_directory.h"
+#include "network/operator_directory.h"
+#include "records/record_rules.h"
 
 QStringList listOptions(OptionSource source, const char* options, int language, int country) {
     switch (source) {

@@ -1,6 +1,6 @@
 #include "smtp/smtp_fields.h"
 
-#include "mms/mms_rules.h"
+#include "records/record_rules.h"
 
 namespace {
 using F = SmtpField;

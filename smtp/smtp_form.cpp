@@ -1,7 +1,7 @@
 #include "smtp/smtp_form.h"
 
 #include "common/oem_text.h"
-#include "mms/operator_directory.h"
+#include "network/operator_directory.h"
 #include "smtp/smtp_fields.h"
 
 namespace {

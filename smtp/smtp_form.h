@@ -2,6 +2,7 @@
 
 #include "common/message.h"
 #include "records/record_file.h"
+#include "records/record_file_kind.h"
 #include "smtp/smtp_format.h"
 #include "smtp/smtp_layout.h"
 
@@ -10,7 +11,6 @@
 
 // The values of the two e-mail dialogs and the smtp.dat they write.
 
-inline constexpr auto kSmtpFileName = "smtp.dat";
 inline constexpr int kSmtpRemoteControlOff = 25;
 
 struct SmtpForm {

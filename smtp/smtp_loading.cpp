@@ -1,10 +1,9 @@
 #include "smtp/smtp_loading.h"
 
-#include "mms/mms_form.h"
-#include "mms/mms_rules.h"
-#include "mms/operator_directory.h"
-#include "mms/setup_reader.h"
+#include "network/operator_directory.h"
+#include "records/record_file_kind.h"
 #include "records/record_loading.h"
+#include "records/record_rules.h"
 #include "smtp/smtp_fields.h"
 #include "smtp/smtp_reader.h"
 
@@ -51,7 +50,7 @@ std::variant<SmtpForm, LoadRefusal> loadSmtpFile(const QByteArray& bytes,
     if (!reading.wellFormed)
         return recordFileRefusal(Reason::Foreign, kSmtpFileName);
     if (!reading.valid) {
-        if (!readSetupFile(bytes).valid)
+        if (recordFileKind(bytes) != RecordFileKind::Setup)
             return recordFileRefusal(Reason::Damaged, kSmtpFileName);
         LoadRefusal foreign = recordFileRefusal(Reason::Foreign, kSmtpFileName);
         foreign.otherKind = QString::fromLatin1(kSetupFileName);

@@ -1,5 +1,5 @@
-#include "app/preferences.h"
 #include "app/ui/setup_application.h"
+#include "common/preferences.h"
 #include "common/ui/profile_file_chooser.h"
 
 #include <QApplication>

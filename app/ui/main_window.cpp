@@ -1,11 +1,12 @@
 #include "app/ui/main_window.h"
 
-#include "app/catalogue.h"
-#include "app/preferences.h"
-#include "app/program_settings.h"
-#include "app/session.h"
-#include "app/ui/about_dialog.h"
+#include "common/catalogue.h"
+#include "common/preferences.h"
+#include "common/program_settings.h"
+#include "common/program_version.h"
+#include "common/session.h"
 #include "common/text_table.h"
+#include "common/ui/about_dialog.h"
 #include "common/ui/colours.h"
 #include "common/ui/program_icon.h"
 
@@ -120,17 +121,6 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     connect(m_about, &QPushButton::clicked, this, &MainWindow::showAbout);
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
             &MainWindow::showAbout);
-}
-
-QString MainWindow::versionLine(int language) {
-    const int parts[] = {VELLTARN_VERSION_MAJOR, VELLTARN_VERSION_MINOR, VELLTARN_VERSION_PATCH,
-                         VELLTARN_VERSION_TWEAK};
-    return QStringLiteral("%1: %2.%3.%4.%5")
-        .arg(localText(QStringLiteral("main.version"), language).trimmed())
-        .arg(parts[0] & 0xFF)
-        .arg(parts[1] & 0xFF)
-        .arg(parts[2] & 0xFF)
-        .arg(parts[3] & 0xFF);
 }
 
 void MainWindow::SetLabels() {

@@ -21,9 +21,6 @@ class MainWindow : public QDialog {
 
     SetupChoice choice() const { return m_choice; }
 
-    // "Version: 1.0.0.1" in the current language.
-    static QString versionLine(int language);
-
   protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 #ifdef Q_OS_WIN

@@ -1,7 +1,7 @@
 #include "app/ui/settings_dialog_factory.h"
 
-#include "app/catalogue.h"
 #include "camera/ui/camera_menu_dialog.h"
+#include "common/catalogue.h"
 #include "mms/ui/mms_dialog.h"
 #include "smtp/ui/smtp_dialog.h"
 

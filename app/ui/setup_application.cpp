@@ -1,9 +1,9 @@
 #include "app/ui/setup_application.h"
 
-#include "app/preferences.h"
-#include "app/session.h"
 #include "app/ui/main_window.h"
 #include "app/ui/settings_dialog_factory.h"
+#include "common/preferences.h"
+#include "common/session.h"
 
 #include <QTimer>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/catalogue.h"
+#include "common/catalogue.h"
 
 #include <QList>
 #include <array>

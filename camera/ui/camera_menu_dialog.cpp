@@ -1,8 +1,8 @@
 #include "camera/ui/camera_menu_dialog.h"
 
-#include "app/program_settings.h"
-#include "app/session.h"
+#include "camera/camera_memory.h"
 #include "camera/camera_messages.h"
+#include "camera/camera_profile.h"
 #include "camera/menu_file.h"
 #include "camera/menu_loading.h"
 #include "camera/ui/choice_grid_section.h"
@@ -11,9 +11,9 @@
 #include "camera/ui/serial_section.h"
 #include "camera/ui/time_fields_section.h"
 #include "camera/ui/wireless_password_section.h"
-#include "cli/profile_export.h"
-#include "cli/profile_import.h"
 #include "common/card_file.h"
+#include "common/program_settings.h"
+#include "common/session.h"
 #include "common/ui/button_row.h"
 #include "common/ui/folder_section.h"
 
@@ -179,7 +179,7 @@ void CameraMenuDialog::generate() {
         return;
     }
     const QByteArray bytes =
-        generateMenuFile(m_layout, form, session().cameraSettings, session().beepSound,
+        generateMenuFile(m_layout, form, cameraMemory().settings, cameraMemory().beepSound,
                          {session().cameraLanguage(), session().tvMode});
     writeMenu(bytes, menuGeneratedMessage(m_layout.kind));
 }
@@ -195,7 +195,7 @@ void CameraMenuDialog::onDefault() {
     updateLocks();
     exchangeData(false);
     const QByteArray bytes =
-        defaultMenuFile(m_layout, reset, session().cameraSettings, session().beepSound,
+        defaultMenuFile(m_layout, reset, cameraMemory().settings, cameraMemory().beepSound,
                         {session().cameraLanguage(), session().tvMode});
     writeMenu(bytes, menuDefaultMessage(m_layout.kind));
 }

@@ -1,6 +1,6 @@
 #include "common/ui/controls.h"
 
-#include "app/session.h"
+#include "common/session.h"
 #include "common/text_table.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "common/ui/folder_section.h"
 
-#include "app/session.h"
 #include "common/card_file.h"
 #include "common/card_monitor.h"
+#include "common/session.h"
 #include "common/ui/controls.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "common/ui/profile_button.h"
 
-#include "app/session.h"
-#include "cli/profile_file.h"
-#include "cli/setting_list.h"
 #include "common/file_access.h"
+#include "common/profile_file.h"
+#include "common/session.h"
+#include "common/setting_list.h"
 #include "common/ui/controls.h"
 #include "common/ui/profile_file_chooser.h"
 #include "common/ui/services.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/preference_store.h"
 #include "common/card_volumes.h"
 #include "common/clock.h"
+#include "common/preference_store.h"
 
 #include <QString>
 #include <QUrl>

@@ -1,9 +1,9 @@
 #include "common/ui/settings_dialog.h"
 
-#include "app/catalogue.h"
-#include "app/session.h"
-#include "app/ui/about_dialog.h"
 #include "common/card_reading.h"
+#include "common/catalogue.h"
+#include "common/session.h"
+#include "common/ui/about_dialog.h"
 #include "common/ui/button_row.h"
 #include "common/ui/colours.h"
 #include "common/ui/profile_button.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/catalogue.h"
+#include "common/catalogue.h"
 #include "records/ui/mode_section.h"
 #include "records/ui/network_choice_section.h"
 #include "records/ui/pictures_section.h"

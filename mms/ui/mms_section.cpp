@@ -1,6 +1,6 @@
 #include "mms/ui/mms_section.h"
 
-#include "app/session.h"
+#include "common/session.h"
 #include "common/ui/controls.h"
 #include "records/ui/form_fields_of.h"
 

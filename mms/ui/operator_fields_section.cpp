@@ -1,6 +1,6 @@
 #include "mms/ui/operator_fields_section.h"
 
-#include "app/session.h"
+#include "common/session.h"
 #include "common/ui/colours.h"
 #include "common/ui/controls.h"
 #include "common/ui/password_field.h"

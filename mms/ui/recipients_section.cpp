@@ -1,7 +1,7 @@
 #include "mms/ui/recipients_section.h"
 
-#include "app/session.h"
 #include "common/oem_text.h"
+#include "common/session.h"
 #include "common/ui/colours.h"
 #include "common/ui/controls.h"
 #include "mms/mms_rules.h"

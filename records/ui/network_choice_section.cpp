@@ -1,8 +1,8 @@
 #include "records/ui/network_choice_section.h"
 
-#include "app/session.h"
+#include "common/session.h"
 #include "common/ui/controls.h"
-#include "mms/operator_directory.h"
+#include "network/operator_directory.h"
 #include "records/control_record.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "records/ui/pictures_section.h"
 
 #include "common/ui/controls.h"
-#include "mms/mms_rules.h"
+#include "records/record_rules.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

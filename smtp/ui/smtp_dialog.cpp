@@ -1,9 +1,7 @@
 #include "smtp/ui/smtp_dialog.h"
 
-#include "app/session.h"
-#include "cli/profile_export.h"
-#include "cli/profile_import.h"
 #include "common/card_file.h"
+#include "common/session.h"
 #include "common/ui/button_row.h"
 #include "common/ui/controls.h"
 #include "common/ui/folder_section.h"
@@ -11,6 +9,7 @@
 #include "records/ui/unstorable_text.h"
 #include "smtp/smtp_fields.h"
 #include "smtp/smtp_loading.h"
+#include "smtp/smtp_profile.h"
 #include "smtp/ui/smtp_control_ids.h"
 #include "smtp/ui/smtp_form_fields.h"
 #include "smtp/ui/text_group_section.h"

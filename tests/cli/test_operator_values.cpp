@@ -2,7 +2,7 @@
 // show exactly those values.
 
 #include "cli/cli_process.h"
-#include "mms/operator_directory.h"
+#include "network/operator_directory.h"
 
 #include <QJsonArray>
 

@@ -1,4 +1,4 @@
-#include "cli/profile_file.h"
+#include "common/profile_file.h"
 #include "fixtures/write_faults.h"
 
 #include <QDir>

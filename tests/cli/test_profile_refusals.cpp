@@ -1,6 +1,4 @@
 #include "cli/cli_process.h"
-#include "cli/profile_export.h"
-#include "cli/profile_import.h"
 #include "fixtures/profile_dialogs.h"
 
 // What a dialog refuses to open as a profile, with a message that says why, leaving its values
@@ -166,4 +164,7 @@ void TestProfileRefusals::commandLineRefusesAnotherKind() {
 }
 
 QTEST_GUILESS_MAIN(TestProfileRefusals)
+#include "camera/camera_profile.h"
+#include "mms/mms_profile.h"
+#include "smtp/smtp_profile.h"
 #include "test_profile_refusals.moc"

@@ -1,10 +1,8 @@
 #include "cli/cli_process.h"
-#include "cli/form_keys.h"
-#include "cli/profile_export.h"
-#include "cli/profile_import.h"
-#include "cli/setting_list.h"
+#include "common/setting_list.h"
 #include "fixtures/profile_dialogs.h"
 #include "mms/mms_fields.h"
+#include "records/form_keys.h"
 #include "smtp/smtp_fields.h"
 
 // A profile saved from a dialog gives that dialog's values back, for every model and each of
@@ -275,4 +273,7 @@ void TestProfileRoundTrip::everyListEntryComesBack() {
 }
 
 QTEST_GUILESS_MAIN(TestProfileRoundTrip)
+#include "camera/camera_profile.h"
+#include "mms/mms_profile.h"
+#include "smtp/smtp_profile.h"
 #include "test_profile_round_trip.moc"

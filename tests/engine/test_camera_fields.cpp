@@ -1,5 +1,5 @@
-#include "app/catalogue.h"
 #include "camera/camera_fields.h"
+#include "common/catalogue.h"
 #include "common/text_table.h"
 
 #include <QSet>

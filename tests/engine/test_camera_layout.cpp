@@ -1,5 +1,5 @@
-#include "app/program_settings.h"
 #include "camera/camera_layout.h"
+#include "common/program_settings.h"
 
 #include <QTest>
 

@@ -5,10 +5,10 @@
 #include "fixtures/record_bytes.h"
 #include "mms/mms_fields.h"
 #include "mms/mms_rules.h"
-#include "mms/operator_directory.h"
 #include "mms/operator_lookup.h"
 #include "mms/setup_format.h"
 #include "mms/setup_loading.h"
+#include "network/operator_directory.h"
 #include "smtp/smtp_fields.h"
 #include "smtp/smtp_loading.h"
 

@@ -1,5 +1,5 @@
-#include "app/program_settings.h"
 #include "camera/menu_file.h"
+#include "common/program_settings.h"
 #include "fixtures/record_bytes.h"
 
 #include <QTest>

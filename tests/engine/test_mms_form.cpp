@@ -6,8 +6,8 @@
 #include "fixtures/record_bytes.h"
 #include "mms/mms_form.h"
 #include "mms/mms_layout.h"
-#include "mms/operator_directory.h"
 #include "mms/operator_lookup.h"
+#include "network/operator_directory.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "mms/operator_directory.h"
-#include "mms/operator_params.h"
+#include "network/operator_directory.h"
+#include "network/operator_params.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "app/preference_store.h"
-#include "app/preferences.h"
+#include "common/preference_store.h"
+#include "common/preferences.h"
 
 #include <QFile>
 #include <QTemporaryDir>

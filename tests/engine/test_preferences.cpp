@@ -1,6 +1,6 @@
-#include "app/preferences.h"
-#include "app/session.h"
 #include "common/oem_text.h"
+#include "common/preferences.h"
+#include "common/session.h"
 #include "fixtures/memory_preference_store.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "app/program_settings.h"
+#include "common/program_settings.h"
 #include "fixtures/memory_preference_store.h"
 
 #include <QTest>

@@ -2,9 +2,9 @@
 #include "fixtures/record_bytes.h"
 #include "mms/mms_form.h"
 #include "mms/mms_rules.h"
-#include "mms/operator_directory.h"
 #include "mms/operator_lookup.h"
 #include "mms/setup_reader.h"
+#include "network/operator_directory.h"
 
 #include <QTest>
 

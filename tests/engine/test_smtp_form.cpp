@@ -2,7 +2,7 @@
 #include "common/oem_text.h"
 #include "fixtures/form_edits.h"
 #include "fixtures/record_bytes.h"
-#include "mms/operator_directory.h"
+#include "network/operator_directory.h"
 #include "smtp/smtp_form.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "common/text_table.h"
 #include "fixtures/record_bytes.h"
 #include "mms/mms_rules.h"
-#include "mms/operator_directory.h"
+#include "network/operator_directory.h"
 #include "smtp/smtp_reader.h"
 
 #include <QTest>

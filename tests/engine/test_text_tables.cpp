@@ -1,4 +1,4 @@
-#include "app/catalogue.h"
+#include "common/catalogue.h"
 #include "common/text_table.h"
 
 #include <QSet>

@@ -5,11 +5,11 @@
 // The input is the file itself, so the seed corpus holds real files. Its first byte also picks
 // the model the decoders are given, besides decoding without one.
 
-#include "app/catalogue.h"
 #include "camera/camera_layout.h"
 #include "cli/menu_decoder.h"
 #include "cli/readback_output.h"
 #include "cli/record_decoders.h"
+#include "common/catalogue.h"
 #include "common/oem_text.h"
 #include "records/record_file.h"
 

@@ -1,5 +1,5 @@
-#include "app/catalogue.h"
 #include "app/ui/settings_dialog_factory.h"
+#include "common/catalogue.h"
 #include "fixtures/dialog_checks.h"
 #include "fixtures/test_card.h"
 #include "fixtures/test_services.h"

@@ -1,6 +1,6 @@
-#include "app/session.h"
 #include "camera/ui/camera_menu_dialog.h"
 #include "common/crc16.h"
+#include "common/session.h"
 #include "fixtures/test_card.h"
 #include "fixtures/test_services.h"
 #include "fixtures/widget_actions.h"
@@ -113,7 +113,7 @@ class TestFamilyDialogs : public QObject {
         choose(combo(dialog, 1046), 1); // SD Cycle On
         press(dialog, 1);
         QCOMPARE(m_card.file().mid(31, 2), QByteArray::fromHex("0001"));
-        QCOMPARE(session().beepSound, 0);
+        QCOMPARE(cameraMemory().beepSound, 0);
     }
 
     // The second timer's fields are locked until it is switched on; its times reach the file
@@ -259,4 +259,5 @@ class TestFamilyDialogs : public QObject {
 };
 
 QTEST_MAIN(TestFamilyDialogs)
+#include "camera/camera_memory.h"
 #include "test_family_dialogs.moc"

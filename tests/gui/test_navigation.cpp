@@ -1,7 +1,7 @@
-#include "app/session.h"
 #include "app/ui/main_window.h"
 #include "app/ui/setup_application.h"
 #include "camera/ui/camera_menu_dialog.h"
+#include "common/session.h"
 #include "fixtures/test_services.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "app/session.h"
 #include "camera/ui/camera_menu_dialog.h"
+#include "common/session.h"
 #include "fixtures/test_card.h"
 #include "fixtures/test_services.h"
 #include "fixtures/widget_actions.h"

@@ -1,4 +1,4 @@
-#include "app/session.h"
+#include "common/session.h"
 #include "common/text_table.h"
 #include "common/ui/profile_button.h"
 #include "fixtures/profile_chooser.h"

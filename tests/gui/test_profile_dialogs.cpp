@@ -1,6 +1,6 @@
-#include "app/catalogue.h"
-#include "app/session.h"
 #include "camera/ui/camera_menu_dialog.h"
+#include "common/catalogue.h"
+#include "common/session.h"
 #include "common/ui/profile_button.h"
 #include "fixtures/dialog_checks.h"
 #include "fixtures/sample_settings.h"

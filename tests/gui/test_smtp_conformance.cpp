@@ -1,5 +1,5 @@
-#include "app/catalogue.h"
-#include "app/session.h"
+#include "common/catalogue.h"
+#include "common/session.h"
 #include "fixtures/command_line_file.h"
 #include "fixtures/dialog_checks.h"
 #include "fixtures/test_card.h"

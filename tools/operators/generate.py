@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes mms/operator_params.cpp and mms/operator_params_report.txt from serviceproviders.xml.
+"""Writes network/operator_params.cpp and network/operator_params_report.txt from serviceproviders.xml.
 
 Run by hand when the data is refreshed; see README.md next to this file.
 """
@@ -259,7 +259,7 @@ def write_cpp(path: Path, operators: list[Operator], source: str) -> None:
         f"// {source}.",
         "// Do not edit by hand: change tools/operators/mapping.py and run the generator.",
         "",
-        '#include "mms/operator_params.h"',
+        '#include "network/operator_params.h"',
         "",
         "namespace operator_params {",
         "",

@@ -1,10 +1,10 @@
 // Renders the main window, each camera dialog and the MMS and e-mail dialogs in English, German
 // and Chinese into PNG files, with the focus on the first list so that the focus frame shows too.
 
-#include "app/session.h"
 #include "app/ui/main_window.h"
 #include "app/ui/settings_dialog_factory.h"
 #include "camera/ui/camera_menu_dialog.h"
+#include "common/session.h"
 #include "common/ui/controls.h"
 #include "fixtures/fake_volumes.h"
 #include "fixtures/fixed_clock.h"

@@ -1,0 +1,6 @@
+#include "camera/camera_memory.h"
+
+CameraMemory& cameraMemory() {
+    static CameraMemory current;
+    return current;
+}

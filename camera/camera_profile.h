@@ -1,0 +1,11 @@
+#pragma once
+
+#include "camera/camera_keys.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <optional>
+
+// Profiles of the camera dialogs (see common/profile_codec.h).
+QJsonObject profileOf(const CameraDraft& draft, bool includeSecrets);
+std::optional<QString> openProfile(const QByteArray& json, CameraDraft& draft);

@@ -1,0 +1,12 @@
+#include "common/english_texts.h"
+
+#include "common/catalogue.h"
+#include "common/text_table.h"
+
+QStringList englishOptions(const char* list) {
+    return localOptions(QString::fromLatin1(list), kLanguageEnglish);
+}
+
+QString englishText(const char* key) {
+    return localText(QString::fromLatin1(key), kLanguageEnglish);
+}

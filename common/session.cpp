@@ -1,0 +1,10 @@
+#include "common/session.h"
+
+int Session::cameraLanguage() const {
+    return chineseSelected ? kLanguageChinese : language;
+}
+
+Session& session() {
+    static Session current;
+    return current;
+}

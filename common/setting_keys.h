@@ -1,0 +1,59 @@
+#pragma once
+
+#include "common/setting_list.h"
+
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+// One KEY of --set for the dialog values `Draft` holds: whether the model's dialog has the
+// control, how a value goes into the draft (or why it cannot) and, the other way, which value
+// gives the draft's own state back, so that a profile saved from a dialog opens as it was.
+template <typename Draft> struct SettingKey {
+    QString name;
+    QString valueHint; // for the help text, e.g. "on|off" or "HH:MM"
+    std::function<bool(const Draft&)> offered;
+    std::function<std::optional<QString>(Draft&, const QString& value)> apply;
+    // A text, or a whole number for a number field; nothing where the key takes no value in the
+    // draft's state (country and operator in manual mode, whose lists hold only "Other").
+    std::function<std::optional<QJsonValue>(const Draft&)> valueOf;
+    // Whether that value is a password the user typed; empty: never. Profiles keep passwords
+    // only when asked to, since a profile is a plain text file.
+    std::function<bool(const Draft&)> holdsSecret;
+};
+
+template <typename Draft>
+QStringList offeredKeyNames(const QList<SettingKey<Draft>>& keys, const Draft& draft) {
+    QStringList names;
+    for (const auto& key : keys) {
+        if (key.offered(draft))
+            names << key.name;
+    }
+    return names;
+}
+
+// Applies the settings in order: nothing, or why a setting is refused. `dialog` names the dialog
+// for messages, e.g. "the camera dialog of model 1 (Vel B140M)".
+template <typename Draft>
+std::optional<QString> applySettings(const QList<SettingKey<Draft>>& keys, Draft& draft,
+                                     const SettingList& settings, const QString& dialog) {
+    for (const Setting& setting : settings) {
+        const SettingKey<Draft>* found = nullptr;
+        for (const auto& key : keys) {
+            if (key.name == setting.key)
+                found = &key;
+        }
+        if (!found)
+            return QStringLiteral("unknown key \"%1\"; %2 offers: %3")
+                .arg(setting.key, dialog, offeredKeyNames(keys, draft).join(QStringLiteral(", ")));
+        if (!found->offered(draft))
+            return QStringLiteral("%1: %2 has no such setting; it offers: %3")
+                .arg(setting.key, dialog, offeredKeyNames(keys, draft).join(QStringLiteral(", ")));
+        if (auto error = found->apply(draft, setting.value))
+            return error;
+    }
+    return std::nullopt;
+}

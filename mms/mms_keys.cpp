@@ -1,0 +1,70 @@
+#include "mms/mms_keys.h"
+
+#include "common/english_texts.h"
+#include "mms/mms_fields.h"
+#include "mms/mms_rules.h"
+#include "network/operator_directory.h"
+#include "records/control_record.h"
+#include "records/form_keys.h"
+
+namespace {
+using Draft = MmsDraft;
+
+constexpr int kCsd = 1;
+
+QStringList fieldEntries(const MmsField& field, const Draft& draft) {
+    return mmsFieldOptions(field, draft.layout(), kLanguageEnglish, draft.form.country);
+}
+
+std::optional<QString> resolveNetwork(Draft& draft) {
+    MmsForm& form = draft.form;
+    const QList<NamedValue> fromDirectory = directoryValues(mmsFields(), form);
+    if (form.mode == kManualMode)
+        return refuseDirectoryChoice(draft.network, keyNames(fromDirectory));
+    if (form.apnType == kCsd)
+        return QStringLiteral("apn-type: CSD is offered in manual mode only (mode=manual)");
+    return resolveDirectoryChoice(
+        draft.network, mmsCountryList(kLanguageEnglish),
+        [](int country) { return mmsOperatorList(kLanguageEnglish, country); }, form.country,
+        form.operatorIndex, fromDirectory);
+}
+
+std::optional<QString> checkPhoneLength(const Draft& draft) {
+    const MmsForm& form = draft.form;
+    const int limit = phoneLengthLimit(draft.layout(), form.international != 0);
+    if (limit > 0 && form.phone1.size() > limit)
+        return tooLongMessage(QStringLiteral("phone"), form.phone1, limit) +
+               QStringLiteral(" with phone-type %1")
+                   .arg(englishOptions("mms.phone_type_list").value(form.international).toLower());
+    return std::nullopt;
+}
+
+// The dialog unlocks the second recipient once Phone No, or an e-mail address, is long enough,
+// and the third once the second is.
+std::optional<QString> checkRecipientsOpen(const Draft& draft) {
+    const MmsForm& form = draft.form;
+    const bool secondOpen = secondRecipientOpen(draft.layout(), form.phone1, form.email);
+    if (!form.phone2.isEmpty() && !secondOpen)
+        return QStringLiteral("recipient2: the dialog takes it only once phone has %1 or more "
+                              "characters, or email %1 or more with \"@\"")
+            .arg(kOpensNextRecipient);
+    if (!form.phone3.isEmpty() && !thirdRecipientOpen(form.phone2))
+        return QStringLiteral("recipient3: the dialog takes it only once recipient2 has %1 or "
+                              "more characters")
+            .arg(kOpensNextRecipient);
+    return std::nullopt;
+}
+} // namespace
+
+const QList<SettingKey<MmsDraft>>& mmsKeys() {
+    static const QList<SettingKey<Draft>> keys = fieldKeys<Draft>(mmsFields(), fieldEntries);
+    return keys;
+}
+
+std::optional<QString> finishMmsDraft(MmsDraft& draft) {
+    if (auto error = resolveNetwork(draft))
+        return error;
+    if (auto error = checkPhoneLength(draft))
+        return error;
+    return checkRecipientsOpen(draft);
+}

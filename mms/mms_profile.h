@@ -1,0 +1,11 @@
+#pragma once
+
+#include "mms/mms_keys.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <optional>
+
+// Profiles of the MMS dialogs (see common/profile_codec.h).
+QJsonObject profileOf(const MmsDraft& draft, bool includeSecrets);
+std::optional<QString> openProfile(const QByteArray& json, MmsDraft& draft);

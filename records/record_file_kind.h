@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+
+// setup.dat and smtp.dat share their layout, so a file copied under the other's name reads as
+// well formed; only the checksum's addend tells them apart. Load uses this to say "this is the
+// other file" rather than "this file is damaged".
+
+inline constexpr auto kSetupFileName = "setup.dat";
+inline constexpr auto kSmtpFileName = "smtp.dat";
+
+// setup.dat, record 0: 1 when the phone type is International, which adds its addend.
+inline constexpr int kSetupPhoneTypeOffset = 7;
+
+enum class RecordFileKind {
+    Setup,  // a valid setup.dat
+    Smtp,   // a valid smtp.dat
+    Neither // not a record file, or one whose checksum fits neither
+};
+
+RecordFileKind recordFileKind(const QByteArray& bytes);

@@ -1,0 +1,5 @@
+#include "records/record_rules.h"
+
+int correctedPicturesPerDay(int pictures) {
+    return pictures > kPicturesPerDayRange.max ? 0 : pictures;
+}

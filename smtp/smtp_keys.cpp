@@ -1,0 +1,29 @@
+#include "smtp/smtp_keys.h"
+
+#include "network/operator_directory.h"
+#include "records/form_keys.h"
+#include "smtp/smtp_fields.h"
+
+namespace {
+using Draft = SmtpDraft;
+
+QStringList fieldEntries(const SmtpField& field, const Draft& draft) {
+    return smtpFieldOptions(field, kLanguageEnglish, draft.form.country);
+}
+} // namespace
+
+const QList<SettingKey<SmtpDraft>>& smtpKeys() {
+    static const QList<SettingKey<Draft>> keys = fieldKeys<Draft>(smtpFields(), fieldEntries);
+    return keys;
+}
+
+std::optional<QString> finishSmtpDraft(SmtpDraft& draft) {
+    SmtpForm& form = draft.form;
+    const QList<NamedValue> fromDirectory = directoryValues(smtpFields(), form);
+    if (form.mode == kManualMode)
+        return refuseDirectoryChoice(draft.network, keyNames(fromDirectory));
+    return resolveDirectoryChoice(
+        draft.network, gprsCountryList(kLanguageEnglish),
+        [](int country) { return gprsOperatorList(kLanguageEnglish, country); }, form.country,
+        form.operatorIndex, fromDirectory);
+}
