@@ -13,7 +13,7 @@ struct CameraSettings {
     int videoLength = 0;
     int timeStamp = 0;
     int interval = 0;
-    int senseLevel = 0;
+    int sensorLevel = 0;
     int timer1 = 0;
     int sidePir = 0;
     int timeLapse = 0;

@@ -56,7 +56,7 @@ void storeControls(const CameraLayout& layout, const CameraForm& form, CameraSet
     settings.pictureNo = form.pictureNo;
     settings.videoLength = form.videoLength - 1;
     settings.timeStamp = form.timeStamp;
-    settings.senseLevel = form.sensorLevel;
+    settings.sensorLevel = form.sensorLevel;
     settings.timer1 = form.timer1;
     settings.timer2 = form.timer2;
     settings.timeLapse = form.timeLapse;
@@ -120,7 +120,7 @@ void buildMenuBytes(uchar* buffer, const CameraSettings& settings,
     buffer[MenuOffset::VideoLength] = low(settings.videoLength);
     buffer[MenuOffset::TimeStamp] = low(settings.timeStamp);
     buffer[MenuOffset::Interval] = low(settings.interval);
-    buffer[MenuOffset::SensorLevel] = low(settings.senseLevel);
+    buffer[MenuOffset::SensorLevel] = low(settings.sensorLevel);
     buffer[MenuOffset::Timer1] = low(settings.timer1);
     buffer[MenuOffset::SidePir] = low(settings.sidePir);
     buffer[MenuOffset::TimeLapse] = low(settings.timeLapse);

@@ -12,7 +12,7 @@ inline constexpr int kModelCount = 19;
 
 enum class CameraDialogKind { Standard, C140, B450, B380, C380, A270 };
 // The MMS dialog, and its variant for the newer models (no QVGA, the SMS remote-control row).
-enum class MmsDialogKind { Standard, C140 };
+enum class MmsDialogKind { Standard, Extended };
 // The e-mail dialog without an SMTP Status list and with a single recipient, and the full one.
 enum class SmtpDialogKind { Compact, Full };
 

@@ -25,7 +25,8 @@ QString cameraDialogName(CameraDialogKind kind) {
 }
 
 QString mmsDialogName(MmsDialogKind kind) {
-    return kind == MmsDialogKind::C140 ? QStringLiteral("extended") : QStringLiteral("standard");
+    return kind == MmsDialogKind::Extended ? QStringLiteral("extended")
+                                           : QStringLiteral("standard");
 }
 
 QString smtpDialogName(SmtpDialogKind kind) {

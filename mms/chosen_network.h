@@ -2,9 +2,9 @@
 
 #include "records/record_file.h"
 
-// The chosen-network bytes of setup.dat (record 0 bytes 8 and 9). An MMS dialog sets them when
-// it switches to Manual mode and when Generate looks the operator up in Auto mode; they outlive
-// the dialog, so whoever opens the dialogs keeps one value across openings and hands it in.
+// The chosen-network bytes of setup.dat (record 0 bytes 8 and 9). An MMS dialog starts with
+// those of Manual mode and sets them again when it switches to Manual mode, when Generate looks
+// the operator up in Auto mode and when Load reads a file, whose bytes Generate writes again.
 struct ChosenNetwork {
     int country = 0;
     int operatorIndex = 0;

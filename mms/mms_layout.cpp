@@ -6,11 +6,11 @@ constexpr int kPhoneOrEmailModel = 17;
 
 // The MMS dialog's B270MG and B380MG have no "QVGA" entry.
 bool hasThreeStatusEntries(MmsDialogKind kind, int model) {
-    return kind == MmsDialogKind::C140 || model == 5 || model == 6;
+    return kind == MmsDialogKind::Extended || model == 5 || model == 6;
 }
 
 bool isSmsModel(MmsDialogKind kind, int model) {
-    if (kind == MmsDialogKind::C140)
+    if (kind == MmsDialogKind::Extended)
         return model == 2 || model == 4 || model == 7 || model == 18 || model == 19;
     return model == 1 || model == 3 || model == 5 || model == 6;
 }
@@ -37,7 +37,7 @@ void setPhoneLimits(MmsLayout& layout) {
     if (layout.model == kPhoneOrEmailModel) {
         // The extended dialog gives the field a plain 40-character limit; the MMS dialog
         // checks no length for this model.
-        const int limit = layout.kind == MmsDialogKind::C140 ? 40 : 0;
+        const int limit = layout.kind == MmsDialogKind::Extended ? 40 : 0;
         layout.domesticPhoneLimit = limit;
         layout.internationalPhoneLimit = limit;
         return;
@@ -63,7 +63,7 @@ MmsLayout mmsLayout(MmsDialogKind kind, int model) {
                                 QStringLiteral("QVGA"), QStringLiteral("SMS")};
     }
     layout.smsRules = isSmsModel(kind, model);
-    const bool extended = kind == MmsDialogKind::C140;
+    const bool extended = kind == MmsDialogKind::Extended;
     layout.phoneOrEmail = extended && model == kPhoneOrEmailModel;
     setPhoneLimits(layout);
     layout.recipientLimit = layout.phoneOrEmail ? 40 : 32;

@@ -99,7 +99,7 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     layout->addLayout(bottomRow);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    SetLabels();
+    fillTexts();
     fillLanguageList();
 
     m_models->addItems(modelListEntries());
@@ -123,7 +123,7 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
             &MainWindow::showAbout);
 }
 
-void MainWindow::SetLabels() {
+void MainWindow::fillTexts() {
     m_camera->setText(local("main.camera_setup"));
     m_mms->setText(local("main.mms_setup"));
     m_update->setText(local("main.update"));
@@ -157,7 +157,7 @@ void MainWindow::onLanguageChosen(int position) {
     session().chineseSelected = choice.chineseSelected;
     fillLanguageList();
     m_languages->setCurrentIndex(position);
-    SetLabels();
+    fillTexts();
     Preferences(*m_services.preferences, m_services.systemLanguageId)
         .writeLanguage(static_cast<quint16>(choice.storedLanguage));
 }

@@ -29,7 +29,7 @@ class MainWindow : public QDialog {
 #endif
 
   private:
-    void SetLabels();
+    void fillTexts();
     void fillLanguageList();
     void updateButtons();
     void onLanguageChosen(int position);

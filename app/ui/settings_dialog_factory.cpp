@@ -1,6 +1,6 @@
 #include "app/ui/settings_dialog_factory.h"
 
-#include "camera/ui/camera_menu_dialog.h"
+#include "camera/ui/camera_dialog.h"
 #include "common/catalogue.h"
 #include "mms/ui/mms_dialog.h"
 #include "smtp/ui/smtp_dialog.h"
@@ -29,5 +29,5 @@ std::unique_ptr<QDialog> createSettingsDialog(SetupChoice choice, int model,
         return std::make_unique<MmsDialog>(services, model);
     if (choice == SetupChoice::Smtp)
         return std::make_unique<SmtpDialog>(services, model);
-    return std::make_unique<CameraMenuDialog>(services, model);
+    return std::make_unique<CameraDialog>(services, model);
 }

@@ -5,17 +5,7 @@
 #include <QComboBox>
 
 CameraSection::CameraSection(QWidget* parent, const Context& context)
-    : QWidget(parent), m_context(context) {}
-
-int CameraSection::selection(int id) const {
-    const auto* list = control<QComboBox>(id);
-    return list ? list->currentIndex() : -1;
-}
-
-void CameraSection::select(int id, int index) const {
-    if (auto* list = control<QComboBox>(id))
-        list->setCurrentIndex(index);
-}
+    : DialogSection(parent, context.exchange), m_context(context) {}
 
 void CameraSection::fillFieldList(int id, const CameraField& field) const {
     setComboItems(control<QComboBox>(id), cameraFieldOptions(field, layout(), uiOptions),

@@ -4,15 +4,11 @@
 #include "camera/camera_form.h"
 #include "camera/camera_layout.h"
 #include "camera/ui/camera_control_ids.h"
-#include "common/ui/data_exchange.h"
+#include "common/ui/dialog_section.h"
 
-#include <QWidget>
-
-// The parts a camera dialog is made of. Each section builds its own controls (in reading
-// order, which is also the Tab order), binds its fields to the dialog's values, fills its
-// texts and lists in the interface language, moves its list selections to and from a form,
-// and locks its own fields. Its field rules run on the user's edits only.
-class CameraSection : public QWidget {
+// The parts a camera dialog is made of: sections that reach the camera form, its layout and the
+// family's control IDs, and move their list selections to and from a form.
+class CameraSection : public DialogSection {
     Q_OBJECT
   public:
     struct Context {
@@ -23,24 +19,13 @@ class CameraSection : public QWidget {
     };
     CameraSection(QWidget* parent, const Context& context);
 
-    // Labels, screen-reader names and lists; the lists show the form's selections.
-    virtual void fillTexts() = 0;
-    virtual void showSelections(const CameraForm& form) = 0;
+    // The list selections as shown, into `form`.
     virtual void readSelections(CameraForm& form) const = 0;
-    virtual void updateLocks() {}
 
   protected:
     const CameraLayout& layout() const { return m_context.layout; }
     const CameraControlIds& ids() const { return m_context.ids; }
     CameraForm& form() const { return m_context.form; }
-    DataExchange& exchange() const { return m_context.exchange; }
-
-    template <class Widget> Widget* control(int id) const {
-        return findChild<Widget*>(QString::number(id));
-    }
-    // The selection of list `id`; -1 when it has none.
-    int selection(int id) const;
-    void select(int id, int index) const;
 
     // A list field of the field table: list `id` shows its entries in the interface language
     // and moves its selection to and from the form member the field names.

@@ -115,7 +115,8 @@ void ChoiceGridSection::fillTexts() {
     }
 }
 
-void ChoiceGridSection::showSelections(const CameraForm& values) {
+void ChoiceGridSection::showSelections() {
+    const CameraForm& values = form();
     for (const Cell& cell : std::as_const(m_cells)) {
         if (cell.field->kind != CameraFieldKind::Number)
             showField(cell.ids.control, *cell.field, values);

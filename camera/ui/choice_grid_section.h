@@ -16,7 +16,7 @@ class ChoiceGridSection : public CameraSection {
     ChoiceGridSection(QWidget* parent, const Context& context);
 
     void fillTexts() override;
-    void showSelections(const CameraForm& form) override;
+    void showSelections() override;
     void readSelections(CameraForm& form) const override;
 
     int dateFormat() const;

@@ -11,7 +11,6 @@ class ClockSection : public CameraSection {
     ClockSection(QWidget* parent, const Context& context, const ClockSource& clock);
 
     void fillTexts() override;
-    void showSelections(const CameraForm&) override {}
     void readSelections(CameraForm&) const override {}
 
     // Captures the clock and shows it in `dateFormat` (none: the text stays).

@@ -110,7 +110,8 @@ void PositionSection::fillTexts() {
     }
 }
 
-void PositionSection::showSelections(const CameraForm& values) {
+void PositionSection::showSelections() {
+    const CameraForm& values = form();
     for (const Row& row : rows())
         select(row.ids.list, values.*row.direction);
 }

@@ -44,7 +44,8 @@ void SerialSection::fillTexts() {
     }
 }
 
-void SerialSection::showSelections(const CameraForm& values) {
+void SerialSection::showSelections() {
+    const CameraForm& values = form();
     showField(ids().serialList, m_switch, values);
     for (size_t index = 0; index < ids().serialDigits.size(); ++index)
         select(ids().serialDigits[index], values.serialDigits[index]);

@@ -10,7 +10,7 @@ class SerialSection : public CameraSection {
     SerialSection(QWidget* parent, const Context& context);
 
     void fillTexts() override;
-    void showSelections(const CameraForm& form) override;
+    void showSelections() override;
     void readSelections(CameraForm& form) const override;
     void updateLocks() override;
 

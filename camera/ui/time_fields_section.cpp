@@ -83,7 +83,8 @@ void TimeFieldsSection::fillTexts() {
     }
 }
 
-void TimeFieldsSection::showSelections(const CameraForm& values) {
+void TimeFieldsSection::showSelections() {
+    const CameraForm& values = form();
     showField(m_description.list, *m_description.switchField, values);
 }
 

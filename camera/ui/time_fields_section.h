@@ -40,7 +40,7 @@ class TimeFieldsSection : public CameraSection {
     TimeFieldsSection(QWidget* parent, const Context& context, const Description& description);
 
     void fillTexts() override;
-    void showSelections(const CameraForm& form) override;
+    void showSelections() override;
     void readSelections(CameraForm& form) const override;
     void updateLocks() override;
 

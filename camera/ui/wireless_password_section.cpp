@@ -44,7 +44,8 @@ void WirelessPasswordSection::fillTexts() {
                                                     uiText("camera.wireless_switch_name"));
 }
 
-void WirelessPasswordSection::showSelections(const CameraForm& values) {
+void WirelessPasswordSection::showSelections() {
+    const CameraForm& values = form();
     showField(ids().wireless.list, m_switch, values);
 }
 

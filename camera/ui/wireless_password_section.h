@@ -11,7 +11,7 @@ class WirelessPasswordSection : public CameraSection {
     WirelessPasswordSection(QWidget* parent, const Context& context);
 
     void fillTexts() override;
-    void showSelections(const CameraForm& form) override;
+    void showSelections() override;
     void readSelections(CameraForm& form) const override;
     void updateLocks() override;
 

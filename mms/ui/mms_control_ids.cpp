@@ -1,7 +1,7 @@
 #include "mms/ui/mms_control_ids.h"
 
 RemoteHourIds remoteHourIds(MmsDialogKind kind) {
-    if (kind == MmsDialogKind::C140)
+    if (kind == MmsDialogKind::Extended)
         return {1083, 1084, 1061, MmsControl::HourUnit, "mms.hour"};
     return {0, 1129, 1134, MmsControl::HourUnit, "mms.hour"};
 }

@@ -22,7 +22,7 @@
 #include <QVBoxLayout>
 
 MmsDialog::MmsDialog(const Services& services, int model, QWidget* parent)
-    : SettingsDialog(services, model, parent), m_layout(mmsLayoutForModel(model)) {
+    : FormDialog(services, model, mmsLayoutForModel(model), parent) {
     m_form.folder = defaultCardFolder(*services.volumes);
 
     auto* group = new QGroupBox(this);
@@ -78,21 +78,14 @@ bool MmsDialog::readFields(Strictness strictness) {
     return exchangeData(true, strictness) && m_recipients->checkPhoneLength();
 }
 
-std::optional<MmsForm> MmsDialog::takeValues() {
-    if (!readFields(Strictness::BeforeWriting))
-        return std::nullopt;
-    return m_form;
+int MmsDialog::folderField() const {
+    return MmsControl::Folder;
 }
 
-void MmsDialog::showValues(const MmsForm& form) {
-    const QString folder = control<QLineEdit>(MmsControl::Folder)->text();
-    m_form = form;
-    // A form's folder is where it came from, not where the next file goes.
-    m_form.folder = folder;
+void MmsDialog::showForm() {
     for (FormSection* section : std::as_const(m_sections))
         section->showSelections();
     updateLocks();
-    exchangeData(false);
 }
 
 void MmsDialog::updateLocks() {
@@ -102,37 +95,17 @@ void MmsDialog::updateLocks() {
     m_recipients->showFurtherRecipientLocks(!smsRules);
 }
 
-SettingsDialog::CardFile MmsDialog::cardFile() const {
-    return {kSetupFileName, kRecordFileSize, MmsControl::Folder};
-}
-
-std::optional<LoadRefusal> MmsDialog::showCardFile(const QByteArray& bytes) {
-    const auto loaded = loadSetupFile(bytes, m_layout);
-    if (const auto* refusal = std::get_if<LoadRefusal>(&loaded))
-        return *refusal;
-    const SetupLoad& load = std::get<SetupLoad>(loaded);
+void MmsDialog::showLoaded(const SetupLoad& load) {
     showValues(load.form);
     m_chosenNetwork = load.network;
-    return std::nullopt;
 }
 
-std::optional<QJsonObject> MmsDialog::profileValues(bool withPasswords) {
-    const std::optional<MmsForm> form = takeValues();
-    if (!form)
-        return std::nullopt;
-    return profileOf(MmsDraft{m_layout.kind, model(), *form, {}}, withPasswords);
-}
-
-std::optional<QString> MmsDialog::showProfile(const QByteArray& json) {
-    MmsDraft draft{m_layout.kind, model(), m_form, {}};
-    if (auto problem = openProfile(json, draft))
-        return problem;
+void MmsDialog::showOpenedProfile(const MmsForm& form) {
     // In Manual mode the file takes the network bytes of a switch to Manual mode, as the command
     // line writes them, not those of a card file loaded before.
-    if (draft.form.mode == kManualMode)
+    if (form.mode == kManualMode)
         m_chosenNetwork = kManualModeNetwork;
-    showValues(draft.form);
-    return std::nullopt;
+    showValues(form);
 }
 
 bool MmsDialog::smsRulesInForce() const {

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "common/ui/settings_dialog.h"
+#include "common/ui/form_dialog.h"
 #include "mms/chosen_network.h"
 #include "mms/mms_form.h"
 #include "mms/mms_layout.h"
+#include "mms/mms_profile.h"
+#include "mms/setup_loading.h"
 
 #include <QList>
 #include <optional>
@@ -14,34 +16,44 @@ class NetworkChoiceSection;
 class OperatorFieldsSection;
 class RecipientsSection;
 
+// The MMS dialogs as the dialog skeleton sees them: setup.dat, its loader and its keys.
+struct MmsDialogDescription {
+    using Form = MmsForm;
+    using Layout = MmsLayout;
+    using Draft = MmsDraft;
+    using Loaded = SetupLoad;
+    static constexpr auto fileName = kSetupFileName;
+    static constexpr int fileSize = kRecordFileSize;
+    static std::variant<SetupLoad, LoadRefusal> load(const QByteArray& bytes,
+                                                     const MmsLayout& layout) {
+        return loadSetupFile(bytes, layout);
+    }
+    static MmsDraft draft(const MmsLayout& layout, int model, const MmsForm& form) {
+        return {layout.kind, model, form, {}};
+    }
+};
+
 // The MMS settings dialog, which writes setup.dat. One class serves both variants (the MMS
 // dialog and the extended one): the model's layout says which MMS Status list it offers, when
 // the dialog becomes a phone-only form, the phone limits and whether the main fields take a
 // phone number or an e-mail address alike. The dialog is the sections; it only runs the rules
 // that reach across them (MMS Mode and MMS Status) and Generate.
-class MmsDialog : public SettingsDialog {
+class MmsDialog : public FormDialog<MmsDialogDescription> {
     Q_OBJECT
   public:
     MmsDialog(const Services& services, int model, QWidget* parent = nullptr);
 
-    const MmsLayout& layout() const { return m_layout; }
-
-    // Shows `form` whole: values, list selections and the locks they set. The folder stays the
-    // folder the field shows.
-    void showValues(const MmsForm& form);
-    // The values after reading every field with its checks; nothing when a check refused (its
-    // message is shown and the focus put in that field).
-    std::optional<MmsForm> takeValues();
-
   protected:
     void generate() override;
-    CardFile cardFile() const override;
-    std::optional<LoadRefusal> showCardFile(const QByteArray& bytes) override;
-    std::optional<QJsonObject> profileValues(bool withPasswords) override;
-    std::optional<QString> showProfile(const QByteArray& json) override;
+    int folderField() const override;
+    void showForm() override;
+    // The Phone No's length is checked after the fields, in the dialog's order.
+    bool readFields(Strictness strictness) override;
+    // A loaded file's Manual-mode network bytes are written again by Generate.
+    void showLoaded(const SetupLoad& load) override;
+    void showOpenedProfile(const MmsForm& form) override;
 
   private:
-    bool readFields(Strictness strictness);
     bool smsRulesInForce() const;
     // Locks what the form's mode and MMS Status lock, and each further recipient until the one
     // before it is long enough.
@@ -49,8 +61,6 @@ class MmsDialog : public SettingsDialog {
     void onModeChosen();
     void onStatusChosen();
 
-    MmsLayout m_layout;
-    MmsForm m_form;
     // Record 0's network bytes: set by a switch to Manual mode, by each lookup and by loading a
     // file, whose Manual-mode bytes Generate writes again.
     ChosenNetwork m_chosenNetwork = kManualModeNetwork;

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 
 FormSection::FormSection(QWidget* parent, const Context& context)
-    : QWidget(parent), m_context(context) {}
+    : DialogSection(parent, context.exchange), m_context(context) {}
 
 QComboBox* FormSection::addList(QGridLayout* grid, int row, int column, int labelId, int listId,
                                 const char* key) {

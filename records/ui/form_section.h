@@ -2,10 +2,9 @@
 
 #include "common/int_range.h"
 #include "common/message.h"
-#include "common/ui/data_exchange.h"
+#include "common/ui/dialog_section.h"
 
 #include <QStringList>
-#include <QWidget>
 #include <functional>
 
 class QComboBox;
@@ -26,11 +25,8 @@ struct FormFields {
     std::function<QString(const char* key)> label; // in the interface language
 };
 
-// A part of an MMS or e-mail dialog. Each section builds its controls in reading order (also
-// the Tab order), binds its fields to the dialog's form, fills its texts and lists in the
-// interface language and runs its own field rules on the user's edits. What a rule changes in
-// other sections goes through the dialog.
-class FormSection : public QWidget {
+// A part of an MMS or e-mail dialog: a section that reaches its form's fields by key.
+class FormSection : public DialogSection {
     Q_OBJECT
   public:
     struct Context {
@@ -42,22 +38,12 @@ class FormSection : public QWidget {
     };
     FormSection(QWidget* parent, const Context& context);
 
-    virtual void fillTexts() = 0;
-    // Shows the form's list selections after the form was replaced as a whole (a file loaded);
-    // the fields show its values through the data exchange.
-    virtual void showSelections() {}
-
   protected:
     int& number(const char* key) const { return *m_context.fields.number(key); }
     bool takeValues() const { return m_context.takeValues(); }
     void showValues() const { m_context.exchange.load(); }
     void tell(const Message& message) const { m_context.showMessage(message); }
-    DataExchange& exchange() const { return m_context.exchange; }
     IntRange range(const char* key) const { return m_context.fields.range(key); }
-
-    template <class Widget> Widget* control(int id) const {
-        return findChild<Widget*>(QString::number(id));
-    }
 
     // A list of the field table, with its label when `labelId` is not 0.
     QComboBox* addList(QGridLayout* grid, int row, int column, int labelId, int listId,

@@ -26,7 +26,7 @@ Message smtpGeneratedMessage() {
 } // namespace
 
 SmtpDialog::SmtpDialog(const Services& services, int model, QWidget* parent)
-    : SettingsDialog(services, model, parent), m_layout(smtpLayoutForModel(model)) {
+    : FormDialog(services, model, smtpLayoutForModel(model), parent) {
     m_form.folder = defaultCardFolder(*services.volumes);
     const SmtpVariantIds ids = smtpVariantIds(m_layout.kind);
     const FormSection::Context context{smtpFormFields(m_layout, m_form), exchange(),
@@ -86,48 +86,14 @@ SmtpDialog::SmtpDialog(const Services& services, int model, QWidget* parent)
             &SmtpDialog::reject);
 }
 
-std::optional<SmtpForm> SmtpDialog::takeValues() {
-    if (!exchangeData(true, Strictness::BeforeWriting))
-        return std::nullopt;
-    return m_form;
+int SmtpDialog::folderField() const {
+    return SmtpControl::Folder;
 }
 
-void SmtpDialog::showValues(const SmtpForm& form) {
-    const QString folder = control<QLineEdit>(SmtpControl::Folder)->text();
-    m_form = form;
-    // A form's folder is where it came from, not where the next file goes.
-    m_form.folder = folder;
+void SmtpDialog::showForm() {
     for (FormSection* section : std::as_const(m_sections))
         section->showSelections();
     m_gprs->setLocked(m_form.mode != kManualMode);
-    exchangeData(false);
-}
-
-SettingsDialog::CardFile SmtpDialog::cardFile() const {
-    return {kSmtpFileName, kRecordFileSize, SmtpControl::Folder};
-}
-
-std::optional<LoadRefusal> SmtpDialog::showCardFile(const QByteArray& bytes) {
-    const auto loaded = loadSmtpFile(bytes, m_layout);
-    if (const auto* refusal = std::get_if<LoadRefusal>(&loaded))
-        return *refusal;
-    showValues(std::get<SmtpForm>(loaded));
-    return std::nullopt;
-}
-
-std::optional<QJsonObject> SmtpDialog::profileValues(bool withPasswords) {
-    const std::optional<SmtpForm> form = takeValues();
-    if (!form)
-        return std::nullopt;
-    return profileOf(SmtpDraft{m_layout.kind, *form, {}}, withPasswords);
-}
-
-std::optional<QString> SmtpDialog::showProfile(const QByteArray& json) {
-    SmtpDraft draft{m_layout.kind, m_form, {}};
-    if (auto problem = openProfile(json, draft))
-        return problem;
-    showValues(draft.form);
-    return std::nullopt;
 }
 
 void SmtpDialog::onModeChosen() {

@@ -31,26 +31,29 @@ class TestCatalogue : public QObject {
         };
         row(0, "", "Vell Tarn", C::Standard, M::Standard, S::Compact, true, true);
         row(1, "Vel B140M", "Vell Tarn B140", C::Standard, M::Standard, S::Compact, true, false);
-        row(2, "Vel C140M", "Vell Tarn C140", C::C140, M::C140, S::Compact, true, false);
+        row(2, "Vel C140M", "Vell Tarn C140", C::C140, M::Extended, S::Compact, true, false);
         row(3, "Vel B140MG", "Vell Tarn B140", C::Standard, M::Standard, S::Compact, true, true);
-        row(4, "Vel C140MG", "Vell Tarn C140", C::C140, M::C140, S::Full, true, true);
+        row(4, "Vel C140MG", "Vell Tarn C140", C::C140, M::Extended, S::Full, true, true);
         row(5, "Vel B270MG", "Vell Tarn B270", C::Standard, M::Standard, S::Compact, true, true);
         row(6, "Vel B380MG", "Vell Tarn B380", C::B380, M::Standard, S::Compact, true, true);
-        row(7, "Vel C270MG", "Vell Tarn C270", C::C140, M::C140, S::Full, true, true);
-        row(8, "Vel C380MG", "Vell Tarn C380", C::C380, M::C140, S::Full, true, true);
+        row(7, "Vel C270MG", "Vell Tarn C270", C::C140, M::Extended, S::Full, true, true);
+        row(8, "Vel C380MG", "Vell Tarn C380", C::C380, M::Extended, S::Full, true, true);
         row(9, "Vel B381MG", "Vell Tarn B381", C::B380, M::Standard, S::Compact, true, true);
-        row(10, "Vel C381MG", "Vell Tarn C381", C::C140, M::C140, S::Full, true, true);
+        row(10, "Vel C381MG", "Vell Tarn C381", C::C140, M::Extended, S::Full, true, true);
         row(11, "Vel B450A", "Vell Tarn B450", C::B450, M::Standard, S::Compact, false, false);
         row(12, "Vel B450WA", "Vell Tarn B450", C::B450, M::Standard, S::Compact, false, false);
-        row(13, "Vel B450MG", "Vell Tarn B450", C::B450, M::C140, S::Full, true, true);
+        row(13, "Vel B450MG", "Vell Tarn B450", C::B450, M::Extended, S::Full, true, true);
         row(14, "Vel A270", "Vell Tarn A270", C::A270, M::Standard, S::Compact, false, false);
-        row(15, "Vel B140MG-1080P", "Vell Tarn B140 1080P", C::Standard, M::C140, S::Full, true,
+        row(15, "Vel B140MG-1080P", "Vell Tarn B140 1080P", C::Standard, M::Extended, S::Full, true,
             true);
-        row(16, "Vel B270MG-1080P", "Vell Tarn B270 1080P", C::Standard, M::C140, S::Full, true,
+        row(16, "Vel B270MG-1080P", "Vell Tarn B270 1080P", C::Standard, M::Extended, S::Full, true,
             true);
-        row(17, "Vel B381MG-1080P", "Vell Tarn B381 1080P", C::B450, M::C140, S::Full, true, true);
-        row(18, "Vel C140M PLUS", "Vell Tarn C140 PLUS", C::C140, M::C140, S::Compact, true, false);
-        row(19, "Vel C140MG PLUS", "Vell Tarn C140 PLUS", C::C140, M::C140, S::Full, true, true);
+        row(17, "Vel B381MG-1080P", "Vell Tarn B381 1080P", C::B450, M::Extended, S::Full, true,
+            true);
+        row(18, "Vel C140M PLUS", "Vell Tarn C140 PLUS", C::C140, M::Extended, S::Compact, true,
+            false);
+        row(19, "Vel C140MG PLUS", "Vell Tarn C140 PLUS", C::C140, M::Extended, S::Full, true,
+            true);
     }
     void models() {
         QFETCH(int, model);

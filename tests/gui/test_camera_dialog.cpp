@@ -1,4 +1,4 @@
-#include "camera/ui/camera_menu_dialog.h"
+#include "camera/ui/camera_dialog.h"
 #include "common/card_file.h"
 #include "common/session.h"
 #include "fixtures/test_card.h"
@@ -25,10 +25,10 @@ class TestCameraDialog : public QObject {
     TestServices m_test;
     TestCard m_card;
 
-    QLineEdit* edit(CameraMenuDialog& dialog, int id) { return dialog.control<QLineEdit>(id); }
-    QComboBox* combo(CameraMenuDialog& dialog, int id) { return dialog.control<QComboBox>(id); }
+    QLineEdit* edit(CameraDialog& dialog, int id) { return dialog.control<QLineEdit>(id); }
+    QComboBox* combo(CameraDialog& dialog, int id) { return dialog.control<QComboBox>(id); }
 
-    void useCard(CameraMenuDialog& dialog) { type(edit(dialog, 1064), m_card.path()); }
+    void useCard(CameraDialog& dialog) { type(edit(dialog, 1064), m_card.path()); }
 
     static QByteArray hex(const char* text) { return QByteArray::fromHex(text); }
 
@@ -71,7 +71,7 @@ class TestCameraDialog : public QObject {
         QFETCH(bool, sdCycleShown);
         QFETCH(int, modes);
         session().model = model;
-        CameraMenuDialog dialog(m_test.services(), model);
+        CameraDialog dialog(m_test.services(), model);
         QCOMPARE(listEntries(combo(dialog, 1014)), images);
         QCOMPARE(combo(dialog, 1014)->currentIndex(), image);
         QCOMPARE(listEntries(combo(dialog, 1015)), videos);
@@ -92,7 +92,7 @@ class TestCameraDialog : public QObject {
     void sdCycleSelectionReachesByte36OnlyWhereShown() {
         QFETCH(int, model);
         QFETCH(int, byte36);
-        CameraMenuDialog dialog(m_test.services(), model);
+        CameraDialog dialog(m_test.services(), model);
         if (combo(dialog, 1052)->isVisibleTo(&dialog))
             choose(combo(dialog, 1052), 1);
         useCard(dialog);
@@ -101,7 +101,7 @@ class TestCameraDialog : public QObject {
     }
 
     void intervalInSecondsIsWrittenPlus128() {
-        CameraMenuDialog dialog(m_test.services(), 1);
+        CameraDialog dialog(m_test.services(), 1);
         choose(combo(dialog, 1029), 0);
         type(edit(dialog, 1003), "45");
         useCard(dialog);
@@ -139,7 +139,7 @@ class TestCameraDialog : public QObject {
         QFETCH(int, switchUnitTo);
         QFETCH(QString, shown);
         QFETCH(QStringList, messages);
-        CameraMenuDialog dialog(m_test.services(), 1);
+        CameraDialog dialog(m_test.services(), 1);
         if (unit >= 0)
             choose(combo(dialog, 1029), unit);
         type(edit(dialog, field), typed);
@@ -169,7 +169,7 @@ class TestCameraDialog : public QObject {
         QFETCH(QString, message);
         session().language = language;
         session().chineseSystem = language == 1;
-        CameraMenuDialog dialog(m_test.services(), 1);
+        CameraDialog dialog(m_test.services(), 1);
         dialog.show();
         // Time lapse is switched on with its first entry, the timers with their second.
         choose(combo(dialog, switchList), switchList == 1033 ? 0 : 1);
@@ -181,7 +181,7 @@ class TestCameraDialog : public QObject {
     }
 
     void aFailedCheckStopsTheExchangeAtItsField() {
-        CameraMenuDialog dialog(m_test.services(), 1);
+        CameraDialog dialog(m_test.services(), 1);
         choose(combo(dialog, 1033), 0);
         choose(combo(dialog, 1048), 1);
         // A value outside its range that no field rule resets stops every exchange there, so
@@ -199,7 +199,7 @@ class TestCameraDialog : public QObject {
     }
 
     void switchesLockTheirFieldsButKeepTheirValues() {
-        CameraMenuDialog dialog(m_test.services(), 1);
+        CameraDialog dialog(m_test.services(), 1);
         const int lapse[] = {1038, 1039, 1040};
         for (int id : lapse)
             QVERIFY(edit(dialog, id)->isReadOnly());
@@ -239,7 +239,7 @@ class TestCameraDialog : public QObject {
         QFETCH(int, format);
         QFETCH(QString, shown);
         m_test.clock.set(QDateTime(QDate(2015, 1, 1), QTime(0, 0)));
-        CameraMenuDialog dialog(m_test.services(), 1);
+        CameraDialog dialog(m_test.services(), 1);
         QCOMPARE(edit(dialog, 1030)->text(), QString("2015/01/01 00:00:00"));
         m_test.clock.set(QDateTime(QDate(2016, 3, 5), QTime(14, 7, 9)));
         combo(dialog, 1044)->setCurrentIndex(format);
@@ -274,7 +274,7 @@ class TestCameraDialog : public QObject {
         QFETCH(QByteArray, expected);
         QFETCH(QString, image);
         QFETCH(QString, video);
-        CameraMenuDialog dialog(m_test.services(), model);
+        CameraDialog dialog(m_test.services(), model);
         choose(combo(dialog, 1013), 2);
         choose(combo(dialog, 1025), 1);
         type(edit(dialog, 1017), "7");
@@ -305,7 +305,7 @@ class TestCameraDialog : public QObject {
     }
     void folderTypedByHandIsUsedAtOnce() {
         QFETCH(QString, button);
-        CameraMenuDialog dialog(m_test.services(), 3);
+        CameraDialog dialog(m_test.services(), 3);
         edit(dialog, 1064)->setText(m_card.path());
         dialog.findChild<QPushButton*>(button)->click();
         QCOMPARE(m_card.file().size(), 60);
@@ -317,7 +317,7 @@ class TestCameraDialog : public QObject {
         QVERIFY(QDir().mkpath(longFolder));
         QVERIFY(longFolder.size() > 80);
         m_test.folders.answer = longFolder;
-        CameraMenuDialog dialog(m_test.services(), 1);
+        CameraDialog dialog(m_test.services(), 1);
         dialog.findChild<QPushButton*>("1057")->click();
         QCOMPARE(edit(dialog, 1064)->text(), QDir::toNativeSeparators(longFolder));
         // Timer 2 comes after the folder in the exchange order and is still read.
@@ -331,7 +331,7 @@ class TestCameraDialog : public QObject {
     }
 
     void cancelledFolderChoiceGivesTheDefaultFolder() {
-        CameraMenuDialog dialog(m_test.services(), 1);
+        CameraDialog dialog(m_test.services(), 1);
         edit(dialog, 1064)->setText(m_card.path());
         dialog.exchangeData(true);
         dialog.findChild<QPushButton*>("1057")->click();
@@ -347,7 +347,7 @@ class TestCameraDialog : public QObject {
     void missingFolderIsReportedAndNothingWritten() {
         QFETCH(QString, button);
         const QString missing = QDir(m_card.path()).filePath("no-card-here");
-        CameraMenuDialog dialog(m_test.services(), 1);
+        CameraDialog dialog(m_test.services(), 1);
         edit(dialog, 1064)->setText(missing);
         dialog.findChild<QPushButton*>(button)->click();
         QCOMPARE(m_test.messages.texts.size(), 1);
@@ -380,7 +380,7 @@ class TestCameraDialog : public QObject {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
         }
-        CameraMenuDialog dialog(m_test.services(), 1);
+        CameraDialog dialog(m_test.services(), 1);
         edit(dialog, 1064)->setText(folder);
         if (realFullCard) {
             QVERIFY(fullCard.fill());
@@ -399,7 +399,7 @@ class TestCameraDialog : public QObject {
     }
 
     void enterGeneratesAndKeepsTheDialogOpen() {
-        CameraMenuDialog dialog(m_test.services(), 1);
+        CameraDialog dialog(m_test.services(), 1);
         dialog.show();
         edit(dialog, 1064)->setText(m_card.path());
         combo(dialog, 1013)->setFocus();
@@ -427,7 +427,7 @@ class TestCameraDialog : public QObject {
         QFETCH(bool, staysOpen);
         QFETCH(int, folderChoices);
         m_test.folders.answer = m_card.path();
-        CameraMenuDialog dialog(m_test.services(), 1);
+        CameraDialog dialog(m_test.services(), 1);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         edit(dialog, 1064)->setText(m_card.path());
@@ -440,7 +440,7 @@ class TestCameraDialog : public QObject {
     }
 
     void escapeLeavesTheDialog() {
-        CameraMenuDialog dialog(m_test.services(), 1);
+        CameraDialog dialog(m_test.services(), 1);
         dialog.show();
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QVERIFY(!dialog.isVisible());
@@ -448,7 +448,7 @@ class TestCameraDialog : public QObject {
     }
 
     void everyControlIsNamedAndReachableWithTab() {
-        CameraMenuDialog dialog(m_test.services(), 15);
+        CameraDialog dialog(m_test.services(), 15);
         dialog.show();
         choose(combo(dialog, 1025), 1);
         choose(combo(dialog, 1048), 1);
@@ -484,7 +484,7 @@ class TestCameraDialog : public QObject {
         for (int language = 1; language <= kLanguageCount; ++language) {
             session().language = language;
             session().chineseSystem = language == 1;
-            CameraMenuDialog dialog(m_test.services(), 15);
+            CameraDialog dialog(m_test.services(), 15);
             QStringList texts;
             for (auto* label : dialog.findChildren<QLabel*>())
                 texts << label->text();
@@ -504,7 +504,7 @@ class TestCameraDialog : public QObject {
 
     void labelsFollowTheLanguage() {
         session().language = 3;
-        CameraMenuDialog dialog(m_test.services(), 15);
+        CameraDialog dialog(m_test.services(), 15);
         QCOMPARE(dialog.control<QLabel>(1004)->text(), QString("Modus"));
         QCOMPARE(dialog.control<QLabel>(1020)->text(), QString("Zeitraffer"));
         QCOMPARE(dialog.findChild<QPushButton*>("1062")->text(), QString("Werkseinstell."));
@@ -519,7 +519,7 @@ class TestCameraDialog : public QObject {
     }
     void writesTheSameBytesAsTheCommandLine() {
         QFETCH(int, model);
-        CameraMenuDialog dialog(m_test.services(), model);
+        CameraDialog dialog(m_test.services(), model);
         choose(combo(dialog, 1029), 0);
         type(edit(dialog, 1003), "45");
         choose(combo(dialog, 1033), 0);

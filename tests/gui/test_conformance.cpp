@@ -1,6 +1,6 @@
 #include "app/ui/settings_dialog_factory.h"
 #include "camera/camera_fields.h"
-#include "camera/ui/camera_menu_dialog.h"
+#include "camera/ui/camera_dialog.h"
 #include "common/card_file.h"
 #include "common/catalogue.h"
 #include "common/session.h"
@@ -155,7 +155,7 @@ class TestConformance : public QObject {
     }
 
     // Performs `step` as the user would; returns the text of the list entry chosen, if any.
-    static QString perform(CameraMenuDialog& dialog, const Step& step) {
+    static QString perform(CameraDialog& dialog, const Step& step) {
         QWidget* target = fieldControl(dialog, step.key, step.part);
         if (!target)
             return QString();
@@ -208,7 +208,7 @@ class TestConformance : public QObject {
     void enterInAFieldGenerates() {
         QFETCH(int, model);
         QFETCH(QString, key);
-        CameraMenuDialog dialog(m_test.services(), model);
+        CameraDialog dialog(m_test.services(), model);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         folderField(dialog)->setText(m_card.path());
@@ -226,7 +226,7 @@ class TestConformance : public QObject {
         const QString missing = QDir(m_card.path()).filePath(QStringLiteral("no-card"));
         for (const int button : {1, 1062}) {
             m_test.messages.texts.clear();
-            CameraMenuDialog dialog(m_test.services(), model);
+            CameraDialog dialog(m_test.services(), model);
             folderField(dialog)->setText(missing);
             dialog.control<QPushButton>(button)->click();
             QCOMPARE(m_test.messages.texts.size(), 1);
@@ -253,7 +253,7 @@ class TestConformance : public QObject {
             QFile file(QDir(m_card.path()).filePath(QStringLiteral("menu.dat")));
             QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
         }
-        CameraMenuDialog dialog(m_test.services(), model);
+        CameraDialog dialog(m_test.services(), model);
         folderField(dialog)->setText(m_card.path());
         {
             const FileSizeLimit limit(30);
@@ -282,7 +282,7 @@ class TestConformance : public QObject {
         QFETCH(int, setting);
         const Setting chosen = cameraSettings(cameraLayoutForModel(model)).at(setting);
         m_test.clock.set(QDateTime(QDate(2016, 3, 5), QTime(14, 7, 9)));
-        CameraMenuDialog dialog(m_test.services(), model);
+        CameraDialog dialog(m_test.services(), model);
         QString value = chosen.value;
         for (const Step& step : chosen.steps) {
             QVERIFY2(fieldControl(dialog, step.key, step.part),

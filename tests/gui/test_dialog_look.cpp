@@ -1,5 +1,5 @@
 #include "app/ui/main_window.h"
-#include "camera/ui/camera_menu_dialog.h"
+#include "camera/ui/camera_dialog.h"
 #include "common/session.h"
 #include "common/ui/about_dialog.h"
 #include "common/ui/colours.h"
@@ -95,7 +95,7 @@ class TestDialogLook : public QObject {
             MainWindow dialog(m_test.services());
             verifyStaticTextsWhite(&dialog);
         } else if (window == QLatin1String("camera")) {
-            CameraMenuDialog dialog(m_test.services(), 1);
+            CameraDialog dialog(m_test.services(), 1);
             verifyStaticTextsWhite(&dialog);
         } else {
             AboutDialog dialog(m_test.preferences);
@@ -106,7 +106,7 @@ class TestDialogLook : public QObject {
     // Timer 1 (list 1025) unlocks its four edits when switched On and locks them again when
     // switched Off; each time the look must follow.
     void lockedFieldsLookLocked() {
-        CameraMenuDialog dialog(m_test.services(), 1);
+        CameraDialog dialog(m_test.services(), 1);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto* timer = dialog.control<QComboBox>(1025);
@@ -137,7 +137,7 @@ class TestDialogLook : public QObject {
     }
     void focusIsVisible() {
         QFETCH(int, control);
-        CameraMenuDialog dialog(m_test.services(), 1);
+        CameraDialog dialog(m_test.services(), 1);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         dialog.activateWindow();
@@ -165,7 +165,7 @@ class TestDialogLook : public QObject {
     }
 
     void messageBoxKeepsThePlatformLook() {
-        CameraMenuDialog dialog(m_test.services(), 1);
+        CameraDialog dialog(m_test.services(), 1);
         const auto box = makeMessageBox(QStringLiteral("Camera menu configuration file is "
                                                        "generated"));
         box->show();

@@ -1,4 +1,4 @@
-#include "camera/ui/camera_menu_dialog.h"
+#include "camera/ui/camera_dialog.h"
 #include "common/crc16.h"
 #include "common/session.h"
 #include "fixtures/test_card.h"
@@ -36,10 +36,10 @@ class TestFamilyDialogs : public QObject {
         return {1052, {1048, 1049, 1050, 1051}, 33};
     }
 
-    QLineEdit* edit(CameraMenuDialog& dialog, int id) { return dialog.control<QLineEdit>(id); }
-    QComboBox* combo(CameraMenuDialog& dialog, int id) { return dialog.control<QComboBox>(id); }
+    QLineEdit* edit(CameraDialog& dialog, int id) { return dialog.control<QLineEdit>(id); }
+    QComboBox* combo(CameraDialog& dialog, int id) { return dialog.control<QComboBox>(id); }
 
-    void press(CameraMenuDialog& dialog, int button) {
+    void press(CameraDialog& dialog, int button) {
         edit(dialog, 1064)->setText(m_card.path());
         dialog.control<QPushButton>(button)->click();
     }
@@ -95,7 +95,7 @@ class TestFamilyDialogs : public QObject {
         QFETCH(int, model);
         QFETCH(QByteArray, settings);
         QFETCH(QString, message);
-        CameraMenuDialog dialog(m_test.services(), model);
+        CameraDialog dialog(m_test.services(), model);
         press(dialog, 1);
         QCOMPARE(m_card.file().toHex(' '), settingsFile(settings).toHex(' '));
         QCOMPARE(m_test.messages.texts, QStringList{message});
@@ -108,7 +108,7 @@ class TestFamilyDialogs : public QObject {
     }
     void beepAndSdCycleReachBytes31And32() {
         QFETCH(int, model);
-        CameraMenuDialog dialog(m_test.services(), model);
+        CameraDialog dialog(m_test.services(), model);
         choose(combo(dialog, 1042), 0); // Beep Sound Off
         choose(combo(dialog, 1046), 1); // SD Cycle On
         press(dialog, 1);
@@ -123,7 +123,7 @@ class TestFamilyDialogs : public QObject {
     void secondTimerLocksAndReachesItsBytes() {
         QFETCH(int, model);
         const Timer2 timer = timer2Of(model);
-        CameraMenuDialog dialog(m_test.services(), model);
+        CameraDialog dialog(m_test.services(), model);
         for (int id : timer.edits)
             QVERIFY(edit(dialog, id)->isReadOnly());
         choose(combo(dialog, timer.list), 1);
@@ -165,7 +165,7 @@ class TestFamilyDialogs : public QObject {
         QFETCH(int, beep);
         QFETCH(int, sdCycle);
         const Timer2 timer = timer2Of(model);
-        CameraMenuDialog dialog(m_test.services(), model);
+        CameraDialog dialog(m_test.services(), model);
         choose(combo(dialog, 1015), 2);
         choose(combo(dialog, 1013), 1);
         type(edit(dialog, 1003), QStringLiteral("30"));
@@ -210,7 +210,7 @@ class TestFamilyDialogs : public QObject {
         QFETCH(QString, message);
         session().language = kLanguageChinese;
         session().chineseSystem = true;
-        CameraMenuDialog dialog(m_test.services(), model);
+        CameraDialog dialog(m_test.services(), model);
         press(dialog, 1062);
         QCOMPARE(m_test.messages.texts, QStringList{message});
     }
@@ -233,7 +233,7 @@ class TestFamilyDialogs : public QObject {
         QFETCH(int, reported);
         QFETCH(QString, message);
         const Timer2 timer = timer2Of(model);
-        CameraMenuDialog dialog(m_test.services(), model);
+        CameraDialog dialog(m_test.services(), model);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         choose(combo(dialog, timer.list), 1);
@@ -253,7 +253,7 @@ class TestFamilyDialogs : public QObject {
     void titleNamesTheModel() {
         QFETCH(int, model);
         QFETCH(QString, title);
-        CameraMenuDialog dialog(m_test.services(), model);
+        CameraDialog dialog(m_test.services(), model);
         QCOMPARE(dialog.windowTitle(), title);
     }
 };

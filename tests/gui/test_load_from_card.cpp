@@ -1,6 +1,6 @@
 #include "camera/camera_layout.h"
 #include "camera/menu_file.h"
-#include "camera/ui/camera_menu_dialog.h"
+#include "camera/ui/camera_dialog.h"
 #include "common/catalogue.h"
 #include "common/loading_messages.h"
 #include "common/session.h"
@@ -438,7 +438,7 @@ class TestLoadFromCard : public QObject {
         click(*loaded, loadId(kind));
         const auto copy = open(kind, model);
         if (kind == Camera)
-            showTakenValues<CameraMenuDialog>(*loaded, *copy);
+            showTakenValues<CameraDialog>(*loaded, *copy);
         else if (kind == Mms)
             showTakenValues<MmsDialog>(*loaded, *copy);
         else
@@ -472,7 +472,7 @@ class TestLoadFromCard : public QObject {
         qobject_cast<QLineEdit*>(fieldControl(*dialog, field))->setText(text);
         bool taken = true;
         if (kind == Camera)
-            taken = static_cast<CameraMenuDialog&>(*dialog).takeValues().has_value();
+            taken = static_cast<CameraDialog&>(*dialog).takeValues().has_value();
         else if (kind == Mms)
             taken = static_cast<MmsDialog&>(*dialog).takeValues().has_value();
         else

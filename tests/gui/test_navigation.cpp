@@ -1,6 +1,6 @@
 #include "app/ui/main_window.h"
 #include "app/ui/setup_application.h"
-#include "camera/ui/camera_menu_dialog.h"
+#include "camera/ui/camera_dialog.h"
 #include "common/session.h"
 #include "fixtures/test_services.h"
 
@@ -61,7 +61,7 @@ class TestNavigation : public QObject {
                     mainWindow->reject();
                 else
                     mainWindow->findChild<QPushButton*>("1000")->click();
-            } else if (auto* camera = qobject_cast<CameraMenuDialog*>(window)) {
+            } else if (auto* camera = qobject_cast<CameraDialog*>(window)) {
                 ++roundTrips;
                 QTest::keyClick(camera, Qt::Key_Escape);
             }

@@ -1,4 +1,4 @@
-#include "camera/ui/camera_menu_dialog.h"
+#include "camera/ui/camera_dialog.h"
 #include "common/session.h"
 #include "fixtures/test_card.h"
 #include "fixtures/test_services.h"
@@ -19,10 +19,10 @@ class TestPositionAndPassword : public QObject {
     TestServices m_test;
     TestCard m_card;
 
-    QLineEdit* edit(CameraMenuDialog& dialog, int id) { return dialog.control<QLineEdit>(id); }
-    QComboBox* combo(CameraMenuDialog& dialog, int id) { return dialog.control<QComboBox>(id); }
+    QLineEdit* edit(CameraDialog& dialog, int id) { return dialog.control<QLineEdit>(id); }
+    QComboBox* combo(CameraDialog& dialog, int id) { return dialog.control<QComboBox>(id); }
 
-    void generate(CameraMenuDialog& dialog) {
+    void generate(CameraDialog& dialog) {
         edit(dialog, 1064)->setText(m_card.path());
         dialog.control<QPushButton>(1)->click();
     }
@@ -54,7 +54,7 @@ class TestPositionAndPassword : public QObject {
         QFETCH(int, imageByte);
         QFETCH(int, sidePir);
         QFETCH(QString, timerLabel);
-        CameraMenuDialog dialog(m_test.services(), model);
+        CameraDialog dialog(m_test.services(), model);
         QCOMPARE(listEntries(combo(dialog, 1014)), images);
         QCOMPARE(dialog.control<QLabel>(1019)->text(), timerLabel);
         generate(dialog);
@@ -68,7 +68,7 @@ class TestPositionAndPassword : public QObject {
     }
 
     void positionAndSdCycleReachTheirBytes() {
-        CameraMenuDialog dialog(m_test.services(), 13);
+        CameraDialog dialog(m_test.services(), 13);
         type(edit(dialog, 1056), QStringLiteral("12"));
         type(edit(dialog, 1058), QStringLiteral("34"));
         type(edit(dialog, 1071), QStringLiteral("56"));
@@ -122,7 +122,7 @@ class TestPositionAndPassword : public QObject {
         QFETCH(QStringList, typed);
         QFETCH(QStringList, shown);
         QFETCH(QString, message);
-        CameraMenuDialog dialog(m_test.services(), 11);
+        CameraDialog dialog(m_test.services(), 11);
         for (qsizetype step = 0; step < fields.size(); ++step)
             type(edit(dialog, fields.at(step)), typed.at(step));
         const QList<int> row = fields.first() >= 1051 && fields.first() <= 1053
@@ -148,7 +148,7 @@ class TestPositionAndPassword : public QObject {
         QFETCH(QStringList, southNorth);
         session().language = language;
         session().chineseSystem = language == kLanguageChinese;
-        CameraMenuDialog dialog(m_test.services(), 13);
+        CameraDialog dialog(m_test.services(), 13);
         QCOMPARE(listEntries(combo(dialog, 1055)), eastWest);
         QCOMPARE(listEntries(combo(dialog, 1049)), southNorth);
     }
@@ -174,7 +174,7 @@ class TestPositionAndPassword : public QObject {
         QFETCH(int, format);
         QFETCH(QString, text);
         QFETCH(QByteArray, bytes);
-        CameraMenuDialog dialog(m_test.services(), 13);
+        CameraDialog dialog(m_test.services(), 13);
         choose(combo(dialog, 1044), format);
         QVERIFY(!edit(dialog, 1030)->isReadOnly());
         type(edit(dialog, 1030), text);
@@ -195,7 +195,7 @@ class TestPositionAndPassword : public QObject {
     }
     void unreadableClockIsRefused() {
         QFETCH(QString, text);
-        CameraMenuDialog dialog(m_test.services(), 13);
+        CameraDialog dialog(m_test.services(), 13);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         type(edit(dialog, 1030), text);
@@ -229,7 +229,7 @@ class TestPositionAndPassword : public QObject {
         QFETCH(QByteArray, bytes);
         m_test.preferences.values.insert(QStringLiteral("WirelessPassword"),
                                          QStringLiteral("5678"));
-        CameraMenuDialog dialog(m_test.services(), 14);
+        CameraDialog dialog(m_test.services(), 14);
         QLineEdit* code = edit(dialog, 1028);
         QCOMPARE(code->text(), QStringLiteral("5678"));
         QVERIFY(code->isReadOnly());
@@ -250,7 +250,7 @@ class TestPositionAndPassword : public QObject {
     void defaultRestoresTheConfiguredPassword() {
         m_test.preferences.values.insert(QStringLiteral("WirelessPassword"),
                                          QStringLiteral("2468"));
-        CameraMenuDialog dialog(m_test.services(), 14);
+        CameraDialog dialog(m_test.services(), 14);
         choose(combo(dialog, 1049), 1);
         type(edit(dialog, 1028), QStringLiteral("1111"));
         choose(combo(dialog, 1014), 0);
@@ -270,7 +270,7 @@ class TestPositionAndPassword : public QObject {
     // The A270 writes the clock captured last; its clock field is read-only so that nothing
     // typed there is silently ignored.
     void a270ClockIsShownNotTyped() {
-        CameraMenuDialog dialog(m_test.services(), 14);
+        CameraDialog dialog(m_test.services(), 14);
         QVERIFY(edit(dialog, 1030)->isReadOnly());
         generate(dialog);
         QCOMPARE(m_card.file().mid(14, 6), QByteArray::fromHex("0603050e0709"));

@@ -1,4 +1,4 @@
-#include "camera/ui/camera_menu_dialog.h"
+#include "camera/ui/camera_dialog.h"
 #include "common/catalogue.h"
 #include "common/session.h"
 #include "common/ui/profile_button.h"

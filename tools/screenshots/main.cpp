@@ -3,7 +3,7 @@
 
 #include "app/ui/main_window.h"
 #include "app/ui/settings_dialog_factory.h"
-#include "camera/ui/camera_menu_dialog.h"
+#include "camera/ui/camera_dialog.h"
 #include "common/session.h"
 #include "common/ui/controls.h"
 #include "fixtures/fake_volumes.h"
@@ -68,7 +68,7 @@ int main(int argc, char* argv[]) {
             {15, "standard"}, {2, "c140"}, {6, "b380"}, {8, "c380"}, {13, "b450"}, {14, "a270"}};
         for (const auto& [model, name] : dialogs) {
             session().model = model;
-            CameraMenuDialog dialog(services, model);
+            CameraDialog dialog(services, model);
             save(dialog, target.filePath(QStringLiteral("camera-%1-%2.png")
                                              .arg(QLatin1String(name), QLatin1String(suffix))));
         }

@@ -1,4 +1,4 @@
-#include "camera/ui/camera_menu_dialog.h"
+#include "camera/ui/camera_dialog.h"
 
 #include "camera/camera_memory.h"
 #include "camera/camera_messages.h"
@@ -21,8 +21,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CameraMenuDialog::CameraMenuDialog(const Services& services, int model, QWidget* parent)
-    : SettingsDialog(services, model, parent), m_layout(cameraLayoutForModel(model)),
+CameraDialog::CameraDialog(const Services& services, int model, QWidget* parent)
+    : FormDialog(services, model, cameraLayoutForModel(model), parent),
       m_ids(cameraControlIds(m_layout.kind)) {
     m_form = openingForm(m_layout, captureClock(services.clock->now()),
                          defaultCardFolder(*services.volumes),
@@ -63,50 +63,42 @@ CameraMenuDialog::CameraMenuDialog(const Services& services, int model, QWidget*
         section->fillTexts();
     folder->fillTexts();
     buttons->fillTexts();
-    updateLocks();
+    for (CameraSection* section : std::as_const(m_sections))
+        section->updateLocks();
 
     const auto showClock = [this] { m_clock->showClock(m_choices->dateFormat()); };
     connect(m_choices, &ChoiceGridSection::dateFormatChosen, this, showClock);
     connect(m_clock, &ClockSection::getTimePressed, this, showClock);
     connect(control<QPushButton>(m_ids.defaultButton), &QPushButton::clicked, this,
-            &CameraMenuDialog::onDefault);
+            &CameraDialog::onDefault);
     connect(control<QPushButton>(m_ids.generateButton), &QPushButton::clicked, this,
-            &CameraMenuDialog::generate);
+            &CameraDialog::generate);
     connect(control<QPushButton>(m_ids.loadButton), &QPushButton::clicked, this,
-            &CameraMenuDialog::loadFromCard);
+            &CameraDialog::loadFromCard);
     connect(control<QPushButton>(m_ids.exitButton), &QPushButton::clicked, this,
-            &CameraMenuDialog::reject);
+            &CameraDialog::reject);
 }
 
-CameraForm CameraMenuDialog::currentForm() const {
+CameraForm CameraDialog::currentForm() const {
     CameraForm form = m_form;
     for (const CameraSection* section : m_sections)
         section->readSelections(form);
     return form;
 }
 
-void CameraMenuDialog::showValues(const CameraForm& form) {
-    CameraForm shown = form;
-    // A form's folder is where it came from, not where the next file goes.
-    shown.folder = control<QLineEdit>(m_ids.folderEdit)->text();
-    // The clock is no setting: Generate writes the clock captured last (Get Time, or the
-    // dialog's opening), never one a file or a form held. Only its text follows the date format
-    // shown, since the B450's Generate reads the clock back from that text.
+void CameraDialog::prepareShown(CameraForm& shown) const {
     shown.clock = m_form.clock;
     shown.clockText = clockTextIn(shown.dateFormat);
-    m_form = shown;
-    showSelections(shown);
-    updateLocks();
-    exchangeData(false);
 }
 
-std::optional<CameraForm> CameraMenuDialog::takeValues() {
-    if (!exchangeData(true, Strictness::BeforeWriting))
-        return std::nullopt;
-    return currentForm();
+void CameraDialog::showForm() {
+    for (CameraSection* section : std::as_const(m_sections))
+        section->showSelections();
+    for (CameraSection* section : std::as_const(m_sections))
+        section->updateLocks();
 }
 
-QString CameraMenuDialog::clockTextIn(int dateFormat) const {
+QString CameraDialog::clockTextIn(int dateFormat) const {
     const QString shown = control<QLineEdit>(m_ids.clockEdit)->text();
     const int shownFormat = m_choices->dateFormat();
     if (dateFormat == shownFormat)
@@ -120,44 +112,7 @@ QString CameraMenuDialog::clockTextIn(int dateFormat) const {
     return formatClock(readClockText(shown, shownFormat, m_form.clock).clock, dateFormat);
 }
 
-SettingsDialog::CardFile CameraMenuDialog::cardFile() const {
-    return {kMenuFileName, kMenuFileSize, m_ids.folderEdit};
-}
-
-std::optional<LoadRefusal> CameraMenuDialog::showCardFile(const QByteArray& bytes) {
-    const auto loaded = loadMenuFile(bytes, m_layout);
-    if (const auto* refusal = std::get_if<LoadRefusal>(&loaded))
-        return *refusal;
-    showValues(std::get<CameraForm>(loaded));
-    return std::nullopt;
-}
-
-std::optional<QJsonObject> CameraMenuDialog::profileValues(bool withPasswords) {
-    const std::optional<CameraForm> form = takeValues();
-    if (!form)
-        return std::nullopt;
-    return profileOf(CameraDraft{m_layout, *form}, withPasswords);
-}
-
-std::optional<QString> CameraMenuDialog::showProfile(const QByteArray& json) {
-    CameraDraft draft{m_layout, currentForm()};
-    if (auto problem = openProfile(json, draft))
-        return problem;
-    showValues(draft.form);
-    return std::nullopt;
-}
-
-void CameraMenuDialog::showSelections(const CameraForm& form) {
-    for (CameraSection* section : std::as_const(m_sections))
-        section->showSelections(form);
-}
-
-void CameraMenuDialog::updateLocks() {
-    for (CameraSection* section : std::as_const(m_sections))
-        section->updateLocks();
-}
-
-bool CameraMenuDialog::writeMenu(const QByteArray& bytes, const Message& success) {
+bool CameraDialog::writeMenu(const QByteArray& bytes, const Message& success) {
     if (auto failure = writeCardFile(m_form.folder, QString::fromLatin1(kMenuFileName), bytes)) {
         showMessage(*failure);
         return false;
@@ -166,7 +121,7 @@ bool CameraMenuDialog::writeMenu(const QByteArray& bytes, const Message& success
     return true;
 }
 
-void CameraMenuDialog::generate() {
+void CameraDialog::generate() {
     const std::optional<CameraForm> taken = takeValues();
     if (!taken)
         return;
@@ -184,15 +139,14 @@ void CameraMenuDialog::generate() {
     writeMenu(bytes, menuGeneratedMessage(m_layout.kind));
 }
 
-void CameraMenuDialog::onDefault() {
+void CameraDialog::onDefault() {
     exchangeData(true);
     // The folder the field shows is the one written to, also when typed by hand just now.
     m_form.folder = control<QLineEdit>(m_ids.folderEdit)->text();
     const CameraForm reset =
         defaultResetForm(m_layout, currentForm(), wirelessPasswordSetting(*services().preferences));
     m_form = reset;
-    showSelections(reset);
-    updateLocks();
+    showForm();
     exchangeData(false);
     const QByteArray bytes =
         defaultMenuFile(m_layout, reset, cameraMemory().settings, cameraMemory().beepSound,
