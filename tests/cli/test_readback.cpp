@@ -391,8 +391,8 @@ void TestInspect::leftoverTemporaryMentioned() {
     QVERIFY2(
         text.out.contains(QStringLiteral("setup.dat.tmp: left over from an interrupted write")),
         qPrintable(text.out));
-    const CliResult json =
-        workspace.run({QStringLiteral("inspect"), workspace.card(), QStringLiteral("--json")});
+    const CliResult json = workspace.run({QStringLiteral("inspect"), workspace.card(),
+                                          QStringLiteral("--json"), QStringLiteral("--compact")});
     const QStringList lines = json.out.trimmed().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 2);
     const QJsonObject leftover = QJsonDocument::fromJson(lines.at(1).toUtf8()).object();
