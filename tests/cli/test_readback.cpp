@@ -207,8 +207,8 @@ void TestInspect::folders() {
         workspace.writeFile(QStringLiteral("card/setup.dat"),
                             m_valid.value(QStringLiteral("setup.dat")).left(100));
 
-    const CliResult result =
-        workspace.run({QStringLiteral("inspect"), workspace.card(), QStringLiteral("--json")});
+    const CliResult result = workspace.run({QStringLiteral("inspect"), workspace.card(),
+                                            QStringLiteral("--json"), QStringLiteral("--compact")});
 
     QCOMPARE(result.exitCode, exitCode);
     const QStringList lines = result.out.trimmed().split(QLatin1Char('\n'));
