@@ -3,41 +3,120 @@
 #include "common/preference_store.h"
 
 namespace {
-struct OptionDefinition {
-    QString name;
-    QString valueName; // empty for a switch
-};
+QString optionWord(const QString& argument) {
+    // Both "--name" and "-name" are the long option (single-dash words are read as long
+    // options); "--name=value" carries its value along.
+    QString word = argument;
+    if (word.startsWith(QLatin1String("--")))
+        word.remove(0, 2);
+    else if (word.startsWith(QLatin1Char('-')))
+        word.remove(0, 1);
+    else
+        return QString();
+    return word;
+}
 
-const QList<OptionDefinition>& optionDefinitions() {
-    static const QList<OptionDefinition> definitions{
-        {option::model, QStringLiteral("M")},
-        {option::out, QStringLiteral("DIR")},
-        {option::factory, {}},
-        {option::clock, QStringLiteral("YYYY-MM-DDTHH:MM:SS")},
-        {option::language, QStringLiteral("L")},
-        {option::tvMode, QStringLiteral("T")},
-        {option::settings, QStringLiteral("FILE.json")},
-        {option::set, QStringLiteral("KEY=VALUE")},
-        {option::config, QStringLiteral("FILE")},
-        {option::json, {}},
-        {option::showSecrets, {}},
-        {option::mms, {}},
-        {option::gprs, {}},
-        {option::help, {}},
-    };
-    return definitions;
+const OptionHelp* findOption(const QString& word) {
+    for (const OptionHelp& definition : optionTable()) {
+        if (definition.name == word ||
+            (!definition.shortName.isEmpty() && definition.shortName == word))
+            return &definition;
+    }
+    return nullptr;
 }
 
 QCommandLineOption makeOption(const QString& name) {
-    for (const OptionDefinition& definition : optionDefinitions()) {
-        if (definition.name == name)
-            return definition.valueName.isEmpty()
-                       ? QCommandLineOption(name)
-                       : QCommandLineOption(name, QString(), definition.valueName);
-    }
-    Q_UNREACHABLE();
+    const OptionHelp* definition = findOption(name);
+    Q_ASSERT(definition);
+    return definition->valueName.isEmpty()
+               ? QCommandLineOption(name)
+               : QCommandLineOption(name, QString(), definition->valueName);
 }
 } // namespace
+
+const QList<OptionHelp>& optionTable() {
+    static const QList<OptionHelp> table{
+        {option::model,
+         {},
+         QStringLiteral("M"),
+         QStringLiteral("the camera: its number 1..19 or its name as the set-up program lists it "
+                        "(\"Vel C140MG\", any case); velltarn models lists them")},
+        {option::out,
+         {},
+         QStringLiteral("DIR"),
+         QStringLiteral("the card folder, normally the root of the SD card; \"card\" means the "
+                        "one card in the card readers (a folder named card is ./card)")},
+        {option::factory,
+         {},
+         {},
+         QStringLiteral("menu only: write what the dialog's Default button writes, the command "
+                        "that resets the camera to factory settings")},
+        {option::clock,
+         {},
+         QStringLiteral("YYYY-MM-DDTHH:MM:SS"),
+         QStringLiteral("menu only: the camera clock to write; default: now")},
+        {option::language,
+         {},
+         QStringLiteral("L"),
+         QStringLiteral("the camera language 1..15 (1 Chinese, 2 English, 3 German, 4 Finnish, "
+                        "5 Italian, 6 French, 7 Hungarian, 8 Slovenian, 9 Czech, 10 Japanese, "
+                        "11 Lithuanian, 12 Polish, 13 Turkish, 14 Ukrainian, 15 Russian); "
+                        "default: the set-up program's language")},
+        {option::tvMode,
+         {},
+         QStringLiteral("T"),
+         QStringLiteral("the display-mode value 0..255; default: the set-up program's")},
+        {option::settings,
+         {},
+         QStringLiteral("FILE.json"),
+         QStringLiteral("one JSON object of KEY: VALUE pairs, such as a profile saved from the "
+                        "set-up program; applied before --set")},
+        {option::set,
+         {},
+         QStringLiteral("KEY=VALUE"),
+         QStringLiteral("one setting; may be given many times, applied in order, a later value "
+                        "for the same key wins")},
+        {option::config,
+         {},
+         QStringLiteral("FILE"),
+         QStringLiteral("use the preferences in this INI file instead of the set-up program's")},
+        {option::json, {}, {}, QStringLiteral("print JSON instead of text")},
+        {option::compact,
+         {},
+         {},
+         QStringLiteral("inspect only, with --json: one JSON object per file and line")},
+        {option::showSecrets, {}, {}, QStringLiteral("show passwords instead of ********")},
+        {option::mms, {}, {}, QStringLiteral("operators only: the MMS dialog's table")},
+        {option::gprs, {}, {}, QStringLiteral("operators only: the e-mail dialog's table")},
+        {option::help,
+         QStringLiteral("h"),
+         {},
+         QStringLiteral("print the help (after a command: that command's help) and exit")},
+        {option::version, QStringLiteral("V"), {}, QStringLiteral("print the version and exit")},
+    };
+    return table;
+}
+
+InformationRequest informationRequest(const QStringList& arguments) {
+    for (qsizetype index = 0; index < arguments.size(); ++index) {
+        const QString& argument = arguments.at(index);
+        if (argument == QLatin1String("--"))
+            break;
+        const QString word = optionWord(argument);
+        if (word.isEmpty() || word.contains(QLatin1Char('=')))
+            continue;
+        const OptionHelp* definition = findOption(word);
+        if (!definition)
+            continue;
+        if (definition->name == option::help)
+            return InformationRequest::Help;
+        if (definition->name == option::version)
+            return InformationRequest::Version;
+        if (!definition->valueName.isEmpty())
+            ++index; // the option's value, whatever it reads
+    }
+    return InformationRequest::None;
+}
 
 Outcome parseCommandArguments(QCommandLineParser& parser, const QString& command,
                               const QStringList& names, const QStringList& arguments) {

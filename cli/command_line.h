@@ -22,7 +22,25 @@ inline const QString showSecrets = QStringLiteral("show-secrets");
 inline const QString mms = QStringLiteral("mms");
 inline const QString gprs = QStringLiteral("gprs");
 inline const QString help = QStringLiteral("help");
+inline const QString version = QStringLiteral("version");
+inline const QString compact = QStringLiteral("compact");
 } // namespace option
+
+// An option as the help, the manual page and the shell completion describe it.
+struct OptionHelp {
+    QString name;
+    QString shortName; // "h" for -h; empty when there is none
+    QString valueName; // empty for a switch
+    QString description;
+};
+
+// Every option of the tool, in the order the help lists them.
+const QList<OptionHelp>& optionTable();
+
+// What the arguments ask for instead of running the command: help or the version, wherever
+// they stand among the options (never taken from an option's value, nor after "--").
+enum class InformationRequest { None, Help, Version };
+InformationRequest informationRequest(const QStringList& arguments);
 
 // Parses the arguments after the command name with the options `names` (help is always
 // taken).

@@ -32,7 +32,7 @@ QList<DecodedFile> inspectPaths(const QStringList& paths, std::optional<int> mod
 
 // A temporary file left by a killed write is no camera file and does not make the card
 // invalid, but the user should know it is there: it may hold passwords.
-void reportLeftovers(const QStringList& paths, bool json) {
+void reportLeftovers(const QStringList& paths, std::optional<QJsonDocument::JsonFormat> json) {
     for (const QString& argument : paths) {
         for (const LocalPath& leftover : leftoverTemporariesAt(pathArgument(argument))) {
             const QString note = QStringLiteral("left over from an interrupted write; it may "
@@ -42,7 +42,8 @@ void reportLeftovers(const QStringList& paths, bool json) {
                     QJsonDocument(QJsonObject{{QStringLiteral("path"), leftover.text()},
                                               {QStringLiteral("leftover"), true},
                                               {QStringLiteral("note"), note}})
-                        .toJson(QJsonDocument::Compact)));
+                        .toJson(*json)
+                        .trimmed()));
             else
                 printLine(QStringLiteral("%1: %2").arg(printableText(leftover.shown()), note));
         }
@@ -53,9 +54,12 @@ void reportLeftovers(const QStringList& paths, bool json) {
 Outcome runInspectCommand(const QStringList& arguments) {
     QCommandLineParser parser;
     if (auto failure = parseCommandArguments(
-            parser, kCommand, {option::model, option::json, option::showSecrets, option::config},
+            parser, kCommand,
+            {option::model, option::json, option::compact, option::showSecrets, option::config},
             arguments))
         return failure;
+    if (parser.isSet(option::compact) && !parser.isSet(option::json))
+        return usageError(QStringLiteral("inspect: --compact goes with --json"));
     if (parser.positionalArguments().isEmpty())
         return usageError(QStringLiteral("inspect: name at least one file or folder"));
     std::optional<int> model;
@@ -65,14 +69,18 @@ Outcome runInspectCommand(const QStringList& arguments) {
             return failure;
         model = number;
     }
-    const bool json = parser.isSet(option::json);
+    // Indented by default, as every other command prints JSON; --compact keeps each file's
+    // object on one line, for scripts that read the output line by line.
+    std::optional<QJsonDocument::JsonFormat> json;
+    if (parser.isSet(option::json))
+        json = parser.isSet(option::compact) ? QJsonDocument::Compact : QJsonDocument::Indented;
     const bool showSecrets = parser.isSet(option::showSecrets);
     bool allValid = true;
     for (const DecodedFile& file : inspectPaths(parser.positionalArguments(), model)) {
         allValid = allValid && file.valid;
         if (json)
             printLine(QString::fromUtf8(
-                QJsonDocument(inspectJson(file, showSecrets)).toJson(QJsonDocument::Compact)));
+                QJsonDocument(inspectJson(file, showSecrets)).toJson(*json).trimmed()));
         else
             printLine(inspectLines(file, showSecrets).join(QLatin1Char('\n')));
     }

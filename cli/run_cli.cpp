@@ -1,6 +1,7 @@
 #include "cli/run_cli.h"
 
 #include "cli/cards_command.h"
+#include "cli/command_line.h"
 #include "cli/console.h"
 #include "cli/menu_command.h"
 #include "cli/mms_command.h"
@@ -10,6 +11,7 @@
 #include "cli/smtp_command.h"
 #include "cli/usage_text.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -28,29 +30,44 @@ const QList<std::pair<QString, Command>>& commands() {
     return table;
 }
 
+bool isCommand(const QString& name) {
+    return std::any_of(commands().cbegin(), commands().cend(),
+                       [&name](const auto& entry) { return entry.first == name; });
+}
+
 Outcome dispatch(const QStringList& arguments) {
     if (arguments.isEmpty())
         return usageError(QStringLiteral("name a command\n\n") + generalUsage());
     const QString& first = arguments.constFirst();
-    if (first == QLatin1String("--help") || first == QLatin1String("help")) {
-        printLine(generalUsage());
-        return std::nullopt;
-    }
-    if (first == QLatin1String("--version")) {
+    const auto command = std::find_if(commands().cbegin(), commands().cend(),
+                                      [&first](const auto& entry) { return entry.first == first; });
+    const bool helpCommand = first == QLatin1String("help");
+    // "velltarn help menu" is "velltarn menu --help"; the version and help options are answered
+    // at any level before a command checks its other options, so they never write a file.
+    const QStringList rest = arguments.mid(1);
+    const InformationRequest request =
+        helpCommand ? InformationRequest::Help
+                    : informationRequest(command != commands().cend() ? rest : QStringList{first});
+    if (request == InformationRequest::Version) {
         printLine(versionText());
         return std::nullopt;
     }
-    for (const auto& [name, run] : commands()) {
-        if (name != first)
-            continue;
-        const QStringList rest = arguments.mid(1);
-        if (rest.contains(QLatin1String("--help")) || rest.contains(QLatin1String("-help"))) {
-            printLine(commandUsage(name));
+    if (request == InformationRequest::Help) {
+        const QString topic = helpCommand                    ? rest.value(0)
+                              : command != commands().cend() ? first
+                                                             : QString();
+        if (topic.isEmpty()) {
+            printLine(generalUsage());
             return std::nullopt;
         }
-        return run(rest);
+        if (helpCommand && !isCommand(topic))
+            return usageError(QStringLiteral("help: unknown command \"%1\"").arg(topic));
+        printLine(commandUsage(topic));
+        return std::nullopt;
     }
-    return usageError(QStringLiteral("unknown command \"%1\"\n\n").arg(first) + generalUsage());
+    if (command == commands().cend())
+        return usageError(QStringLiteral("unknown command \"%1\"\n\n").arg(first) + generalUsage());
+    return command->second(rest);
 }
 } // namespace
 

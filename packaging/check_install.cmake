@@ -1,7 +1,8 @@
 # Installs the build into a staging folder, as a package build does, and checks what lands there:
 # exactly the files a user needs (no tests, benchmarks or developer tools), a desktop entry and a
 # software-centre description that point at files that really exist, icons of the size their
-# folder promises, and installed programs that start.
+# folder promises, the manual pages, completion, licence and changelog, and installed programs
+# that start.
 #
 #   cmake -DBUILD_DIR=... -DCONFIG=... -DSTAGE_DIR=... -DAPP_ID=... -DVERSION=... -P check_install.cmake
 
@@ -35,7 +36,13 @@ set(expected
     usr/bin/velltarn
     usr/bin/velltarn-setup
     usr/share/applications/${APP_ID}.desktop
-    usr/share/metainfo/${APP_ID}.metainfo.xml)
+    usr/share/metainfo/${APP_ID}.metainfo.xml
+    usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg
+    usr/share/man/man1/velltarn.1.gz
+    usr/share/man/man1/velltarn-setup.1.gz
+    usr/share/bash-completion/completions/velltarn
+    usr/share/doc/velltarn-setup/copyright
+    usr/share/doc/velltarn-setup/changelog.gz)
 foreach(size IN LISTS icon_sizes)
     list(APPEND expected usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()
@@ -125,6 +132,16 @@ if(EXISTS ${root}/bin/velltarn)
     endif()
 endif()
 if(EXISTS ${root}/bin/velltarn-setup)
+    # Help and version are printed without a window, so without a display too.
+    foreach(option --help --version)
+        execute_process(
+            COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+                    --unset=QT_QPA_PLATFORM ${root}/bin/velltarn-setup ${option}
+            RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 60)
+        if(NOT result EQUAL 0 OR errors OR NOT output MATCHES "^(Usage: velltarn-setup|velltarn-setup ${VERSION}\n$)")
+            fail("installed velltarn-setup ${option} gave ${result}: ${output}${errors}")
+        endif()
+    endforeach()
     file(MAKE_DIRECTORY ${STAGE_DIR}/config)
     execute_process(
         COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen VELLTARN_CLOSE_WHEN_SHOWN=1

@@ -1,3 +1,4 @@
+#include "app/program_help.h"
 #include "app/ui/setup_application.h"
 #include "common/preferences.h"
 #include "common/ui/profile_file_chooser.h"
@@ -21,6 +22,14 @@ bool displayAvailable() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Help and the version are printed without a window, so they work without a display too.
+    QStringList arguments;
+    for (int index = 1; index < argc; ++index)
+        arguments << QString::fromLocal8Bit(argv[index]);
+    if (const auto answer = setupInformationAnswer(arguments)) {
+        std::fputs(answer->toLocal8Bit().constData(), stdout);
+        return 0;
+    }
     if (!displayAvailable()) {
         std::fputs("velltarn-setup needs a graphical display, and none was found.\n"
                    "To write the camera files without one, use the command-line tool:\n"

@@ -207,8 +207,8 @@ void TestInspect::folders() {
         workspace.writeFile(QStringLiteral("card/setup.dat"),
                             m_valid.value(QStringLiteral("setup.dat")).left(100));
 
-    const CliResult result =
-        workspace.run({QStringLiteral("inspect"), workspace.card(), QStringLiteral("--json")});
+    const CliResult result = workspace.run({QStringLiteral("inspect"), workspace.card(),
+                                            QStringLiteral("--json"), QStringLiteral("--compact")});
 
     QCOMPARE(result.exitCode, exitCode);
     const QStringList lines = result.out.trimmed().split(QLatin1Char('\n'));
@@ -391,8 +391,8 @@ void TestInspect::leftoverTemporaryMentioned() {
     QVERIFY2(
         text.out.contains(QStringLiteral("setup.dat.tmp: left over from an interrupted write")),
         qPrintable(text.out));
-    const CliResult json =
-        workspace.run({QStringLiteral("inspect"), workspace.card(), QStringLiteral("--json")});
+    const CliResult json = workspace.run({QStringLiteral("inspect"), workspace.card(),
+                                          QStringLiteral("--json"), QStringLiteral("--compact")});
     const QStringList lines = json.out.trimmed().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 2);
     const QJsonObject leftover = QJsonDocument::fromJson(lines.at(1).toUtf8()).object();

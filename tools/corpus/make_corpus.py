@@ -702,7 +702,8 @@ def misread_rows(velltarn: str, directories: dict[str, list[dict]],
                 directory_row(directory, settings_of(case)), case)
         (Path(scratch) / "home").mkdir()
         listing = subprocess.run(
-            [velltarn, "inspect", *asked, "--json", "--config", str(Path(scratch) / "home" / "x")],
+            [velltarn, "inspect", *asked, "--json", "--compact", "--config",
+             str(Path(scratch) / "home" / "x")],
             env=environment(Path(scratch), "C"), capture_output=True, check=True, text=True)
         for line in listing.stdout.splitlines():
             read = json.loads(line)

@@ -2,8 +2,8 @@
 """Draws the program icon (a trail camera: body, lens and motion sensor).
 
 Writes res/icons/velltarn.png (64 px, the window icon built into the program) and the icons the
-installed program needs: the freedesktop hicolor sizes, the Windows .ico and the macOS .icns,
-all under packaging/. Run by hand when the icon changes; the files are committed, so building
+installed program needs: the freedesktop hicolor sizes and the scalable SVG of the same drawing,
+the Windows .ico and the macOS .icns, all under packaging/. Run by hand when the icon changes; the files are committed, so building
 needs no image tool."""
 import math
 import pathlib
@@ -88,6 +88,24 @@ def smoothed_png(size):
                             for y in range(size)])
 
 
+def hex_colour(colour):
+    return "#%02x%02x%02x" % colour[:3]
+
+
+def svg():
+    """The drawing of colour_at as shapes: the body with its edge and rounded corners, the lens
+    and the motion sensor, on the same 64-unit grid."""
+    return f"""<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="{SIZE}" height="{SIZE}" viewBox="0 0 {SIZE} {SIZE}">
+  <rect x="8" y="4" width="48" height="56" rx="6" fill="{hex_colour(BODY_EDGE)}"/>
+  <rect x="10" y="6" width="44" height="52" rx="4" fill="{hex_colour(BODY)}"/>
+  <circle cx="32" cy="24" r="11" fill="{hex_colour(LENS)}"/>
+  <circle cx="32" cy="24" r="6" fill="{hex_colour(GLASS)}"/>
+  <circle cx="32" cy="46" r="7" fill="{hex_colour(SENSOR)}"/>
+</svg>
+"""
+
+
 def ico(images):
     """A Windows icon holding one PNG per size (read by Windows Vista and later)."""
     header = struct.pack("<HHH", 0, 1, len(images))
@@ -117,6 +135,9 @@ def main():
         folder = root / "packaging" / "icons" / "hicolor" / f"{size}x{size}" / "apps"
         folder.mkdir(parents=True, exist_ok=True)
         (folder / f"{APP_ID}.png").write_bytes(rendered[size])
+    scalable = root / "packaging" / "icons" / "hicolor" / "scalable" / "apps"
+    scalable.mkdir(parents=True, exist_ok=True)
+    (scalable / f"{APP_ID}.svg").write_text(svg())
     (root / "packaging" / "windows" / "velltarn.ico").write_bytes(
         ico([(size, rendered[size]) for size in WINDOWS_SIZES]))
     (root / "packaging" / "macos" / "velltarn.icns").write_bytes(
