@@ -1,6 +1,9 @@
 #include "cli/command_line.h"
 
 #include "app/preference_store.h"
+#include "cli/setting_list.h"
+
+#include <algorithm>
 
 namespace {
 struct OptionDefinition {
@@ -65,6 +68,14 @@ Outcome requireOption(const QCommandLineParser& parser, const QString& command,
 }
 
 Outcome refusePositionalArguments(const QCommandLineParser& parser, const QString& command) {
+    // "--set sender-password Secret" leaves the password as a stray argument: the --set without
+    // "=" is the mistake to name, and the stray argument is not repeated.
+    if (parser.optionNames().contains(option::set)) {
+        const QStringList sets = parser.values(option::set);
+        if (std::any_of(sets.cbegin(), sets.cend(),
+                        [](const QString& set) { return !set.contains(QLatin1Char('=')); }))
+            return usageError(kSetWithoutValue);
+    }
     if (!parser.positionalArguments().isEmpty())
         return usageError(QStringLiteral("%1: unexpected argument \"%2\"")
                               .arg(command, parser.positionalArguments().constFirst()));

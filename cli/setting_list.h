@@ -30,5 +30,10 @@ inline constexpr auto kProfileKindKey = "profile";
 std::optional<QString> parseSettingsJson(const QByteArray& json, const QString& command,
                                          SettingList& settings);
 
+// A --set that is not KEY=VALUE. The argument is never repeated: it, or the one after it, may be
+// a password.
+inline const QString kSetWithoutValue =
+    QStringLiteral("--set: write each setting as KEY=VALUE, e.g. --set mode=video");
+
 Outcome collectSettings(const QString& command, const QString& settingsFile,
                         const QStringList& setArguments, SettingList& settings);
