@@ -92,10 +92,8 @@ QList<WrittenMember> writtenMembers(const QByteArray& json) {
     while (at < json.size() && json.at(at) == '"') {
         const qsizetype keyEnd = endOfString(json, at);
         WrittenMember member;
-        member.key = QJsonDocument::fromJson('[' + json.mid(at, keyEnd - at) + ']')
-                         .array()
-                         .at(0)
-                         .toString();
+        member.key =
+            QJsonDocument::fromJson('[' + json.mid(at, keyEnd - at) + ']').array().at(0).toString();
         at = skipBlanks(json, skipBlanks(json, keyEnd) + 1); // past the colon
         if (at < json.size() && json.at(at) == '"') {
             at = endOfString(json, at);

@@ -93,11 +93,11 @@ std::optional<CardWriteFailure> writeCardFile(const LocalPath& folder, const QSt
     case ReplaceFailure::Kind::Unconfirmed: {
         const Message reason = describeSystemError(failure->error);
         return CardWriteFailure{
-            {QStringLiteral("\"%1\" was written, but the card did not confirm it (%2). The new "
+            {QStringLiteral("\"%1\" was written, but the card did not confirm it: %2. The new "
                             "file is in place; eject the card safely, insert it again and check "
                             "the file before taking the card to the camera.")
                  .arg(shown, reason.english),
-             QStringLiteral("已写入“%1”，但存储卡未确认（%2）。新文件已在卡上；请安全弹出存储卡，"
+             QStringLiteral("已写入“%1”，但存储卡未确认：%2。新文件已在卡上；请安全弹出存储卡，"
                             "重新插入并检查该文件，然后再将存储卡装入相机。")
                  .arg(shown, reason.chinese)},
             CardWriteFailure::CardState::Unconfirmed};

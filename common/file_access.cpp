@@ -30,10 +30,11 @@ Message describeSystemError(SystemError error, Storage storage) {
         return card ? Message{QStringLiteral("the card is full"), QStringLiteral("存储卡已满")}
                     : Message{QStringLiteral("the disk is full"), QStringLiteral("磁盘已满")};
     case ERROR_WRITE_PROTECT:
-        return card ? Message{QStringLiteral("the card is write-protected (is its lock switch on?)"),
-                              QStringLiteral("存储卡写保护（锁定开关是否已打开？）")}
-                    : Message{QStringLiteral("the disk is write-protected"),
-                              QStringLiteral("磁盘写保护")};
+        return card
+                   ? Message{QStringLiteral("the card is write-protected (is its lock switch on?)"),
+                             QStringLiteral("存储卡写保护（锁定开关是否已打开？）")}
+                   : Message{QStringLiteral("the disk is write-protected"),
+                             QStringLiteral("磁盘写保护")};
     case ERROR_NOT_READY:
     case ERROR_DEV_NOT_EXIST:
     case ERROR_PATH_NOT_FOUND:
@@ -240,10 +241,11 @@ Message describeSystemError(SystemError error, Storage storage) {
     case EDQUOT:
         return {QStringLiteral("the disk quota is used up"), QStringLiteral("磁盘配额已用完")};
     case EROFS:
-        return card ? Message{QStringLiteral("the card is write-protected (is its lock switch on?)"),
-                              QStringLiteral("存储卡写保护（锁定开关是否已打开？）")}
-                    : Message{QStringLiteral("the file system is read-only"),
-                              QStringLiteral("文件系统为只读")};
+        return card
+                   ? Message{QStringLiteral("the card is write-protected (is its lock switch on?)"),
+                             QStringLiteral("存储卡写保护（锁定开关是否已打开？）")}
+                   : Message{QStringLiteral("the file system is read-only"),
+                             QStringLiteral("文件系统为只读")};
     case EIO:
     case ENODEV:
     case ENXIO:
