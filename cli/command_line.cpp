@@ -1,8 +1,10 @@
 #include "cli/command_line.h"
 
 #include "app/preference_store.h"
+#include "cli/path_arguments.h"
 #include "cli/setting_list.h"
 
+#include <QFile>
 #include <algorithm>
 
 namespace {
@@ -53,6 +55,13 @@ Outcome parseCommandArguments(QCommandLineParser& parser, const QString& command
     // A file named by mistake (a JSON profile instead of --settings) is refused before anything
     // could rewrite it as INI.
     if (names.contains(option::config) && parser.isSet(option::config)) {
+        // The preference store takes a file name as text. A name whose bytes are no valid text
+        // would reach the disk as another name, so another file would be created or rewritten.
+        const LocalPath config = pathArgument(parser.value(option::config));
+        if (QFile::encodeName(config.text()) != config.bytes())
+            return usageError(QStringLiteral("%1: --config: the file name is not valid text in the "
+                                             "system's encoding; give a file whose name is")
+                                  .arg(command));
         if (auto problem = SettingsPreferenceStore(parser.value(option::config)).fileProblem())
             return usageError(
                 QStringLiteral("%1: --config: %2; it is left as it is").arg(command, *problem));
