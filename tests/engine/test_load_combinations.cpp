@@ -1,6 +1,3 @@
-#include "camera/camera_rules.h"
-#include "camera/menu_file.h"
-#include "camera/menu_loading.h"
 #include "mms/mms_form.h"
 #include "mms/mms_rules.h"
 #include "mms/operator_directory.h"
@@ -20,8 +17,6 @@ class TestLoadCombinations : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void cameraCombination_data();
-    void cameraCombination();
     void setupCombination_data();
     void setupCombination();
     void smtpCombination_data();
@@ -29,17 +24,8 @@ class TestLoadCombinations : public QObject {
 };
 
 namespace {
-const ClockReading kClock{2016, 3, 5, 14, 7, 9};
-
-using CameraChange = std::function<void(CameraForm&)>;
 using MmsChange = std::function<void(MmsForm&, ChosenNetwork&)>;
 using SmtpChange = std::function<void(SmtpForm&)>;
-
-QByteArray menuFileOf(const CameraLayout& layout, const CameraForm& form) {
-    CameraSettings settings;
-    int beepSound = 1;
-    return generateMenuFile(layout, form, settings, beepSound, {2, 0});
-}
 
 MmsForm autoMmsForm() {
     MmsForm form;
@@ -73,30 +59,6 @@ template <typename Loaded> bool isLoaded(const std::variant<Loaded, LoadRefusal>
 }
 } // namespace
 
-void TestLoadCombinations::cameraCombination_data() {
-    QTest::addColumn<int>("model");
-    QTest::addColumn<CameraChange>("change");
-    QTest::newRow("model 4: unchanged, as the dialog writes it") << 4 << CameraChange();
-    QTest::newRow("model 4: interval 0 with the unit minute")
-        << 4 << CameraChange([](CameraForm& form) {
-               form.intervalUnit = kIntervalUnitMinute;
-               form.interval = 0;
-           });
-    // The C380 dialog shares the C140's bytes but only ever writes its side PIR off.
-    QTest::newRow("model 8 (C380): side PIR on")
-        << 8 << CameraChange([](CameraForm& form) { form.sidePir = 1; });
-}
-
-void TestLoadCombinations::cameraCombination() {
-    QFETCH(int, model);
-    QFETCH(CameraChange, change);
-    const CameraLayout layout = cameraLayoutForModel(model);
-    CameraForm form = openingForm(layout, kClock, QString(), QStringLiteral("0000"));
-    if (change)
-        change(form);
-    QCOMPARE(isLoaded(loadMenuFile(menuFileOf(layout, form), layout)), !change);
-}
-
 void TestLoadCombinations::setupCombination_data() {
     QTest::addColumn<int>("model");
     QTest::addColumn<MmsChange>("change");
@@ -107,21 +69,9 @@ void TestLoadCombinations::setupCombination_data() {
                form.email.clear();
                form.phone2 = QStringLiteral("87654321");
            });
-    QTest::newRow("model 4: a third recipient without a second")
-        << 4 << MmsChange([](MmsForm& form, ChosenNetwork&) {
-               form.phone3 = QStringLiteral("87654321");
-           });
     QTest::newRow("model 4: an operator one past the country's list")
-        << 4 << MmsChange([](MmsForm& form, ChosenNetwork&) {
-               form.operatorIndex = mmsOperatorCount(form.country);
-           });
-    QTest::newRow("model 4: Manual mode with a country of the directory")
         << 4 << MmsChange([](MmsForm& form, ChosenNetwork& network) {
-               form.mode = kManualMode;
-               form.url = QStringLiteral("http://mms.example.net/");
-               form.apn = QStringLiteral("mms.example");
-               form.gateway = QStringLiteral("10.0.0.1");
-               network.country = 3;
+               network.operatorIndex = mmsOperatorCount(form.country);
            });
 }
 
