@@ -163,7 +163,8 @@ Key coordinateKey(const QString& name, const char* directions, IntRange degreeRa
 std::optional<QString> applyWirelessPassword(Draft& draft, const QString& value) {
     static const QRegularExpression digits(QStringLiteral("^[0-9]{0,4}$"));
     if (!digits.match(value.trimmed()).hasMatch())
-        return QStringLiteral("wireless-password: \"%1\" is not 0 to 4 digits").arg(value);
+        // The code itself is not repeated: it is a password, and this goes to the terminal.
+        return QStringLiteral("wireless-password: the value is not 0 to 4 digits");
     draft.form.wirelessPassword = value.trimmed();
     return std::nullopt;
 }

@@ -1,6 +1,11 @@
 #include "cli/command_line.h"
 
+#include "cli/path_arguments.h"
+#include "cli/settings_arguments.h"
 #include "common/preference_store.h"
+
+#include <QFile>
+#include <algorithm>
 
 namespace {
 QString optionWord(const QString& argument) {
@@ -129,6 +134,13 @@ Outcome parseCommandArguments(QCommandLineParser& parser, const QString& command
     // A file named by mistake (a JSON profile instead of --settings) is refused before anything
     // could rewrite it as INI.
     if (names.contains(option::config) && parser.isSet(option::config)) {
+        // The preference store takes a file name as text. A name whose bytes are no valid text
+        // would reach the disk as another name, so another file would be created or rewritten.
+        const LocalPath config = pathArgument(parser.value(option::config));
+        if (QFile::encodeName(config.text()) != config.bytes())
+            return usageError(QStringLiteral("%1: --config: the file name is not valid text in the "
+                                             "system's encoding; give a file whose name is")
+                                  .arg(command));
         if (auto problem = SettingsPreferenceStore(parser.value(option::config)).fileProblem())
             return usageError(
                 QStringLiteral("%1: --config: %2; it is left as it is").arg(command, *problem));
@@ -144,6 +156,14 @@ Outcome requireOption(const QCommandLineParser& parser, const QString& command,
 }
 
 Outcome refusePositionalArguments(const QCommandLineParser& parser, const QString& command) {
+    // "--set sender-password Secret" leaves the password as a stray argument: the --set without
+    // "=" is the mistake to name, and the stray argument is not repeated.
+    if (parser.optionNames().contains(option::set)) {
+        const QStringList sets = parser.values(option::set);
+        if (std::any_of(sets.cbegin(), sets.cend(),
+                        [](const QString& set) { return !set.contains(QLatin1Char('=')); }))
+            return usageError(kSetWithoutValue);
+    }
     if (!parser.positionalArguments().isEmpty())
         return usageError(QStringLiteral("%1: unexpected argument \"%2\"")
                               .arg(command, parser.positionalArguments().constFirst()));

@@ -8,6 +8,8 @@ enum class ExitCode : int {
     UsageError = 2,
     WriteFailed = 3,
     InvalidFile = 4, // inspect found a file that is not a valid camera file
+    // The new file replaced the old one, but the card did not confirm it: eject and check it.
+    WrittenUnconfirmed = 5,
 };
 
 inline int exitStatus(ExitCode code) {

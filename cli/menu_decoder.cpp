@@ -62,7 +62,7 @@ void addFamilyFields(const CameraForm& form, const CameraLayout& layout,
                                        form.latitudeDegrees, form.latitudeMinutes,
                                        form.latitudeSeconds));
     if (layout.hasWirelessPassword)
-        fields << textField(QStringLiteral("wireless-password"), form.wirelessPassword);
+        fields << textField(QStringLiteral("wireless-password"), form.wirelessPassword, true);
 }
 
 QString storedBytesText(const QList<StoredBytes>& runs) {

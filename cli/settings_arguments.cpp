@@ -40,8 +40,7 @@ Outcome collectSettings(const QString& command, const QString& settingsFile,
         const qsizetype equals = argument.indexOf(QLatin1Char('='));
         if (equals <= 0)
             // Not repeated: a value typed without its key may be a password.
-            return usageError(
-                QStringLiteral("--set: write each setting as KEY=VALUE, e.g. --set mode=video"));
+            return usageError(kSetWithoutValue);
         settings.append({argument.left(equals).trimmed().toLower(), argument.mid(equals + 1)});
     }
     return std::nullopt;

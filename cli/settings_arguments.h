@@ -6,6 +6,11 @@
 #include <QString>
 #include <QStringList>
 
+// A --set that is not KEY=VALUE. The argument is never repeated: it, or the one after it, may be
+// a password.
+inline const QString kSetWithoutValue =
+    QStringLiteral("--set: write each setting as KEY=VALUE, e.g. --set mode=video");
+
 // The settings of a write command: the --settings file first, then every --set as given.
 Outcome collectSettings(const QString& command, const QString& settingsFile,
                         const QStringList& setArguments, SettingList& settings);

@@ -17,7 +17,7 @@
 // The file a command has built, ready for the card.
 struct CardWrite {
     const char* fileName = nullptr;
-    std::function<std::optional<Message>(const LocalPath& folder)> write;
+    std::function<std::optional<CardWriteFailure>(const LocalPath& folder)> write;
 };
 
 // setup.dat or smtp.dat from its records.

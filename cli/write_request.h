@@ -2,6 +2,7 @@
 
 #include "cli/failure.h"
 #include "cli/stored_defaults.h"
+#include "common/card_file.h"
 #include "common/local_path.h"
 #include "common/message.h"
 #include "common/setting_list.h"
@@ -27,7 +28,8 @@ QStringList writeOptionNames(bool takesTvMode);
 Outcome readWriteRequest(const QCommandLineParser& parser, const QString& command, bool takesTvMode,
                          WriteRequest& request);
 
-// The end of a write: exit code 3 with the reason when the card refused the file, else a line
-// naming the file written, and the preferences store what the start sequence kept back.
-Outcome reportWrite(const std::optional<Message>& failure, const WriteRequest& request,
+// The end of a write: exit code 3 with the reason when the card refused the file, 5 when the
+// new file is in place but the card did not confirm it, else a line naming the file written.
+// Once the file is on the card the preferences store what the start sequence kept back.
+Outcome reportWrite(const std::optional<CardWriteFailure>& failure, const WriteRequest& request,
                     const char* fileName);

@@ -66,19 +66,47 @@ std::optional<Message> checkCardFolder(const LocalPath& folder, const QString& f
     return std::nullopt;
 }
 
-std::optional<Message> writeCardFile(const LocalPath& folder, const QString& fileName,
-                                     const QByteArray& bytes, int pathLimit) {
+std::optional<CardWriteFailure> writeCardFile(const LocalPath& folder, const QString& fileName,
+                                              const QByteArray& bytes, int pathLimit) {
     if (auto refusal = checkCardFolder(folder, fileName, pathLimit))
-        return refusal;
+        return CardWriteFailure{*refusal};
     const LocalPath target = folder.child(fileName);
     const LocalPath temporary = folder.child(temporaryFileName(fileName));
-    std::optional<SystemError> failure = removeFile(temporary);
-    if (!failure)
+    std::optional<ReplaceFailure> failure;
+    if (auto error = removeFile(temporary))
+        failure = ReplaceFailure{ReplaceFailure::Kind::Failed, *error};
+    else
         failure = writeAndReplace(temporary, target, bytes);
     if (!failure)
         return std::nullopt;
-    const Message reason = describeSystemError(*failure);
-    return Message{
-        QStringLiteral("\"%1\" could not be written: %2.").arg(target.shown(), reason.english),
-        QStringLiteral("无法写入“%1”：%2。").arg(target.shown(), reason.chinese)};
+    const QString shown = target.shown();
+    switch (failure->kind) {
+    case ReplaceFailure::Kind::FolderChanged:
+        return CardWriteFailure{
+            {QStringLiteral("\"%1\" could not be written: the card was removed (the folder is no "
+                            "longer on the card the write began on). Nothing was changed; insert "
+                            "the card again and write once more.")
+                 .arg(shown),
+             QStringLiteral("无法写入“%1”：存储卡已被拔出（该文件夹已不在写入开始时的存储卡上）。"
+                            "未作任何更改；请重新插入存储卡并再次写入。")
+                 .arg(shown)}};
+    case ReplaceFailure::Kind::Unconfirmed: {
+        const Message reason = describeSystemError(failure->error);
+        return CardWriteFailure{
+            {QStringLiteral("\"%1\" was written, but the card did not confirm it: %2. The new "
+                            "file is in place; eject the card safely, insert it again and check "
+                            "the file before taking the card to the camera.")
+                 .arg(shown, reason.english),
+             QStringLiteral("已写入“%1”，但存储卡未确认：%2。新文件已在卡上；请安全弹出存储卡，"
+                            "重新插入并检查该文件，然后再将存储卡装入相机。")
+                 .arg(shown, reason.chinese)},
+            CardWriteFailure::CardState::Unconfirmed};
+    }
+    case ReplaceFailure::Kind::Failed:
+        break;
+    }
+    const Message reason = describeSystemError(failure->error);
+    return CardWriteFailure{
+        {QStringLiteral("\"%1\" could not be written: %2.").arg(shown, reason.english),
+         QStringLiteral("无法写入“%1”：%2。").arg(shown, reason.chinese)}};
 }

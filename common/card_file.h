@@ -37,7 +37,21 @@ QString temporaryFileName(const QString& fileName);
 std::optional<Message> checkCardFolder(const LocalPath& folder, const QString& fileName,
                                        int pathLimit = 0);
 
+// Why a write did not end in a file the card confirmed: the message the user is told, and what
+// became of the card, which decides what the user must do next.
+struct CardWriteFailure : Message {
+    enum class CardState {
+        // Nothing on the card changed: the old file (if any) is as it was.
+        Unchanged,
+        // The new file replaced the old one, but the card did not confirm it: the user should
+        // eject the card and check it before trusting it.
+        Unconfirmed,
+    };
+    CardState cardState = CardState::Unchanged;
+};
+
 // Writes `bytes` to `fileName` in `folder`: nothing when the card holds the new file, else the
-// reason, with the old file untouched.
-std::optional<Message> writeCardFile(const LocalPath& folder, const QString& fileName,
-                                     const QByteArray& bytes, int pathLimit = 0);
+// failure. A card unmounted or pulled during the write is refused before the rename, so the file
+// never lands in the empty folder left behind.
+std::optional<CardWriteFailure> writeCardFile(const LocalPath& folder, const QString& fileName,
+                                              const QByteArray& bytes, int pathLimit = 0);

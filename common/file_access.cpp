@@ -22,19 +22,26 @@ Message withSystemText(const QString& english, const QString& chinese, SystemErr
 
 #ifdef Q_OS_WIN
 
-Message describeSystemError(SystemError error) {
+Message describeSystemError(SystemError error, Storage storage) {
+    const bool card = storage == Storage::Card;
     switch (error.code) {
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
-        return {QStringLiteral("the card is full"), QStringLiteral("存储卡已满")};
+        return card ? Message{QStringLiteral("the card is full"), QStringLiteral("存储卡已满")}
+                    : Message{QStringLiteral("the disk is full"), QStringLiteral("磁盘已满")};
     case ERROR_WRITE_PROTECT:
-        return {QStringLiteral("the card is write-protected (is its lock switch on?)"),
-                QStringLiteral("存储卡写保护（锁定开关是否已打开？）")};
+        return card
+                   ? Message{QStringLiteral("the card is write-protected (is its lock switch on?)"),
+                             QStringLiteral("存储卡写保护（锁定开关是否已打开？）")}
+                   : Message{QStringLiteral("the disk is write-protected"),
+                             QStringLiteral("磁盘写保护")};
     case ERROR_NOT_READY:
     case ERROR_DEV_NOT_EXIST:
     case ERROR_PATH_NOT_FOUND:
-        return {QStringLiteral("the card is no longer there (was it removed?)"),
-                QStringLiteral("找不到存储卡（是否已拔出？）")};
+        return card ? Message{QStringLiteral("the card is no longer there (was it removed?)"),
+                              QStringLiteral("找不到存储卡（是否已拔出？）")}
+                    : Message{QStringLiteral("the folder is no longer there"),
+                              QStringLiteral("文件夹已不存在")};
     default:
         return withSystemText(QStringLiteral("the system reported an error"),
                               QStringLiteral("系统报告错误"), error);
@@ -54,6 +61,10 @@ bool entryExists(const LocalPath& path) {
     return QFileInfo::exists(path.text());
 }
 
+bool isNameTaken(SystemError error) {
+    return error.code == ERROR_FILE_EXISTS || error.code == ERROR_ALREADY_EXISTS;
+}
+
 std::optional<SystemError> removeFile(const LocalPath& path) {
     if (DeleteFileW(reinterpret_cast<LPCWSTR>(path.text().utf16())))
         return std::nullopt;
@@ -63,14 +74,15 @@ std::optional<SystemError> removeFile(const LocalPath& path) {
     return SystemError{static_cast<int>(code)};
 }
 
-std::optional<SystemError> writeAndReplace(const LocalPath& temporary, const LocalPath& target,
-                                           const QByteArray& bytes, FileReaders) {
+std::optional<ReplaceFailure> writeAndReplace(const LocalPath& temporary, const LocalPath& target,
+                                              const QByteArray& bytes, FileReaders) {
     const auto temporaryName = reinterpret_cast<LPCWSTR>(temporary.text().utf16());
     const auto targetName = reinterpret_cast<LPCWSTR>(target.text().utf16());
     const HANDLE file = CreateFileW(temporaryName, GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
-        return SystemError{static_cast<int>(GetLastError())};
+        return ReplaceFailure{ReplaceFailure::Kind::Failed,
+                              SystemError{static_cast<int>(GetLastError())}};
     DWORD written = 0;
     bool complete =
         WriteFile(file, bytes.constData(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
@@ -89,7 +101,7 @@ std::optional<SystemError> writeAndReplace(const LocalPath& temporary, const Loc
     if (complete)
         return std::nullopt;
     DeleteFileW(temporaryName);
-    return SystemError{static_cast<int>(code)};
+    return ReplaceFailure{ReplaceFailure::Kind::Failed, SystemError{static_cast<int>(code)}};
 }
 
 SmallFile readSmallFile(const LocalPath& path, qint64 limit) {
@@ -197,41 +209,58 @@ std::optional<SystemError> syncToDevice(int descriptor) {
     return SystemError{errno};
 }
 
-// Makes the rename itself lasting. File systems that cannot sync a folder say so with EINVAL;
-// only a real input/output error means the card may not hold the new entry.
-std::optional<SystemError> syncFolderOf(const LocalPath& target) {
-    QByteArray folder = target.bytes();
-    const qsizetype slash = folder.lastIndexOf('/');
-    folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : folder.left(slash);
-    const Descriptor descriptor(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!descriptor.isOpen())
-        return std::nullopt;
-    if (::fsync(descriptor.get()) != 0 && errno == EIO)
-        return SystemError{EIO};
-    return std::nullopt;
+// The folder part and the name part of a path, as the system takes them.
+QByteArray folderPart(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+}
+
+QByteArray namePart(const QByteArray& path) {
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+// Whether `path` still leads to the folder that was opened as `opened`. An unmounted card leaves
+// its empty mount point behind, on the computer's own disk: the path then names another device.
+bool leadsTo(const QByteArray& path, const struct stat& opened) {
+    struct stat now {};
+    return ::stat(path.constData(), &now) == 0 && S_ISDIR(now.st_mode) &&
+           now.st_dev == opened.st_dev && now.st_ino == opened.st_ino;
+}
+
+ReplaceFailure failed(int code) {
+    return {ReplaceFailure::Kind::Failed, SystemError{code}};
 }
 } // namespace
 
-Message describeSystemError(SystemError error) {
+Message describeSystemError(SystemError error, Storage storage) {
+    const bool card = storage == Storage::Card;
     switch (error.code) {
     case ENOSPC:
-        return {QStringLiteral("the card is full"), QStringLiteral("存储卡已满")};
+        return card ? Message{QStringLiteral("the card is full"), QStringLiteral("存储卡已满")}
+                    : Message{QStringLiteral("the disk is full"), QStringLiteral("磁盘已满")};
     case EDQUOT:
         return {QStringLiteral("the disk quota is used up"), QStringLiteral("磁盘配额已用完")};
     case EROFS:
-        return {QStringLiteral("the card is write-protected (is its lock switch on?)"),
-                QStringLiteral("存储卡写保护（锁定开关是否已打开？）")};
+        return card
+                   ? Message{QStringLiteral("the card is write-protected (is its lock switch on?)"),
+                             QStringLiteral("存储卡写保护（锁定开关是否已打开？）")}
+                   : Message{QStringLiteral("the file system is read-only"),
+                             QStringLiteral("文件系统为只读")};
     case EIO:
     case ENODEV:
     case ENXIO:
-        return {QStringLiteral("the card reported an error (was it removed?)"),
-                QStringLiteral("存储卡报告错误（是否已拔出？）")};
+        return card ? Message{QStringLiteral("the card reported an error (was it removed?)"),
+                              QStringLiteral("存储卡报告错误（是否已拔出？）")}
+                    : Message{QStringLiteral("the disk reported an input/output error"),
+                              QStringLiteral("磁盘报告输入/输出错误")};
     case EFBIG:
         return {QStringLiteral("the system does not allow a file of this size here"),
                 QStringLiteral("系统不允许在此处写入此大小的文件")};
     case ENOENT:
-        return {QStringLiteral("the folder is gone (was the card removed?)"),
-                QStringLiteral("文件夹已不存在（存储卡是否已拔出？）")};
+        return card ? Message{QStringLiteral("the folder is gone (was the card removed?)"),
+                              QStringLiteral("文件夹已不存在（存储卡是否已拔出？）")}
+                    : Message{QStringLiteral("the folder is gone"),
+                              QStringLiteral("文件夹已不存在")};
     default:
         return withSystemText(QStringLiteral("the system reported an error"),
                               QStringLiteral("系统报告错误"), error);
@@ -253,40 +282,67 @@ bool entryExists(const LocalPath& path) {
     return ::lstat(path.bytes().constData(), &status) == 0;
 }
 
+bool isNameTaken(SystemError error) {
+    return error.code == EEXIST;
+}
+
 std::optional<SystemError> removeFile(const LocalPath& path) {
     if (::unlink(path.bytes().constData()) == 0 || errno == ENOENT)
         return std::nullopt;
     return SystemError{errno};
 }
 
-std::optional<SystemError> writeAndReplace(const LocalPath& temporary, const LocalPath& target,
-                                           const QByteArray& bytes, FileReaders readers) {
+std::optional<ReplaceFailure> writeAndReplace(const LocalPath& temporary, const LocalPath& target,
+                                              const QByteArray& bytes, FileReaders readers) {
+    // Every step goes through the folder opened once here, so that a card unmounted half way
+    // cannot redirect the rest of the write onto the disk below its mount point.
+    const QByteArray folderPath = folderPart(target.bytes());
+    Descriptor folder(::open(folderPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.isOpen())
+        return failed(errno);
+    struct stat opened {};
+    if (::fstat(folder.get(), &opened) != 0)
+        return failed(errno);
+    const QByteArray temporaryName = namePart(temporary.bytes());
+    const QByteArray targetName = namePart(target.bytes());
+
     const bool ownerOnly = readers == FileReaders::OwnerOnly;
     // O_EXCL: the caller cleared the name; anything there now (a link planted in the folder)
     // is not written through. A private file is private from its creation on, not from a later
     // chmod.
-    Descriptor file(::open(temporary.bytes().constData(),
-                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                           ownerOnly ? 0600 : 0666));
+    Descriptor file(::openat(folder.get(), temporaryName.constData(),
+                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                             ownerOnly ? 0600 : 0666));
     if (!file.isOpen())
-        return SystemError{errno};
+        return failed(errno);
     // The new file keeps the permissions the old one had, within the owner's when private.
     struct stat old {};
-    if (::stat(target.bytes().constData(), &old) == 0)
+    if (::fstatat(folder.get(), targetName.constData(), &old, 0) == 0)
         ::fchmod(file.get(), old.st_mode & (ownerOnly ? 0600 : 07777));
-    std::optional<SystemError> failure = writeAll(file.get(), bytes);
-    if (!failure)
-        failure = syncToDevice(file.get());
+    std::optional<ReplaceFailure> failure;
+    if (auto error = writeAll(file.get(), bytes))
+        failure = ReplaceFailure{ReplaceFailure::Kind::Failed, *error};
+    if (!failure) {
+        if (auto error = syncToDevice(file.get()))
+            failure = ReplaceFailure{ReplaceFailure::Kind::Failed, *error};
+    }
     const std::optional<SystemError> closing = file.close();
-    if (!failure)
-        failure = closing;
-    if (!failure && ::rename(temporary.bytes().constData(), target.bytes().constData()) != 0)
-        failure = SystemError{errno};
+    if (!failure && closing)
+        failure = ReplaceFailure{ReplaceFailure::Kind::Failed, *closing};
+    if (!failure && !leadsTo(folderPath, opened))
+        failure = ReplaceFailure{ReplaceFailure::Kind::FolderChanged, SystemError{ENODEV}};
+    if (!failure && ::renameat(folder.get(), temporaryName.constData(), folder.get(),
+                               targetName.constData()) != 0)
+        failure = failed(errno);
     if (failure) {
-        ::unlink(temporary.bytes().constData());
+        ::unlinkat(folder.get(), temporaryName.constData(), 0);
         return failure;
     }
-    return syncFolderOf(target);
+    // Makes the rename itself lasting. File systems that cannot sync a folder say so with
+    // EINVAL; any other error means the card may not hold the new entry.
+    if (::fsync(folder.get()) != 0 && errno != EINVAL)
+        return ReplaceFailure{ReplaceFailure::Kind::Unconfirmed, SystemError{errno}};
+    return std::nullopt;
 }
 
 SmallFile readSmallFile(const LocalPath& path, qint64 limit) {

@@ -1,5 +1,6 @@
 #include "common/oem_text.h"
 
+#include <QHash>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <cstring>
@@ -16,6 +17,27 @@ constexpr char kMicroSignIn437 = '\xE6';
 
 bool isCodePage437() {
     return currentCodePage == "IBM437";
+}
+
+// One character in the current code page, or "?" where the code page lacks it. A converter's
+// error flag stays set once raised (resetting its state does not clear it), so each character
+// gets fresh converters; opening them costs far more than the conversion, so each character's
+// bytes are kept per code page once found. A record file holds a few hundred characters, drawn
+// from a handful of distinct ones.
+QByteArray characterToOem(const QString& character) {
+    thread_local QHash<QByteArray, QHash<QString, QByteArray>> known;
+    QHash<QString, QByteArray>& inCodePage = known[currentCodePage];
+    const auto found = inCodePage.constFind(character);
+    if (found != inCodePage.constEnd())
+        return *found;
+    QStringEncoder encoder(currentCodePage.constData());
+    QStringDecoder decoder(currentCodePage.constData());
+    const QByteArray encoded = encoder.encode(character);
+    const QString back = decoder.decode(encoded);
+    const QByteArray result =
+        (!encoder.hasError() && back == character) ? encoded : QByteArray("?");
+    inCodePage.insert(character, result);
+    return result;
 }
 } // namespace
 
@@ -34,8 +56,7 @@ QByteArray oemCodePageForSystemLanguage(int systemLanguageId) {
 QByteArray toOem(const QString& text) {
     QByteArray result;
     // Converted one character at a time so that a character the code page lacks becomes "?"
-    // rather than the converter's own substitute byte. A converter's error flag stays set once
-    // raised (resetting its state does not clear it), so each character gets fresh converters.
+    // rather than the converter's own substitute byte.
     for (qsizetype index = 0; index < text.size();) {
         const qsizetype length =
             text.at(index).isHighSurrogate() && index + 1 < text.size() ? 2 : 1;
@@ -45,11 +66,7 @@ QByteArray toOem(const QString& text) {
             ++index;
             continue;
         }
-        QStringEncoder encoder(currentCodePage.constData());
-        QStringDecoder decoder(currentCodePage.constData());
-        const QByteArray encoded = encoder.encode(character);
-        const QString back = decoder.decode(encoded);
-        result += (!encoder.hasError() && back == character) ? encoded : QByteArray("?");
+        result += characterToOem(character);
         index += length;
     }
     return result;

@@ -2,17 +2,37 @@
 
 #include "common/file_access.h"
 
+#include <QRandomGenerator>
+
+namespace {
+// A profile lives among the user's own files, so its temporary file takes a fresh name that no
+// file there has: creating it exclusively fails on any existing name, and another is drawn.
+constexpr int kTemporaryNameAttempts = 16;
+
+LocalPath freshTemporaryBeside(const LocalPath& path) {
+    const quint64 draw = QRandomGenerator::system()->generate64();
+    return LocalPath::fromSystemBytes(path.bytes() + '.' + QByteArray::number(draw, 16) + ".tmp");
+}
+} // namespace
+
 std::optional<Message> saveProfileFile(const LocalPath& path, const QByteArray& json,
                                        bool ownerOnly) {
     // The temporary file sits beside the profile, so the last step is a rename on one disk.
-    const LocalPath temporary(path.text() + QStringLiteral(".tmp"));
-    std::optional<SystemError> failure = removeFile(temporary);
-    if (!failure)
-        failure = writeAndReplace(temporary, path, json,
+    std::optional<ReplaceFailure> failure;
+    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+        failure = writeAndReplace(freshTemporaryBeside(path), path, json,
                                   ownerOnly ? FileReaders::OwnerOnly : FileReaders::AsUsual);
+        if (!failure || !isNameTaken(failure->error))
+            break;
+    }
     if (!failure)
         return std::nullopt;
-    const Message reason = describeSystemError(*failure);
+    const Message reason = describeSystemError(failure->error, Storage::ComputerDisk);
+    if (failure->kind == ReplaceFailure::Kind::Unconfirmed)
+        return Message{
+            QStringLiteral("\"%1\" was saved, but the disk did not confirm it: %2.")
+                .arg(path.shown(), reason.english),
+            QStringLiteral("已保存“%1”，但磁盘未确认：%2。").arg(path.shown(), reason.chinese)};
     return Message{
         QStringLiteral("\"%1\" could not be written: %2.").arg(path.shown(), reason.english),
         QStringLiteral("无法写入“%1”：%2。").arg(path.shown(), reason.chinese)};

@@ -1,9 +1,12 @@
 #include "common/setting_list.h"
 
+#include <QByteArrayView>
+#include <QHash>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <cmath>
+#include <QRegularExpression>
 
 namespace {
 // What each write command's dialog is called in a message about a profile of another kind.
@@ -28,6 +31,66 @@ std::optional<QString> checkProfileKind(const QJsonValue& kind, const QString& c
     return std::nullopt;
 }
 
+// A member of a settings file as written: Qt's parser gives numbers only as doubles, which
+// round every whole number beyond 2^53 (a phone number given as a number) to a neighbour, and
+// keeps only one of two members of the same name.
+struct WrittenMember {
+    QString key;
+    QByteArray number; // the number's characters; empty for a text
+};
+
+qsizetype skipBlanks(const QByteArray& json, qsizetype at) {
+    while (at < json.size() && QByteArrayView(" \t\r\n").contains(json.at(at)))
+        ++at;
+    return at;
+}
+
+// The end of the JSON string that starts with the quote at `at`.
+qsizetype endOfString(const QByteArray& json, qsizetype at) {
+    for (++at; at < json.size(); ++at) {
+        if (json.at(at) == '\\')
+            ++at;
+        else if (json.at(at) == '"')
+            return at + 1;
+    }
+    return at;
+}
+
+// The members of a flat JSON object whose values are texts and numbers, in the order written.
+// Only called on a file Qt's parser read as such an object, so the syntax is known to be right.
+QList<WrittenMember> writtenMembers(const QByteArray& json) {
+    QList<WrittenMember> members;
+    qsizetype at = skipBlanks(json, json.indexOf('{') + 1);
+    while (at < json.size() && json.at(at) == '"') {
+        const qsizetype keyEnd = endOfString(json, at);
+        WrittenMember member;
+        member.key =
+            QJsonDocument::fromJson('[' + json.mid(at, keyEnd - at) + ']').array().at(0).toString();
+        at = skipBlanks(json, skipBlanks(json, keyEnd) + 1); // past the colon
+        if (at < json.size() && json.at(at) == '"') {
+            at = endOfString(json, at);
+        } else {
+            const qsizetype start = at;
+            while (at < json.size() && !QByteArrayView(",} \t\r\n").contains(json.at(at)))
+                ++at;
+            member.number = json.mid(start, at - start);
+        }
+        members.append(member);
+        at = skipBlanks(json, skipBlanks(json, at) + 1); // past the comma
+    }
+    return members;
+}
+
+// The whole number a number was written as, digit for digit ("20" or "20.0"), or nothing for a
+// fraction or an exponent.
+std::optional<QString> wholeNumberDigits(const QByteArray& written) {
+    static const QRegularExpression wholeNumber(QStringLiteral("^(-?[0-9]+)(?:\\.0+)?$"));
+    const QRegularExpressionMatch match = wholeNumber.match(QString::fromLatin1(written));
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QString digits = match.captured(1);
+    return digits == QLatin1String("-0") ? QStringLiteral("0") : digits;
+}
 } // namespace
 
 std::optional<QString> parseSettingsJson(const QByteArray& json, const QString& command,
@@ -41,28 +104,41 @@ std::optional<QString> parseSettingsJson(const QByteArray& json, const QString& 
     if (!document.isObject())
         return QStringLiteral("must hold one JSON object of KEY: VALUE");
     const QJsonObject object = document.object();
-    SettingList read;
     for (auto it = object.begin(); it != object.end(); ++it) {
-        const QString key = it.key().trimmed().toLower();
-        const QJsonValue value = it.value();
-        if (key == QLatin1String(kProfileKindKey)) {
-            if (auto problem = checkProfileKind(value, command))
-                return problem;
-            continue;
-        }
-        // Beyond this a double no longer holds every whole number, and Qt reads it as 0.
-        constexpr double kLargestWholeNumber = 9007199254740992.0; // 2^53
-        const double number = value.toDouble();
-        QString text;
-        if (value.isString()) {
-            text = value.toString();
-        } else if (value.isDouble() && std::floor(number) == number &&
-                   std::abs(number) <= kLargestWholeNumber) {
-            text = QString::number(static_cast<qint64>(number));
-        } else {
+        if (!it.value().isString() && !it.value().isDouble())
             return QStringLiteral("has a value for \"%1\" that is neither a text nor a whole "
                                   "number")
                 .arg(it.key());
+    }
+    // Keys are taken in any case; two that differ only in case would leave one of them unused.
+    QHash<QString, QString> firstSpelling;
+    QHash<QString, QByteArray> numbers;
+    for (const WrittenMember& member : writtenMembers(json)) {
+        const QString key = member.key.trimmed().toLower();
+        if (firstSpelling.contains(key))
+            return QStringLiteral("names the same setting twice: \"%1\" and \"%2\"; keep one of "
+                                  "them")
+                .arg(firstSpelling.value(key), member.key);
+        firstSpelling.insert(key, member.key);
+        if (!member.number.isEmpty())
+            numbers.insert(member.key, member.number);
+    }
+    SettingList read;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const QString key = it.key().trimmed().toLower();
+        if (key == QLatin1String(kProfileKindKey)) {
+            if (auto problem = checkProfileKind(it.value(), command))
+                return problem;
+            continue;
+        }
+        QString text = it.value().toString();
+        if (it.value().isDouble()) {
+            const std::optional<QString> digits = wholeNumberDigits(numbers.value(it.key()));
+            if (!digits)
+                return QStringLiteral("has a value for \"%1\" that is neither a text nor a "
+                                      "whole number")
+                    .arg(it.key());
+            text = *digits;
         }
         read.append({key, text});
     }

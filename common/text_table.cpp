@@ -72,6 +72,14 @@ QString localText(const QString& key, int language) {
 }
 
 QStringList localOptions(const QString& key, int language) {
+    // Lists are asked for again and again (every field of every file read or written), and
+    // gathering one costs a lookup and a copy per entry; a list handed out again is shared.
+    thread_local QHash<QString, QStringList> gathered[kLanguageCount + 1];
+    QHash<QString, QStringList>& ofLanguage =
+        gathered[language >= 1 && language <= kLanguageCount ? language : 0];
+    const auto found = ofLanguage.constFind(key);
+    if (found != ofLanguage.constEnd())
+        return *found;
     const Table& table = tableOf(key);
     QStringList options;
     for (int index = 0;; ++index) {
@@ -80,6 +88,7 @@ QStringList localOptions(const QString& key, int language) {
             break;
         options << textIn(table, optionKey, language);
     }
+    ofLanguage.insert(key, options);
     return options;
 }
 

@@ -61,8 +61,8 @@ QByteArray buildRecordFile(const QList<SetupRecord>& records, quint16 addend) {
     return file;
 }
 
-std::optional<Message> writeRecordFile(const LocalPath& folder, const QString& fileName,
-                                       const QList<SetupRecord>& records, quint16 addend) {
+std::optional<CardWriteFailure> writeRecordFile(const LocalPath& folder, const QString& fileName,
+                                                const QList<SetupRecord>& records, quint16 addend) {
     if (auto failure =
             writeCardFile(folder, fileName, buildRecordFile(records, addend), kRecordFilePathLimit))
         return failure;

@@ -54,9 +54,9 @@ void unscrambleRecord(SetupRecord& record);
 QByteArray buildRecordFile(const QList<SetupRecord>& records, quint16 addend);
 
 // Writes the file into `folder` as one complete file; an old scratch file there is removed.
-// Nothing or the reason it could not be written.
-std::optional<Message> writeRecordFile(const LocalPath& folder, const QString& fileName,
-                                       const QList<SetupRecord>& records, quint16 addend);
+// Nothing or why the card does not hold the file for sure.
+std::optional<CardWriteFailure> writeRecordFile(const LocalPath& folder, const QString& fileName,
+                                                const QList<SetupRecord>& records, quint16 addend);
 
 // Reading a record file back.
 struct DecodedRecordFile {

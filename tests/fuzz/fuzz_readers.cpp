@@ -1,25 +1,40 @@
-// libFuzzer target over every reader of the card files and over inspect's two printers: a card
-// can hold anything (a damaged file, a photo renamed menu.dat, a file another tool wrote), and
-// `velltarn inspect` must describe it without crashing and without telling anything false.
+// libFuzzer target over every reader of the card files, over inspect's two printers and over the
+// three loaders behind the dialogs' Load button: a card can hold anything (a damaged file, a
+// photo renamed menu.dat, a file another tool wrote), and neither `velltarn inspect` nor Load
+// may crash on it or tell anything false about it.
 //
 // The input is the file itself, so the seed corpus holds real files. Its first byte also picks
-// the model the decoders are given, besides decoding without one.
+// the model the decoders and loaders are given, besides decoding without one.
+//
+// Speed: under the sanitizers nearly all the time goes into allocating, mostly in the JSON that
+// inspect builds. So each distinct decoded file is printed once (an input that is no camera file
+// decodes the same with and without a model, and a record file without bytes above 0x7F the
+// same in both code pages), and the printed JSON is read back once, not once per way of
+// showing secrets, unless masking changed it.
 
 #include "camera/camera_layout.h"
+#include "camera/menu_format.h"
+#include "camera/menu_loading.h"
 #include "cli/menu_decoder.h"
 #include "cli/readback_output.h"
 #include "cli/record_decoders.h"
 #include "common/catalogue.h"
 #include "common/oem_text.h"
+#include "mms/mms_layout.h"
+#include "mms/setup_loading.h"
 #include "records/record_file.h"
+#include "smtp/smtp_layout.h"
+#include "smtp/smtp_loading.h"
 
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <variant>
 
 namespace {
 const QByteArray kDefaultCodePage = "IBM437";
@@ -66,37 +81,115 @@ void checkRecordFile(const QByteArray& bytes) {
         require(recordText(record).size() <= kTextBytes, "a record's text fits its record");
 }
 
-void checkPrinters(const DecodedFile& file) {
-    for (const bool showSecrets : {false, true}) {
-        const QStringList lines = inspectLines(file, showSecrets);
-        require(lines.size() == file.fields.size() + 1, "inspect shows a headline and each field");
-        for (const QString& line : lines) {
-            require(!line.endsWith(QLatin1Char(' ')), "inspect's lines end without blanks");
-            require(!hasControlCharacter(line),
-                    "no control character of a file reaches the terminal (an escape sequence)");
-        }
-
-        const QJsonObject json = inspectJson(file, showSecrets);
-        require(json.value(QStringLiteral("valid")).toBool() == file.valid,
-                "inspect --json tells the file's verdict");
-        const QJsonObject fields = json.value(QStringLiteral("fields")).toObject();
-        require(fields.size() == file.fields.size(), "inspect --json shows every field once");
-        for (const DecodedField& field : file.fields) {
-            const QJsonValue shown =
-                fields.value(field.key).toObject().value(QStringLiteral("value"));
-            if (field.secret && !showSecrets)
-                require(shown.toString().isEmpty() || shown.toString() == kMask,
-                        "inspect --json hides a secret unless asked to show it");
-            else
-                require(shown == field.value, "inspect --json shows a field's value unchanged");
-        }
-        // A script reads the printed text back: it must parse to the very same object.
-        const QByteArray printed = QJsonDocument(json).toJson(QJsonDocument::Compact);
-        QJsonParseError parseError;
-        const QJsonDocument parsed = QJsonDocument::fromJson(printed, &parseError);
-        require(parseError.error == QJsonParseError::NoError && parsed.object() == json,
-                "inspect --json prints JSON that reads back unchanged");
+bool sameFile(const DecodedFile& one, const DecodedFile& other) {
+    if (one.path != other.path || one.kind != other.kind || one.form != other.form ||
+        one.valid != other.valid || one.problem != other.problem ||
+        one.fields.size() != other.fields.size())
+        return false;
+    for (qsizetype index = 0; index < one.fields.size(); ++index) {
+        const DecodedField& field = one.fields.at(index);
+        const DecodedField& otherField = other.fields.at(index);
+        if (field.key != otherField.key || field.value != otherField.value ||
+            field.text != otherField.text || field.secret != otherField.secret)
+            return false;
     }
+    return true;
+}
+
+// A script reads the printed text back: it must parse to the very same object.
+void requireReadsBack(const QJsonObject& json) {
+    const QByteArray printed = QJsonDocument(json).toJson(QJsonDocument::Compact);
+    QJsonParseError parseError;
+    const QJsonDocument parsed = QJsonDocument::fromJson(printed, &parseError);
+    require(parseError.error == QJsonParseError::NoError && parsed.object() == json,
+            "inspect --json prints JSON that reads back unchanged");
+}
+
+QJsonObject checkedJson(const DecodedFile& file, bool showSecrets) {
+    const QJsonObject json = inspectJson(file, showSecrets);
+    require(json.value(QStringLiteral("valid")).toBool() == file.valid,
+            "inspect --json tells the file's verdict");
+    const QJsonObject fields = json.value(QStringLiteral("fields")).toObject();
+    require(fields.size() == file.fields.size(), "inspect --json shows every field once");
+    for (const DecodedField& field : file.fields) {
+        const QJsonValue shown = fields.value(field.key).toObject().value(QStringLiteral("value"));
+        if (field.secret && !showSecrets)
+            require(shown.toString().isEmpty() || shown.toString() == kMask,
+                    "inspect --json hides a secret unless asked to show it");
+        else
+            require(shown == field.value, "inspect --json shows a field's value unchanged");
+    }
+    return json;
+}
+
+void checkLines(const DecodedFile& file, bool showSecrets) {
+    const QStringList lines = inspectLines(file, showSecrets);
+    require(lines.size() == file.fields.size() + 1, "inspect shows a headline and each field");
+    for (const QString& line : lines) {
+        require(!line.endsWith(QLatin1Char(' ')), "inspect's lines end without blanks");
+        require(!hasControlCharacter(line),
+                "no control character of a file reaches the terminal (an escape sequence)");
+    }
+}
+
+// The decoded files of one input whose printers have run.
+using PrintedFiles = QList<DecodedFile>;
+
+void checkPrinters(const DecodedFile& file, PrintedFiles& printed) {
+    for (const DecodedFile& done : std::as_const(printed)) {
+        if (sameFile(done, file))
+            return;
+    }
+    printed.append(file);
+    checkLines(file, false);
+    checkLines(file, true);
+    const QJsonObject shown = checkedJson(file, true);
+    requireReadsBack(shown);
+    const QJsonObject masked = checkedJson(file, false);
+    if (masked != shown)
+        requireReadsBack(masked);
+}
+
+// Load takes a file only when it is one the camera reads: never a file inspect calls damaged,
+// foreign or of the wrong size, and never the factory-settings command.
+void requireLoadedIsValid(const DecodedFile& file) {
+    require(file.valid, "Load takes only a file that inspect calls valid");
+    require(file.form != QLatin1String("factory"), "Load takes no factory-settings file");
+}
+
+void requireRefusalFits(const LoadRefusal& refusal, const QByteArray& bytes, qint64 size) {
+    using Reason = LoadRefusal::Reason;
+    if (refusal.reason == Reason::WrongSize)
+        require(refusal.size == bytes.size() && refusal.expectedSize == size,
+                "Load names the file's size and its kind's");
+    if (bytes.size() != size)
+        require(refusal.reason == Reason::WrongSize || refusal.reason == Reason::Foreign,
+                "Load refuses a file of another size as what it is");
+}
+
+void checkMenuLoading(const QByteArray& bytes, int model, const DecodedFile& decoded) {
+    const auto loaded = loadMenuFile(bytes, cameraLayoutForModel(model));
+    if (std::holds_alternative<CameraForm>(loaded))
+        requireLoadedIsValid(decoded);
+    else
+        requireRefusalFits(std::get<LoadRefusal>(loaded), bytes, kMenuFileSize);
+}
+
+void checkRecordLoading(const QByteArray& bytes, int model, const DecodedFile& setup,
+                        const DecodedFile& smtp) {
+    const auto setupLoaded = loadSetupFile(bytes, mmsLayoutForModel(model));
+    if (std::holds_alternative<SetupLoad>(setupLoaded))
+        requireLoadedIsValid(setup);
+    else
+        requireRefusalFits(std::get<LoadRefusal>(setupLoaded), bytes, kRecordFileSize);
+    const auto smtpLoaded = loadSmtpFile(bytes, smtpLayoutForModel(model));
+    if (std::holds_alternative<SmtpForm>(smtpLoaded))
+        requireLoadedIsValid(smtp);
+    else
+        requireRefusalFits(std::get<LoadRefusal>(smtpLoaded), bytes, kRecordFileSize);
+    require(!std::holds_alternative<SetupLoad>(setupLoaded) ||
+                !std::holds_alternative<SmtpForm>(smtpLoaded),
+            "no file loads both as setup.dat and as smtp.dat");
 }
 
 // The same bytes read with and without the model: the model only names positions, it never
@@ -113,31 +206,33 @@ void requireConsistent(const DecodedFile& file, const char* kind) {
             "a file is invalid exactly when it has a problem");
 }
 
-void checkMenuFile(const QByteArray& bytes, int model) {
+void checkMenuFile(const QByteArray& bytes, int model, PrintedFiles& printed) {
     const DecodedFile withoutModel = decodeMenuFile(bytes, std::nullopt);
     const DecodedFile withModel = decodeMenuFile(bytes, cameraLayoutForModel(model));
     for (const DecodedFile* file : {&withoutModel, &withModel}) {
         requireConsistent(*file, "menu.dat");
-        checkPrinters(*file);
+        checkPrinters(*file, printed);
     }
     requireSameVerdict(withoutModel, withModel);
+    checkMenuLoading(bytes, model, withModel);
 }
 
-void checkSettingFiles(const QByteArray& bytes, int model) {
+void checkSettingFiles(const QByteArray& bytes, int model, PrintedFiles& printed) {
     const DecodedFile setupWithout = decodeSetupFile(bytes, std::nullopt);
     const DecodedFile setupWith = decodeSetupFile(bytes, model);
     const DecodedFile smtpWithout = decodeSmtpFile(bytes, std::nullopt);
     const DecodedFile smtpWith = decodeSmtpFile(bytes, model);
     for (const DecodedFile* file : {&setupWithout, &setupWith}) {
         requireConsistent(*file, "setup.dat");
-        checkPrinters(*file);
+        checkPrinters(*file, printed);
     }
     for (const DecodedFile* file : {&smtpWithout, &smtpWith}) {
         requireConsistent(*file, "smtp.dat");
-        checkPrinters(*file);
+        checkPrinters(*file, printed);
     }
     requireSameVerdict(setupWithout, setupWith);
     requireSameVerdict(smtpWithout, smtpWith);
+    checkRecordLoading(bytes, model, setupWith, smtpWith);
 }
 } // namespace
 
@@ -151,14 +246,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     // Models 0 (a stored 0) to 19; without input there is no byte to pick one from.
     const int model = bytes.isEmpty() ? 0 : static_cast<uchar>(bytes.at(0)) % (kModelCount + 1);
+    PrintedFiles printed;
 
     checkRecordFile(bytes);
-    checkMenuFile(bytes, model);
-    checkSettingFiles(bytes, model);
+    checkMenuFile(bytes, model, printed);
+    checkSettingFiles(bytes, model, printed);
     // Only the record files hold text, so only they are read again in the Chinese code page.
     if (bytes.size() == kRecordFileSize) {
         setOemCodePage(kChineseCodePage);
-        checkSettingFiles(bytes, model);
+        checkSettingFiles(bytes, model, printed);
         setOemCodePage(kDefaultCodePage);
     }
     return 0;
