@@ -20,6 +20,8 @@ const QList<OptionDefinition>& optionDefinitions() {
         {option::set, QStringLiteral("KEY=VALUE")},
         {option::config, QStringLiteral("FILE")},
         {option::json, {}},
+        {option::paths, {}},
+        {option::eject, {}},
         {option::showSecrets, {}},
         {option::mms, {}},
         {option::gprs, {}},

@@ -8,6 +8,8 @@ enum class ExitCode : int {
     UsageError = 2,
     WriteFailed = 3,
     InvalidFile = 4, // inspect found a file that is not a valid camera file
+    // --eject: the file was written, but the card could not be ejected; it must stay in.
+    EjectFailed = 6,
 };
 
 inline int exitStatus(ExitCode code) {

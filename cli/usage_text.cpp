@@ -18,7 +18,7 @@ const QString kCommands = QStringLiteral(
     "  velltarn inspect PATH... [--model M] [--json] [--show-secrets]\n"
     "  velltarn models [--json]\n"
     "  velltarn operators (--mms | --gprs) [--language L] [--json] [--show-secrets]\n"
-    "  velltarn cards [--json]\n"
+    "  velltarn cards [--json | --paths]\n"
     "  velltarn --version | --help | COMMAND --help\n");
 
 const QString kCommonOptions = QStringLiteral(
@@ -26,7 +26,9 @@ const QString kCommonOptions = QStringLiteral(
     "card is ./card). M: model number 1..19 or its name (\"Vel C140MG\"). L: camera language\n"
     "1..15 (1 Chinese, 2 English, 3 German, ...). T: display-mode value. Language and\n"
     "display mode default to the stored preferences of the set-up program; --config FILE\n"
-    "uses the preferences in that INI file instead.\n");
+    "uses the preferences in that INI file instead. --eject: once the file is written, eject\n"
+    "the card in DIR (one `velltarn cards` lists) so it can be removed; exit code 6 when the\n"
+    "file was written but the card could not be ejected.\n");
 
 const QString kExitCodes = QStringLiteral(
     "Exit codes: 0 written, 1 the dialog's Generate check refused the values (its message\n"
@@ -142,8 +144,9 @@ QString commandUsage(const QString& command) {
                    "velltarn cards: the memory cards in the computer's card readers: FAT-formatted "
                    "or\nremovable, mounted and writable. One line per card with its folder and the "
                    "name a\nfile manager shows; \"no card found\" when there is none (exit code 0 "
-                   "either way).\n--json prints an array of {path, name, label, bytes}. When "
-                   "exactly one card is\npresent, --out card writes to it.\n\n") +
+                   "either way).\n--json prints an array of {path, name, label, bytes}; --paths "
+                   "only the folders, one\nper line, and nothing when there is no card. When "
+                   "exactly one card is present,\n--out card writes to it.\n\n") +
                kCommands;
     return QStringLiteral("velltarn models: the models, their dialogs and image and video "
                           "sizes.\n\n") +
