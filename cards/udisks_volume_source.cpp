@@ -7,6 +7,10 @@
 #include <QFileInfo>
 #include <QObject>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace {
 const QString kObjectPath = QStringLiteral("/org/freedesktop/UDisks2");
 
@@ -24,6 +28,15 @@ class SignalRelay : public QObject {
     std::function<void()> m_changed;
 };
 
+// Asked by the path's bytes: a mount point need not be valid text.
+bool writableFolder(const QByteArray& path) {
+#ifdef Q_OS_UNIX
+    return ::access(path.constData(), W_OK) == 0;
+#else
+    return QFileInfo(QFile::decodeName(path)).isWritable();
+#endif
+}
+
 QList<MountedVolume> volumesOf(const UDisksFileSystem& fileSystem, const QByteArray& mountPoint) {
     MountedVolume volume;
     volume.rootPath = QFile::decodeName(mountPoint);
@@ -34,7 +47,7 @@ QList<MountedVolume> volumesOf(const UDisksFileSystem& fileSystem, const QByteAr
     volume.ready = true;
     // A FAT card mounted for another user is read-write yet closed to this one; the question
     // goes to the mount itself, so it goes through the time limit.
-    volume.writable = !fileSystem.readOnly && QFileInfo(volume.rootPath).isWritable();
+    volume.writable = !fileSystem.readOnly && writableFolder(mountPoint);
     volume.systemRoot = mountPoint == "/";
     volume.removable = fileSystem.removable;
     return {volume};

@@ -28,7 +28,7 @@ struct CardVolume {
     QString rootPath;
     QString label;
     qint64 bytesTotal = 0;
-    QByteArray rootBytes; // as in MountedVolume
+    QByteArray rootBytes{}; // as in MountedVolume
 
     friend bool operator==(const CardVolume&, const CardVolume&) = default;
 };
