@@ -6,11 +6,11 @@
 #include <algorithm>
 
 namespace {
-// The mount table escapes space, tab, newline and backslash in paths as octal ("\040").
 bool isOctalDigit(char digit) {
     return digit >= '0' && digit <= '7';
 }
 
+// The mount table escapes space, tab, newline and backslash in paths as octal ("\040").
 QByteArray unescapedField(const QByteArray& field) {
     QByteArray text;
     text.reserve(field.size());

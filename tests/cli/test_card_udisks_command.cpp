@@ -1,6 +1,9 @@
 #include "cli/cli_process.h"
 #include "fixtures/udisks_mock.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 // velltarn cards, --out card and --eject as a script meets them on a desktop with UDisks2: the
 // tool's system bus is a private one whose UDisks2 service is a mock with the test's cards.
 class TestCardUDisksCommand : public QObject {
@@ -123,6 +126,25 @@ class TestCardUDisksCommand : public QObject {
         QVERIFY2(result.err.contains("could not be ejected") && result.err.contains("busy"),
                  qPrintable(result.err));
         QCOMPARE(m_udisks->ejectSteps(), QStringList{});
+    }
+
+    // A card mounted at a folder whose name is not valid text is listed and written to byte for
+    // byte, not to a folder of a mangled name.
+    void writesToACardWhoseFolderIsNotText() {
+        const CliWorkspace workspace;
+        const QByteArray folder = QFile::encodeName(workspace.root()) + "/\xe9t\xe9";
+        QCOMPARE(::mkdir(folder.constData(), 0700), 0);
+        QVERIFY(m_udisks->addCard("sdb", "ETE", folder));
+        const CliResult listed = workspace.run({"cards", "--paths"});
+        QCOMPARE(lines(listed.out), QStringList{QFile::decodeName(folder)});
+        const CliResult written = workspace.run({"menu", "--model", "1", "--out", "card"});
+        QCOMPARE(written.exitCode, 0);
+        const QByteArray file = folder + "/menu.dat";
+        struct stat status;
+        QCOMPARE(::stat(file.constData(), &status), 0);
+        QCOMPARE(qint64(status.st_size), 60);
+        QCOMPARE(::unlink(file.constData()), 0);
+        QCOMPARE(::rmdir(folder.constData()), 0);
     }
 
     // A locked card is no card to write to: --out card finds none.
