@@ -143,8 +143,7 @@ Key coordinateKey(const QString& name, const char* directions, IntRange degreeRa
                                  correctedArcPart(seconds, degrees, degreeRange.max) == seconds;
             if (!direction || !inRange)
                 return QStringLiteral("%1: \"%2\" is not %3, at most %4:00:00")
-                    .arg(name, value, hint)
-                    .arg(degreeRange.max);
+                    .arg(name, value, hint, QString::number(degreeRange.max));
             draft.form.*fields.direction = *direction;
             draft.form.*fields.degrees = degrees;
             draft.form.*fields.minutes = minutes;

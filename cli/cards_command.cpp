@@ -1,5 +1,6 @@
 #include "cli/cards_command.h"
 
+#include "cards/system_volume_source.h"
 #include "cli/command_line.h"
 #include "cli/console.h"
 #include "common/languages.h"
@@ -21,16 +22,22 @@ QStringList cardLines(const QList<CardVolume>& cards) {
     for (const CardVolume& card : cards)
         width = qMax(width, shownPath(card).size());
     QStringList lines;
+    // Joined, not substituted: a folder may be named "%1".
     for (const CardVolume& card : cards)
-        lines << QStringLiteral("%1  %2")
-                     .arg(shownPath(card), -int(width))
-                     .arg(cardDisplayName(card, kLanguageEnglish));
+        lines << shownPath(card).leftJustified(width) + QStringLiteral("  ") +
+                     cardDisplayName(card, kLanguageEnglish);
     return lines;
 }
 } // namespace
 
-QString cardsListing(const QList<CardVolume>& cards, bool json) {
-    if (json) {
+QString cardsListing(const QList<CardVolume>& cards, CardsFormat format) {
+    if (format == CardsFormat::Paths) {
+        QStringList paths;
+        for (const CardVolume& card : cards)
+            paths << shownPath(card);
+        return paths.join(QLatin1Char('\n'));
+    }
+    if (format == CardsFormat::Json) {
         QJsonArray list;
         for (const CardVolume& card : cards)
             list.append(
@@ -54,17 +61,27 @@ Outcome oneCardFolder(const QList<CardVolume>& cards, LocalPath& folder) {
             QStringLiteral("--out card: %1 cards found; give the folder of one with --out DIR:\n")
                 .arg(cards.size()) +
             QStringLiteral("  ") + cardLines(cards).join(QStringLiteral("\n  ")));
-    folder = LocalPath(shownPath(cards.constFirst()));
+    const CardVolume& card = cards.constFirst();
+    folder = card.rootBytes.isEmpty() ? LocalPath(shownPath(card))
+                                      : LocalPath::fromSystemBytes(card.rootBytes);
     return std::nullopt;
 }
 
 Outcome runCardsCommand(const QStringList& arguments) {
     QCommandLineParser parser;
-    if (auto failure =
-            parseCommandArguments(parser, kCommand, {option::json, option::config}, arguments))
+    if (auto failure = parseCommandArguments(
+            parser, kCommand, {option::json, option::paths, option::config}, arguments))
         return failure;
     if (auto failure = refusePositionalArguments(parser, kCommand))
         return failure;
-    printLine(cardsListing(presentCards(SystemVolumeSource()), parser.isSet(option::json)));
+    if (parser.isSet(option::json) && parser.isSet(option::paths))
+        return usageError(QStringLiteral("cards: --json and --paths cannot be used together"));
+    const CardsFormat format = parser.isSet(option::json)    ? CardsFormat::Json
+                               : parser.isSet(option::paths) ? CardsFormat::Paths
+                                                             : CardsFormat::Table;
+    const QString listing = cardsListing(presentCards(SystemVolumeSource()), format);
+    // A script's loop over no card runs no time, so --paths prints nothing at all then.
+    if (!listing.isEmpty())
+        printLine(listing);
     return std::nullopt;
 }

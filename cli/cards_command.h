@@ -6,13 +6,18 @@
 
 #include <QStringList>
 
-// velltarn cards [--json]: the cards in the computer's card readers, with the folder to give as
-// --out and the name a file manager shows.
+// velltarn cards [--json | --paths]: the cards in the computer's card readers, with the folder to
+// give as --out and the name a file manager shows.
 Outcome runCardsCommand(const QStringList& arguments);
 
-// What `cards` prints for `cards`: one line per card ("PATH  NAME"), or a line saying that none
-// was found; with `json` an array of {path, name, label, bytes}.
-QString cardsListing(const QList<CardVolume>& cards, bool json);
+enum class CardsFormat {
+    Table, // one line per card ("PATH  NAME"), or a line saying that none was found
+    Json,  // an array of {path, name, label, bytes}
+    Paths, // the folders alone, one per line, for a script's loop; nothing without a card
+};
+
+// What `cards` prints for `cards`.
+QString cardsListing(const QList<CardVolume>& cards, CardsFormat format);
 
 // The --out value that means "the one card present".
 inline const QString kCardOutValue = QStringLiteral("card");

@@ -86,6 +86,16 @@ const QList<OptionHelp>& optionTable() {
          QStringLiteral("FILE"),
          QStringLiteral("use the preferences in this INI file instead of the set-up program's")},
         {option::json, {}, {}, QStringLiteral("print JSON instead of text")},
+        {option::paths,
+         {},
+         {},
+         QStringLiteral("cards only: print only the card folders, one per line, for a loop over "
+                        "the cards")},
+        {option::eject,
+         {},
+         {},
+         QStringLiteral("once the file is written, eject the card in DIR (one `velltarn cards` "
+                        "lists) so it can be removed")},
         {option::compact,
          {},
          {},

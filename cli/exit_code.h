@@ -1,5 +1,6 @@
 #pragma once
 
+
 // The tool's exit codes. Scripts on users' machines test them, so a number never changes
 // its meaning.
 enum class ExitCode : int {
@@ -10,6 +11,8 @@ enum class ExitCode : int {
     InvalidFile = 4, // inspect found a file that is not a valid camera file
     // The new file replaced the old one, but the card did not confirm it: eject and check it.
     WrittenUnconfirmed = 5,
+    // --eject: the file was written, but the card could not be ejected; it must stay in.
+    EjectFailed = 6,
 };
 
 inline int exitStatus(ExitCode code) {

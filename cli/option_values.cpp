@@ -10,9 +10,8 @@ Outcome readModel(const QString& text, int& model) {
     if (model == 0)
         return usageError(QStringLiteral("--model: \"%1\" is neither a model number 1..%2 nor one "
                                          "of: %3")
-                              .arg(text)
-                              .arg(kModelCount)
-                              .arg(modelListEntries().join(QStringLiteral(", "))));
+                              .arg(text, QString::number(kModelCount),
+                                   modelListEntries().join(QStringLiteral(", "))));
     return std::nullopt;
 }
 

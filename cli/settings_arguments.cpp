@@ -15,11 +15,10 @@ Outcome readSettingsFile(const QString& command, const QString& path, SettingLis
         return usageError(
             QStringLiteral("--settings: \"%1\" is not a regular file; give a JSON file").arg(path));
     case SmallFile::Status::TooLarge:
-        return usageError(QStringLiteral("--settings: \"%1\" has %2 bytes; a settings file has at "
-                                         "most %3")
-                              .arg(path)
-                              .arg(file.size)
-                              .arg(kLargestSettingsFile));
+        return usageError(
+            QStringLiteral("--settings: \"%1\" has %2 bytes; a settings file has at "
+                           "most %3")
+                .arg(path, QString::number(file.size), QString::number(kLargestSettingsFile)));
     case SmallFile::Status::Unreadable:
         return usageError(QStringLiteral("--settings: \"%1\" cannot be read: %2")
                               .arg(path, describeSystemError(file.error).english));

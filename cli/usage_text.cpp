@@ -132,20 +132,20 @@ const QList<CommandHelp>& commandTable() {
           QStringLiteral(
               "[--language L] [--tv-mode T] [--settings FILE.json] [--set KEY=VALUE]...")},
          {option::model, option::out, option::factory, option::clock, option::language,
-          option::tvMode, option::settings, option::set, option::config},
+          option::tvMode, option::settings, option::set, option::config, option::eject},
          QStringLiteral("writes menu.dat as the model's camera dialog does on Generate,\nor with "
                         "--factory as its Default button does.")},
         {QStringLiteral("mms"),
          {QStringLiteral("--model M --out DIR [--language L] [--tv-mode T]"),
           QStringLiteral("[--settings FILE.json] [--set KEY=VALUE]...")},
          {option::model, option::out, option::language, option::tvMode, option::settings,
-          option::set, option::config},
+          option::set, option::config, option::eject},
          QStringLiteral("writes setup.dat as the model's MMS dialog does on Generate.")},
         {QStringLiteral("smtp"),
          {QStringLiteral("--model M --out DIR [--language L] [--settings FILE.json]"),
           QStringLiteral("[--set KEY=VALUE]...")},
          {option::model, option::out, option::language, option::settings, option::set,
-          option::config},
+          option::config, option::eject},
          QStringLiteral("writes smtp.dat as the model's e-mail dialog does on Generate.")},
         {QStringLiteral("inspect"),
          {QStringLiteral("PATH... [--model M] [--json [--compact]] [--show-secrets]")},
@@ -168,13 +168,14 @@ const QList<CommandHelp>& commandTable() {
                         "dialogs, with the values Auto mode writes. Names in language L; "
                         "passwords are\nmasked unless --show-secrets.")},
         {QStringLiteral("cards"),
-         {QStringLiteral("[--json]")},
-         {option::json, option::config},
+         {QStringLiteral("[--json | --paths]")},
+         {option::json, option::paths, option::config},
          QStringLiteral(
              "the memory cards in the computer's card readers: FAT-formatted or\nremovable, "
              "mounted and writable. One line per card with its folder and the name a\nfile "
              "manager shows; \"no card found\" when there is none (exit code 0 either way).\n"
-             "--json prints an array of {path, name, label, bytes}. When exactly one card is\n"
+             "--json prints an array of {path, name, label, bytes}; --paths only the folders,\n"
+             "one per line, and nothing when there is no card. When exactly one card is\n"
              "present, --out card writes to it.")},
     };
     return table;
@@ -211,6 +212,10 @@ const QList<ExitCodeHelp>& exitCodeTable() {
                            "does not take")},
         {3, QStringLiteral("the file could not be written")},
         {4, QStringLiteral("inspect found a file that is not a valid camera file")},
+        {5, QStringLiteral("the new file replaced the old one, but the card did not confirm it: "
+                           "eject the card and check it")},
+        {6, QStringLiteral("--eject: the file was written, but the card could not be ejected; "
+                           "leave it in until it can")},
     };
     return table;
 }
@@ -232,6 +237,10 @@ const QList<ExampleHelp>& exampleTable() {
          {QStringLiteral("velltarn inspect /media/card --model 4")}},
         {QStringLiteral("The memory cards found, for --out card"),
          {QStringLiteral("velltarn cards")}},
+        {QStringLiteral("The same profile on every card in the readers, each ejected after"),
+         {QStringLiteral("velltarn cards --paths | while read -r card; do"),
+          QStringLiteral("  velltarn menu --model C140MG --settings stand.json --out \"$card\" --eject"),
+          QStringLiteral("done")}},
     };
     return table;
 }

@@ -1,5 +1,6 @@
 #include "cli/write_pipeline.h"
 
+#include "cli/card_eject.h"
 #include "cli/command_line.h"
 #include "common/dialog_names.h"
 
@@ -18,10 +19,17 @@ Outcome runWriteCommand(const WriteCommand& command, const QStringList& argument
     WriteRequest request;
     if (auto failure = readWriteRequest(parser, command.name, command.takesTvMode, request))
         return failure;
+    const bool eject = parser.isSet(option::eject);
+    if (eject) {
+        if (auto failure = refuseEjectOfFolder(command.name, request.folder))
+            return failure;
+    }
     CardWrite file;
     if (auto failure = command.prepare(parser, request, file))
         return failure;
-    return reportWrite(file.write(request.folder), request, file.fileName);
+    if (auto failure = reportWrite(file.write(request.folder), request, file.fileName))
+        return failure;
+    return eject ? ejectCard(request.folder) : std::nullopt;
 }
 
 Outcome refuseWithoutModule(const QString& command, int model, bool hasModule,

@@ -1,5 +1,6 @@
 #include "cli/write_request.h"
 
+#include "cards/system_volume_source.h"
 #include "cli/cards_command.h"
 #include "cli/command_line.h"
 #include "cli/console.h"
@@ -9,8 +10,8 @@
 #include "cli/stored_defaults.h"
 
 QStringList writeOptionNames(bool takesTvMode) {
-    QStringList names{option::model,    option::out, option::language,
-                      option::settings, option::set, option::config};
+    QStringList names{option::model, option::out,    option::language, option::settings,
+                      option::set,   option::config, option::eject};
     if (takesTvMode)
         names << option::tvMode;
     return names;

@@ -7,10 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QStorageInfo>
 #include <algorithm>
 
-namespace {
 // The file systems the cameras read. Linux names them "vfat", "msdos" or "exfat", Windows
 // "FAT", "FAT32" or "exFAT", macOS "msdos" or "exfat". Where the kernel has no FAT driver, a
 // FUSE driver mounts the card and the type is "fuse." and the driver's name ("fuse.fusefat",
@@ -26,6 +24,8 @@ bool isFatFileSystem(const QString& type) {
     }
     return fatTypes.contains(type, Qt::CaseInsensitive);
 }
+
+namespace {
 
 // Every UEFI computer has a FAT partition of its own mounted here; writing a camera file onto it
 // would help nobody.
@@ -69,22 +69,6 @@ qint64 roundedForDisplay(qint64 bytes) {
     return bytes;
 }
 
-#ifdef Q_OS_LINUX
-bool deviceRemovable(const QByteArray& device) {
-    if (!device.startsWith("/dev/"))
-        return false;
-    // /dev/disk/by-label/... and /dev/mapper/... are links to the kernel's own device name.
-    const QString path = QFile::decodeName(device);
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    const QString name = QFileInfo(canonical.isEmpty() ? path : canonical).fileName();
-    return blockDeviceRemovable(name, QStringLiteral("/sys/class/block"));
-}
-#else
-// Elsewhere the FAT rule alone finds the cards.
-bool deviceRemovable(const QByteArray&) {
-    return false;
-}
-#endif
 } // namespace
 
 QString cardDisplayName(const CardVolume& card, int language) {
@@ -102,7 +86,8 @@ QList<CardVolume> cardVolumes(const QList<MountedVolume>& mounted) {
     QList<CardVolume> cards;
     for (const MountedVolume& volume : mounted) {
         if (mayBeCard(volume))
-            cards.append(CardVolume{volume.rootPath, volume.label, volume.bytesTotal});
+            cards.append(
+                CardVolume{volume.rootPath, volume.label, volume.bytesTotal, volume.rootBytes});
     }
     std::stable_sort(cards.begin(), cards.end(),
                      [](const CardVolume& one, const CardVolume& other) {
@@ -111,27 +96,29 @@ QList<CardVolume> cardVolumes(const QList<MountedVolume>& mounted) {
     return cards;
 }
 
+bool VolumeSource::watch(QObject*, const std::function<void()>&) const {
+    return false;
+}
+
 QList<CardVolume> presentCards(const VolumeSource& source) {
     return cardVolumes(source.mountedVolumes());
 }
 
-QList<MountedVolume> SystemVolumeSource::mountedVolumes() const {
-    QList<MountedVolume> volumes;
-    for (const QStorageInfo& storage : QStorageInfo::mountedVolumes()) {
-        MountedVolume volume;
-        volume.rootPath = storage.rootPath();
-        volume.fileSystemType = QString::fromLatin1(storage.fileSystemType());
-        volume.label = storage.name();
-        volume.bytesTotal = storage.bytesTotal();
-        volume.ready = storage.isValid() && storage.isReady();
-        // A FAT card mounted for another user is read-write yet closed to this one.
-        volume.writable = !storage.isReadOnly() && QFileInfo(storage.rootPath()).isWritable();
-        volume.systemRoot = storage.isRoot();
-        volume.removable = deviceRemovable(storage.device());
-        volumes.append(volume);
-    }
-    return volumes;
+#ifdef Q_OS_LINUX
+bool deviceRemovable(const QByteArray& device) {
+    if (!device.startsWith("/dev/"))
+        return false;
+    // /dev/disk/by-label/... and /dev/mapper/... are links to the kernel's own device name.
+    const QString path = QFile::decodeName(device);
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    const QString name = QFileInfo(canonical.isEmpty() ? path : canonical).fileName();
+    return blockDeviceRemovable(name, QStringLiteral("/sys/class/block"));
 }
+#else
+bool deviceRemovable(const QByteArray&) {
+    return false;
+}
+#endif
 
 bool blockDeviceRemovable(const QString& deviceName, const QString& blockClass) {
     if (deviceName.isEmpty() || deviceName.contains(QLatin1Char('/')))

@@ -1,7 +1,12 @@
 #pragma once
 
+
+#include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
+
+class QObject;
 
 // Finding the camera's card among the file systems mounted on this computer, so that users need
 // not hunt for its folder with a file browser.
@@ -9,6 +14,7 @@
 // A mounted file system as the system reports it, before any judgement whether it is a card.
 struct MountedVolume {
     QString rootPath;
+    QByteArray rootBytes; // the path as the system spells it; empty when it is rootPath's encoding
     QString fileSystemType; // as the system names it: "vfat", "exfat", "FAT32", "ext4", "tmpfs"
     QString label;          // empty when the volume has none
     qint64 bytesTotal = 0;  // 0 when unknown
@@ -23,6 +29,7 @@ struct CardVolume {
     QString rootPath;
     QString label;
     qint64 bytesTotal = 0;
+    QByteArray rootBytes{}; // as in MountedVolume
 
     friend bool operator==(const CardVolume&, const CardVolume&) = default;
 };
@@ -36,20 +43,28 @@ QString cardDisplayName(const CardVolume& card, int language);
 // formatted (what the cameras read) or on removable media.
 QList<CardVolume> cardVolumes(const QList<MountedVolume>& mounted);
 
+// Where the mounted volumes come from. A listing may take a while (a service to ask, mounts to
+// stat), so windows ask from a thread of their own (CardMonitor); a source must answer from any
+// thread.
 class VolumeSource {
   public:
     virtual ~VolumeSource() = default;
     virtual QList<MountedVolume> mountedVolumes() const = 0;
+    // Calls `changed` in the thread of `receiver`, for as long as the receiver lives, whenever
+    // the volumes may have changed. False when this source cannot tell, so that it must be asked
+    // again from time to time.
+    virtual bool watch(QObject* receiver, const std::function<void()>& changed) const;
 };
 
 // The cards among what `source` reports now.
 QList<CardVolume> presentCards(const VolumeSource& source);
 
-// The file systems mounted on this computer.
-class SystemVolumeSource : public VolumeSource {
-  public:
-    QList<MountedVolume> mountedVolumes() const override;
-};
+// The file systems the cameras read, by the name the system gives them.
+bool isFatFileSystem(const QString& type);
+
+// Whether `device` ("/dev/sdb1", "/dev/disk/by-label/CAMERA") is on removable media. Only Linux
+// tells; elsewhere the FAT rule alone finds the cards.
+bool deviceRemovable(const QByteArray& device);
 
 // Whether the kernel marks block device `deviceName` ("sdb1", "mmcblk0p1") as removable media,
 // read from the device tree under `blockClass` (normally /sys/class/block). A partition takes

@@ -55,9 +55,7 @@ std::optional<int> indexOrName(const QStringList& names, const QString& value) {
 
 QString notAnEntryMessage(const QString& key, const QString& value, const QStringList& names) {
     return QStringLiteral("%1: \"%2\" is neither an index 0..%3 nor one of: %4")
-        .arg(key, value)
-        .arg(names.size() - 1)
-        .arg(names.join(QStringLiteral(", ")));
+        .arg(key, value, QString::number(names.size() - 1), names.join(QStringLiteral(", ")));
 }
 
 QString joinedOptions(const QStringList& options) {
@@ -80,7 +78,5 @@ QString outOfRangeMessage(const QString& key, const QString& value, IntRange ran
 QString tooLongMessage(const QString& key, const QString& value, int limit) {
     // The value itself is not repeated: it may be a password, and this goes to the terminal.
     return QStringLiteral("%1: the value has %2 characters; the field takes at most %3")
-        .arg(key)
-        .arg(value.size())
-        .arg(limit);
+        .arg(key, QString::number(value.size()), QString::number(limit));
 }

@@ -1,5 +1,6 @@
 #include "app/program_help.h"
 #include "app/ui/setup_application.h"
+#include "cards/system_volume_source.h"
 #include "common/preferences.h"
 #include "common/ui/profile_file_chooser.h"
 

@@ -27,11 +27,32 @@ class TestCardCommand : public QObject {
             << QList<CardVolume>{camera(), unlabelled()}
             << QDir::toNativeSeparators("/media/anna/CAMERA") + "     CAMERA (7.9 GB)\n" +
                    QDir::toNativeSeparators("/media/anna/3F2A-11C0") + "  15.9 GB Volume";
+        QTest::newRow("a folder named with placeholders")
+            << QList<CardVolume>{{"/mnt/%1%2", "%2", 7'948'206'080}}
+            << QDir::toNativeSeparators("/mnt/%1%2") + "  %2 (7.9 GB)";
     }
     void listing() {
         QFETCH(QList<CardVolume>, cards);
         QFETCH(QString, text);
-        QCOMPARE(cardsListing(cards, false), text);
+        QCOMPARE(cardsListing(cards, CardsFormat::Table), text);
+    }
+
+    // For a script's loop: the folders alone, and nothing at all without a card.
+    void listingOfPaths_data() {
+        QTest::addColumn<QList<CardVolume>>("cards");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no card") << QList<CardVolume>{} << "";
+        QTest::newRow("two cards") << QList<CardVolume>{camera(), unlabelled()}
+                                   << QDir::toNativeSeparators("/media/anna/CAMERA") + "\n" +
+                                          QDir::toNativeSeparators("/media/anna/3F2A-11C0");
+        QTest::newRow("a folder with spaces and placeholders")
+            << QList<CardVolume>{{"/media/anna/My Card %1", "", 0}}
+            << QDir::toNativeSeparators("/media/anna/My Card %1");
+    }
+    void listingOfPaths() {
+        QFETCH(QList<CardVolume>, cards);
+        QFETCH(QString, text);
+        QCOMPARE(cardsListing(cards, CardsFormat::Paths), text);
     }
 
     void listingAsJson_data() {
@@ -43,7 +64,7 @@ class TestCardCommand : public QObject {
         QFETCH(QList<CardVolume>, cards);
         QJsonParseError error;
         const QJsonDocument document =
-            QJsonDocument::fromJson(cardsListing(cards, true).toUtf8(), &error);
+            QJsonDocument::fromJson(cardsListing(cards, CardsFormat::Json).toUtf8(), &error);
         QCOMPARE(error.error, QJsonParseError::NoError);
         QVERIFY(document.isArray());
         const QJsonArray list = document.array();
@@ -77,6 +98,14 @@ class TestCardCommand : public QObject {
                            QDir::toNativeSeparators("/media/anna/3F2A-11C0"),
                            "15.9 GB Volume"};
     }
+    // A card mounted at a folder whose name is not valid text is written to byte for byte.
+    void outCardKeepsTheFolderBytes() {
+        const QByteArray bytes("/media/anna/\xe9t\xe9");
+        LocalPath chosen;
+        QVERIFY(!oneCardFolder({{QFile::decodeName(bytes), "ETE", 0, bytes}}, chosen));
+        QCOMPARE(chosen.bytes(), bytes);
+    }
+
     void outCard() {
         QFETCH(QList<CardVolume>, cards);
         QFETCH(QString, folder);
@@ -100,6 +129,7 @@ class TestCardCommand : public QObject {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("text") << QStringList{"cards"};
         QTest::newRow("json") << QStringList{"cards", "--json"};
+        QTest::newRow("paths") << QStringList{"cards", "--paths"};
     }
     void realCommandRuns() {
         QFETCH(QStringList, arguments);
@@ -107,7 +137,8 @@ class TestCardCommand : public QObject {
         const CliResult result = workspace.run(arguments);
         QVERIFY(!result.crashed);
         QCOMPARE(result.exitCode, 0);
-        QVERIFY(!result.out.trimmed().isEmpty());
+        if (!arguments.contains("--paths"))
+            QVERIFY(!result.out.trimmed().isEmpty());
         if (arguments.contains("--json"))
             QVERIFY(QJsonDocument::fromJson(result.out.toUtf8()).isArray());
     }
@@ -116,6 +147,7 @@ class TestCardCommand : public QObject {
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("a folder") << QStringList{"cards", "/media"};
         QTest::newRow("an option of another command") << QStringList{"cards", "--model", "4"};
+        QTest::newRow("two formats at once") << QStringList{"cards", "--json", "--paths"};
     }
     void realCommandRefusesWhatItDoesNotTake() {
         QFETCH(QStringList, arguments);

@@ -4,6 +4,21 @@
 #include <QSignalSpy>
 #include <QTest>
 
+// A source that says when its volumes change, as UDisks2 does.
+class WatchingVolumeSource : public FakeVolumeSource {
+  public:
+    bool watch(QObject* receiver, const std::function<void()>& changed) const override {
+        m_receiver = receiver;
+        m_changed = changed;
+        return true;
+    }
+    void tell() const { QMetaObject::invokeMethod(m_receiver, m_changed, Qt::QueuedConnection); }
+
+  private:
+    mutable QObject* m_receiver = nullptr;
+    mutable std::function<void()> m_changed;
+};
+
 // The monitor tells its window when cards come and go, and only then.
 class TestCardMonitor : public QObject {
     Q_OBJECT
@@ -73,6 +88,19 @@ class TestCardMonitor : public QObject {
         QSignalSpy spy(&monitor, &CardMonitor::cardsChanged);
         source.mounted = {mountedCard("/media/anna/CAMERA", "CAMERA")};
         QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, CardMonitor::kPollMilliseconds * 3);
+        QCOMPARE(paths(monitor.cards()), QStringList{"/media/anna/CAMERA"});
+    }
+
+    // A source that tells of changes is listened to, not asked again and again.
+    void listensToASourceThatTells() {
+        WatchingVolumeSource source;
+        CardMonitor monitor(source);
+        QSignalSpy spy(&monitor, &CardMonitor::cardsChanged);
+        source.mounted = {mountedCard("/media/anna/CAMERA", "CAMERA")};
+        QTest::qWait(CardMonitor::kPollMilliseconds * 3 / 2);
+        QCOMPARE(spy.count(), 0);
+        source.tell();
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, CardMonitor::kPollMilliseconds / 2);
         QCOMPARE(paths(monitor.cards()), QStringList{"/media/anna/CAMERA"});
     }
 };

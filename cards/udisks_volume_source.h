@@ -1,0 +1,30 @@
+#pragma once
+
+#include "cards/mount_probes.h"
+#include "common/card_volumes.h"
+
+#include <QDBusConnection>
+#include <optional>
+
+// The volumes UDisks2 reports, and its signals when a drive, a card or a mount comes or goes, so
+// that windows learn of a card without asking again and again.
+class UDisksVolumeSource : public VolumeSource {
+  public:
+    static constexpr int kTimeoutMilliseconds = 2000;
+
+    explicit UDisksVolumeSource(const QDBusConnection& bus = QDBusConnection::systemBus(),
+                                std::chrono::milliseconds limit = MountProbes::kDefaultLimit);
+
+    // The volumes, or nothing when UDisks2 cannot be asked.
+    std::optional<QList<MountedVolume>> listing() const;
+
+    // Whether UDisks2 runs on the bus or is started when asked.
+    bool available() const;
+
+    QList<MountedVolume> mountedVolumes() const override;
+    bool watch(QObject* receiver, const std::function<void()>& changed) const override;
+
+  private:
+    QDBusConnection m_bus;
+    MountProbes m_probes;
+};

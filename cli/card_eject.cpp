@@ -1,0 +1,44 @@
+#include "cli/card_eject.h"
+
+#include "cards/card_ejector.h"
+#include "cards/system_volume_source.h"
+#include "cli/console.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+bool isPresentCard(const LocalPath& folder) {
+    const QString reached = QFileInfo(folder.text()).canonicalFilePath();
+    for (const CardVolume& card : presentCards(SystemVolumeSource())) {
+        const QByteArray bytes =
+            card.rootBytes.isEmpty() ? QFile::encodeName(card.rootPath) : card.rootBytes;
+        if (bytes == folder.bytes() || card.rootPath == reached)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+Outcome refuseEjectOfFolder(const QString& command, const LocalPath& folder) {
+    const QString start = command + QStringLiteral(": --eject: \"") + folder.shown();
+    if (!isPresentCard(folder))
+        return usageError(start + QStringLiteral("\" is not the top folder of a card in the "
+                                                 "computer's card readers (`velltarn cards` "
+                                                 "lists them); nothing was written"));
+    if (!UDisksCardEjector().canEject(folder))
+        return usageError(start + QStringLiteral("\" is a card this computer cannot eject "
+                                                 "(UDisks2 does not manage it); nothing was "
+                                                 "written. Write without --eject and eject the "
+                                                 "card from the file manager"));
+    return std::nullopt;
+}
+
+Outcome ejectCard(const LocalPath& folder) {
+    const EjectResult result = UDisksCardEjector().eject(folder);
+    if (!result.ejected)
+        return Failure{ExitCode::EjectFailed,
+                       QStringLiteral("The file was written. ") + result.text};
+    printLine(result.text);
+    return std::nullopt;
+}
