@@ -297,7 +297,7 @@ std::optional<ReplaceFailure> writeAndReplace(const LocalPath& temporary, const 
     // Every step goes through the folder opened once here, so that a card unmounted half way
     // cannot redirect the rest of the write onto the disk below its mount point.
     const QByteArray folderPath = folderPart(target.bytes());
-    Descriptor folder(::open(folderPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Descriptor folder(::open(folderPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.isOpen())
         return failed(errno);
     struct stat opened {};
