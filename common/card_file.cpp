@@ -34,14 +34,10 @@ std::optional<Message> checkCardFolder(const LocalPath& folder, const QString& f
         return Message{
             QStringLiteral("The folder \"%1\" cannot be used: its path is too long for the camera "
                            "(at most %2 characters with \"%3\"). Please choose a shorter folder.")
-                .arg(shown)
-                .arg(pathLimit)
-                .arg(fileName),
+                .arg(shown, QString::number(pathLimit), fileName),
             QStringLiteral(
                 "文件夹“%1”无法使用：路径过长（包括“%3”最多%2个字符）。请选择较短的文件夹。")
-                .arg(shown)
-                .arg(pathLimit)
-                .arg(fileName)};
+                .arg(shown, QString::number(pathLimit), fileName)};
     switch (folderState(folder)) {
     case FolderState::Missing:
         return Message{

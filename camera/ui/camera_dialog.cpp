@@ -15,6 +15,7 @@
 #include "common/program_settings.h"
 #include "common/session.h"
 #include "common/ui/button_row.h"
+#include "common/ui/controls.h"
 #include "common/ui/folder_section.h"
 
 #include <QLineEdit>
@@ -24,8 +25,8 @@
 CameraDialog::CameraDialog(const Services& services, int model, QWidget* parent)
     : FormDialog(services, model, cameraLayoutForModel(model), parent),
       m_ids(cameraControlIds(m_layout.kind)) {
-    m_form = openingForm(m_layout, captureClock(services.clock->now()),
-                         defaultCardFolder(*services.volumes),
+    // The folder section fills in the folder.
+    m_form = openingForm(m_layout, captureClock(services.clock->now()), QString(),
                          wirelessPasswordSetting(*services.preferences));
 
     // Built in reading order, which is also the Tab order.
@@ -140,11 +141,19 @@ void CameraDialog::generate() {
 }
 
 void CameraDialog::onDefault() {
+    // Default sits beside Generate and reads like "reset this form", but it resets the camera:
+    // ask before anything changes, in the dialog or on the card.
+    if (!services().messages->confirm(uiText("camera.default_question"),
+                                      uiText("camera.default_confirm")))
+        return;
     exchangeData(true);
     // The folder the field shows is the one written to, also when typed by hand just now.
     m_form.folder = control<QLineEdit>(m_ids.folderEdit)->text();
-    const CameraForm reset =
+    CameraForm reset =
         defaultResetForm(m_layout, currentForm(), wirelessPasswordSetting(*services().preferences));
+    // The clock text follows the date format Default selects, or the B450's Generate would read
+    // the day as the month.
+    prepareShown(reset);
     m_form = reset;
     showForm();
     exchangeData(false);

@@ -22,8 +22,7 @@ QString literalMenuText(QString text) {
 FolderSection::FolderSection(QWidget* parent, Ids ids, QString& folder, DataExchange& exchange,
                              const Services& services)
     : QWidget(parent), m_ids(ids), m_folder(folder), m_exchange(exchange),
-      m_chooser(*services.folders), m_volumes(*services.volumes),
-      m_monitor(new CardMonitor(*services.volumes, this)) {
+      m_chooser(*services.folders), m_monitor(new CardMonitor(*services.volumes, this)) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     QPushButton* select = makeButton(this, ids.button);
@@ -38,15 +37,44 @@ FolderSection::FolderSection(QWidget* parent, Ids ids, QString& folder, DataExch
     m_cards->setPopupMode(QToolButton::InstantPopup);
     m_cards->setMenu(new QMenu(m_cards));
     row->addWidget(m_cards);
+    m_folder = defaultFolder();
     exchange.bindText(field, &m_folder, 0);
     // A folder typed by hand is the folder at once: a later reload of the fields (a rule's
-    // correction, a mode switch) must not put the old one back.
-    connect(field, &QLineEdit::textEdited, this, [this](const QString& text) { m_folder = text; });
+    // correction, a mode switch) must not put the old one back, nor a card that comes.
+    connect(field, &QLineEdit::textEdited, this, [this](const QString& text) {
+        m_folder = text;
+        m_followsCards = false;
+    });
     connect(select, &QPushButton::clicked, this, &FolderSection::selectFolder);
     // A card pulled a moment ago must not be offered when the list opens.
     connect(m_cards->menu(), &QMenu::aboutToShow, m_monitor, &CardMonitor::refresh);
-    // A card coming or going only changes what the button offers, never the folder itself.
-    connect(m_monitor, &CardMonitor::cardsChanged, this, &FolderSection::showCards);
+    connect(m_monitor, &CardMonitor::cardsChanged, this, &FolderSection::onCardsChanged);
+}
+
+QString FolderSection::defaultFolder() const {
+    const QList<CardVolume>& cards = m_monitor->cards();
+    return cards.size() == 1 ? QDir::toNativeSeparators(cards.constFirst().rootPath)
+                             : QDir::toNativeSeparators(defaultCardFolder());
+}
+
+std::optional<CardVolume> FolderSection::cardOf(const QString& folder) const {
+    const QString shown = QDir::cleanPath(QDir::fromNativeSeparators(folder));
+    for (const CardVolume& card : m_monitor->cards()) {
+        if (QDir::cleanPath(card.rootPath) == shown)
+            return card;
+    }
+    return std::nullopt;
+}
+
+void FolderSection::onCardsChanged() {
+    showCards();
+    // A card put in after the window opened becomes the folder while the field still shows the
+    // default; a folder the user typed or chose stays whatever comes or goes. Only the field
+    // changes: a reload of every field would undo what is being typed elsewhere.
+    if (!m_followsCards)
+        return;
+    m_folder = defaultFolder();
+    findChild<QLineEdit*>(QString::number(m_ids.field))->setText(m_folder);
 }
 
 void FolderSection::fillTexts() {
@@ -60,7 +88,8 @@ void FolderSection::fillTexts() {
 
 void FolderSection::selectFolder() {
     const QString chosen = m_chooser.choose(window(), m_folder);
-    useFolder(chosen.isEmpty() ? defaultCardFolder(m_volumes) : chosen);
+    m_followsCards = chosen.isEmpty();
+    useFolder(chosen.isEmpty() ? defaultFolder() : chosen);
 }
 
 void FolderSection::useFolder(const QString& folder) {
@@ -82,7 +111,10 @@ void FolderSection::showCards() {
             names.count(names.at(index)) > 1
                 ? QStringLiteral("%1 - %2").arg(names.at(index), QDir::toNativeSeparators(root))
                 : names.at(index);
-        menu->addAction(literalMenuText(name), this, [this, root] { useFolder(root); });
+        menu->addAction(literalMenuText(name), this, [this, root] {
+            m_followsCards = false;
+            useFolder(root);
+        });
     }
     if (cards.isEmpty())
         menu->addAction(uiText("cards.none"))->setEnabled(false);

@@ -4,13 +4,16 @@
 #include "common/ui/services.h"
 
 #include <QWidget>
+#include <optional>
 
 class CardMonitor;
 class QToolButton;
 
 // The card folder: the Select button, which opens the folder browser, the folder field, which
 // may also be typed into, and the Cards button, which offers the cards in the computer's card
-// readers. Cancelling the browser gives the default folder.
+// readers. Until the user types or chooses a folder the field shows the default folder, which
+// follows the cards: the one card in the readers, else the home folder. Cancelling the browser
+// gives the default folder again.
 class FolderSection : public QWidget {
     Q_OBJECT
   public:
@@ -26,16 +29,23 @@ class FolderSection : public QWidget {
 
     void fillTexts();
 
+    // The card whose top folder `folder` is, among the cards in the readers now.
+    std::optional<CardVolume> cardOf(const QString& folder) const;
+
   private:
     void selectFolder();
     void useFolder(const QString& folder);
     void showCards();
+    void onCardsChanged();
+    // The one card in the readers, else the home folder.
+    QString defaultFolder() const;
 
     Ids m_ids;
     QString& m_folder;
     DataExchange& m_exchange;
     FolderChooser& m_chooser;
-    const VolumeSource& m_volumes;
     CardMonitor* m_monitor;
     QToolButton* m_cards;
+    // The field shows the default folder: the user has not typed or chosen one.
+    bool m_followsCards = true;
 };

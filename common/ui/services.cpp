@@ -28,6 +28,20 @@ void MessageBoxSink::show(const QString& text) {
     makeMessageBox(text)->exec();
 }
 
+bool MessageBoxSink::confirm(const QString& question, const QString& action) {
+    const std::unique_ptr<QMessageBox> box = makeMessageBox(question);
+    box->setIcon(QMessageBox::Question);
+    box->setStandardButtons(QMessageBox::NoButton);
+    QPushButton* confirmed = box->addButton(action, QMessageBox::AcceptRole);
+    QPushButton* cancel = box->addButton(
+        localText(QStringLiteral("common.cancel"), session().language), QMessageBox::RejectRole);
+    // A question that changes the camera is never answered by a stray Enter.
+    box->setDefaultButton(cancel);
+    box->setEscapeButton(cancel);
+    box->exec();
+    return box->clickedButton() == confirmed;
+}
+
 QString FolderDialogChooser::choose(QWidget* parent, const QString& current) {
     return QFileDialog::getExistingDirectory(parent, QString(), current);
 }

@@ -21,6 +21,9 @@ class MessageSink {
     virtual ~MessageSink() = default;
     // Shows `text` in the common message box and returns when the user has pressed OK.
     virtual void show(const QString& text) = 0;
+    // Asks `question` with a button named `action` and Cancel, which is the default for Enter
+    // and what Escape gives; true when the user chose `action`.
+    virtual bool confirm(const QString& question, const QString& action) = 0;
 };
 
 class FolderChooser {
@@ -51,6 +54,7 @@ struct Services {
 class MessageBoxSink : public MessageSink {
   public:
     void show(const QString& text) override;
+    bool confirm(const QString& question, const QString& action) override;
 };
 
 // The common message box: caption "Vell Tarn", the program icon, `text` and one OK button, in

@@ -23,8 +23,6 @@
 
 MmsDialog::MmsDialog(const Services& services, int model, QWidget* parent)
     : FormDialog(services, model, mmsLayoutForModel(model), parent) {
-    m_form.folder = defaultCardFolder(*services.volumes);
-
     auto* group = new QGroupBox(this);
     group->setObjectName(QString::number(MmsControl::Group));
     const MmsSection::Context context{m_layout, m_form, exchange(),

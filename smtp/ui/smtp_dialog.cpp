@@ -27,7 +27,6 @@ Message smtpGeneratedMessage() {
 
 SmtpDialog::SmtpDialog(const Services& services, int model, QWidget* parent)
     : FormDialog(services, model, smtpLayoutForModel(model), parent) {
-    m_form.folder = defaultCardFolder(*services.volumes);
     const SmtpVariantIds ids = smtpVariantIds(m_layout.kind);
     const FormSection::Context context{smtpFormFields(m_layout, m_form), exchange(),
                                        [this] { return exchangeData(true); },

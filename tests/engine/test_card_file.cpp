@@ -150,6 +150,20 @@ class TestCardFile : public QObject {
         }
     }
 
+    // A folder whose name holds "%1" is named as it is, not filled in with the limit or the
+    // file name.
+    void pathLimitMessageNamesTheFolderAsItIs() {
+        const QString folder = QDir(m_folder).filePath(QStringLiteral("mnt%1%2"));
+        QVERIFY(QDir().mkpath(folder));
+        const auto message = writeCardFile(folder, QStringLiteral("menu.dat"), "abc", 10);
+        QVERIFY(message);
+        QVERIFY2(message->english.contains(QDir::toNativeSeparators(folder) + QLatin1Char('"')),
+                 qPrintable(message->english));
+        QVERIFY2(
+            message->english.contains(QStringLiteral("at most 10 characters with \"menu.dat\"")),
+            qPrintable(message->english));
+    }
+
     // The device stops taking data: at once (a full card) or part way through the file. The
     // old file must come through byte for byte, and nothing else may be left in the folder.
     void failingWriteKeepsTheOldFile_data() {

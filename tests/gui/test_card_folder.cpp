@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
@@ -254,37 +255,66 @@ class TestCardFolder : public QObject {
         QVERIFY(offeredCards(*dialog).isEmpty());
     }
 
-    // Cards come and go while the dialog is open; the folder shown stays as it was, whether the
-    // user typed it or it is still the one the dialog opened with.
-    void cardsComeAndGoWithoutTouchingTheFolder_data() {
+    // Cards come and go while the dialog is open. A folder the user typed or chose stays as it
+    // is; while the field still shows the default, the default follows the cards: the one card
+    // present becomes the folder, and with none or two it is the home folder again.
+    void cardsComeAndGo_data() {
         QTest::addColumn<QString>("typed");
         QTest::newRow("folder typed by the user") << native("/home/anna/cards/north");
         QTest::newRow("folder the dialog opened with") << QString();
     }
-    void cardsComeAndGoWithoutTouchingTheFolder() {
+    void cardsComeAndGo() {
         QFETCH(QString, typed);
         const auto dialog = open(int(SetupChoice::Smtp), 4);
         if (!typed.isEmpty())
             type(folderField(*dialog), typed);
-        const QString folder = folderField(*dialog)->text();
+        const auto expected = [&typed](const QString& whileFollowing) {
+            return typed.isEmpty() ? whileFollowing : typed;
+        };
+        QCOMPARE(folderField(*dialog)->text(), expected(native(defaultCardFolder())));
         QVERIFY(!cardsButton(*dialog)->isEnabled());
 
         m_test.volumes.mounted = {firstCard()};
         rereadCards(*dialog);
         QVERIFY(cardsButton(*dialog)->isEnabled());
         QCOMPARE(offeredCards(*dialog), QStringList{"CAMERA (7.9 GB)"});
-        QCOMPARE(folderField(*dialog)->text(), folder);
+        QCOMPARE(folderField(*dialog)->text(), expected(native(firstPath())));
 
         m_test.volumes.mounted = {firstCard(), secondCard()};
         rereadCards(*dialog);
         QCOMPARE(offeredCards(*dialog), (QStringList{"CAMERA (7.9 GB)", "15.9 GB Volume"}));
-        QCOMPARE(folderField(*dialog)->text(), folder);
+        QCOMPARE(folderField(*dialog)->text(), expected(native(defaultCardFolder())));
 
         m_test.volumes.mounted = {};
         rereadCards(*dialog);
         QVERIFY(!cardsButton(*dialog)->isEnabled());
         QVERIFY(offeredCards(*dialog).isEmpty());
-        QCOMPARE(folderField(*dialog)->text(), folder);
+        QCOMPARE(folderField(*dialog)->text(), expected(native(defaultCardFolder())));
+    }
+
+    // A card the user picked from the list stays the folder when another card comes.
+    void aChosenCardStaysWhenAnotherComes() {
+        m_test.volumes.mounted = {firstCard(), secondCard()};
+        const auto dialog = open(int(SetupChoice::Camera), 1);
+        QVERIFY(
+            QMetaObject::invokeMethod(cardsButton(*dialog)->menu()->actions().at(1), "trigger"));
+        QCOMPARE(folderField(*dialog)->text(), native(secondPath()));
+        m_test.volumes.mounted = {secondCard()};
+        rereadCards(*dialog);
+        QCOMPARE(folderField(*dialog)->text(), native(secondPath()));
+        m_test.volumes.mounted = {firstCard()};
+        rereadCards(*dialog);
+        QCOMPARE(folderField(*dialog)->text(), native(secondPath()));
+    }
+
+    // The folder a card gave is where Generate writes.
+    void aCardThatComesIsWhereGenerateWrites() {
+        QTemporaryDir card;
+        const auto dialog = open(int(SetupChoice::Camera), 1);
+        m_test.volumes.mounted = {mountedCard(card.path(), QStringLiteral("CAMERA"))};
+        rereadCards(*dialog);
+        dialog->findChild<QPushButton*>(QStringLiteral("1"))->click();
+        QVERIFY(QFile::exists(QDir(card.path()).filePath(QStringLiteral("menu.dat"))));
     }
 
     // Nobody has to do anything for a card put in while the dialog waits: the dialog's own poll

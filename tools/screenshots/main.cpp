@@ -20,6 +20,7 @@ namespace {
 class SilentMessages : public MessageSink {
   public:
     void show(const QString&) override {}
+    bool confirm(const QString&, const QString&) override { return false; }
 };
 
 class NoFolders : public FolderChooser {
