@@ -28,7 +28,7 @@ SetupRecord textRecord(const QString& text) {
 
 bool fitsTextRecord(const QString& text) {
     SetupRecord record{};
-    return wideToOem(text, reinterpret_cast<char*>(record.data()), kRecordSize) != 0;
+    return wideToOem(text, reinterpret_cast<char*>(record.data()), kTextLengthOffset) != 0;
 }
 
 void scrambleRecord(SetupRecord& record) {
@@ -62,9 +62,8 @@ QByteArray buildRecordFile(const QList<SetupRecord>& records, quint16 addend) {
 }
 
 std::optional<Message> writeRecordFile(const LocalPath& folder, const QString& fileName,
-                                       const QList<SetupRecord>& records, quint16 addend) {
-    if (auto failure =
-            writeCardFile(folder, fileName, buildRecordFile(records, addend), kRecordFilePathLimit))
+                                       const QByteArray& file) {
+    if (auto failure = writeCardFile(folder, fileName, file, kRecordFilePathLimit))
         return failure;
     // Earlier versions staged the records in a scratch file; one left behind by an interrupted
     // run would only confuse the camera, so it goes once the new file is safely written.

@@ -1,5 +1,6 @@
 #include "camera/menu_file.h"
 #include "common/program_settings.h"
+#include "fixtures/generated_bytes.h"
 #include "fixtures/record_bytes.h"
 
 #include <QTest>
@@ -32,8 +33,8 @@ struct Generated {
 Generated generate(int model, const CameraForm& form, const CameraSettings& before = {},
                    const CameraFileContext& context = kEnglish) {
     Generated result{{}, before, 1};
-    result.bytes =
-        generateMenuFile(cameraLayoutForModel(model), form, result.settings, result.beep, context);
+    result.bytes = generatedBytes(
+        generateMenuFile(cameraLayoutForModel(model), form, result.settings, result.beep, context));
     return result;
 }
 
