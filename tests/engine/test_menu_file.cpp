@@ -323,7 +323,12 @@ class TestMenuFile : public QObject {
         CameraForm form = opening(13);
         form.dateFormat = dateFormat;
         form.clockText = text;
-        const QByteArray bytes = generate(13, form).bytes;
+        // How the builder reads any clock text, also those Generate refuses before building.
+        const CameraLayout layout = cameraLayoutForModel(13);
+        CameraSettings settings;
+        int beep = 1;
+        storeControls(layout, form, settings, beep);
+        const QByteArray bytes = buildMenuFile(layout, form, settings, beep, kEnglish);
         QCOMPARE(bytes.mid(14, 6).toHex(' '), clock.toHex(' '));
         QCOMPARE(uchar(bytes[48]), uchar(dateFormat));
     }
