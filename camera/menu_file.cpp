@@ -1,5 +1,7 @@
 #include "camera/menu_file.h"
 
+#include "camera/camera_messages.h"
+#include "common/clock.h"
 #include "common/crc16.h"
 
 #include <algorithm>
@@ -197,9 +199,14 @@ QByteArray buildMenuFile(const CameraLayout& layout, const CameraForm& form,
     return toFile(buffer);
 }
 
-QByteArray generateMenuFile(const CameraLayout& layout, const CameraForm& form,
-                            CameraSettings& settings, int& beepSound,
-                            const CameraFileContext& context) {
+GenerateResult generateMenuFile(const CameraLayout& layout, const CameraForm& form,
+                                CameraSettings& settings, int& beepSound,
+                                const CameraFileContext& context) {
+    // A typed clock that is no real date would set the camera to nonsense; say so instead.
+    if (layout.clockEditable && !isCompleteClockText(form.clockText, form.dateFormat))
+        return GenerateRefusal{
+            unreadableClockMessage(form.clockText, formatClock(form.clock, form.dateFormat)),
+            QStringLiteral("clock")};
     storeControls(layout, form, settings, beepSound);
     return buildMenuFile(layout, form, settings, beepSound, context);
 }
@@ -217,5 +224,7 @@ QByteArray defaultMenuFile(const CameraLayout& layout, const CameraForm& resetFo
                            const CameraFileContext& context) {
     if (layout.defaultWritesFactory)
         return factoryMenuBytes();
-    return generateMenuFile(layout, resetForm, settings, beepSound, context);
+    // Default checks nothing: it writes the reset values as they are.
+    storeControls(layout, resetForm, settings, beepSound);
+    return buildMenuFile(layout, resetForm, settings, beepSound, context);
 }

@@ -3,6 +3,7 @@
 #include "camera/camera_layout.h"
 #include "camera/camera_settings.h"
 #include "camera/menu_format.h"
+#include "common/generate_result.h"
 
 #include <QByteArray>
 
@@ -25,10 +26,12 @@ QByteArray buildMenuFile(const CameraLayout& layout, const CameraForm& form,
                          const CameraSettings& settings, int beepSound,
                          const CameraFileContext& context);
 
-// Store the dialog's values into `settings` and build the file, as Generate does.
-QByteArray generateMenuFile(const CameraLayout& layout, const CameraForm& form,
-                            CameraSettings& settings, int& beepSound,
-                            const CameraFileContext& context);
+// Generate of every camera dialog, the one way to menu.dat for the windows, the command line
+// and Load: its check, then the dialog's values stored into `settings` and the file built.
+// A refusal leaves `settings` as it was.
+GenerateResult generateMenuFile(const CameraLayout& layout, const CameraForm& form,
+                                CameraSettings& settings, int& beepSound,
+                                const CameraFileContext& context);
 
 // The factory-settings form: it tells the camera to return to its factory settings.
 QByteArray factoryMenuBytes();

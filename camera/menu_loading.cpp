@@ -4,6 +4,7 @@
 #include "camera/camera_rules.h"
 #include "camera/menu_file.h"
 #include "camera/menu_reader.h"
+#include "common/clock.h"
 #include "common/text_table.h"
 
 #include <optional>
@@ -127,12 +128,19 @@ const char* sectionNotFitting(const CameraForm& form, const CameraLayout& layout
 // over: Generate writes the clock captured last, never one a file held.
 bool writtenAgainUnchanged(const QByteArray& bytes, const CameraLayout& layout,
                            const CameraForm& form, const CameraFileContext& context) {
+    // Any whole date stands in for the file's clock, which need not be one.
+    CameraForm written = form;
+    written.clockText = formatClock(ClockReading{}, form.dateFormat);
     CameraSettings settings;
     int beepSound = 1;
-    const QByteArray again = generateMenuFile(layout, form, settings, beepSound, context);
+    const GenerateResult generated =
+        generateMenuFile(layout, written, settings, beepSound, context);
+    const auto* again = std::get_if<QByteArray>(&generated);
+    if (!again)
+        return false;
     for (int offset = 0; offset < MenuOffset::Checksum; ++offset) {
         const bool clock = offset >= MenuOffset::Clock && offset < MenuOffset::Timer1Times;
-        if (!clock && again.at(offset) != bytes.at(offset))
+        if (!clock && again->at(offset) != bytes.at(offset))
             return false;
     }
     return true;

@@ -53,11 +53,14 @@ Outcome prepareMenuFile(const QCommandLineParser& parser, const WriteRequest& re
     if (auto failure = fillForm(request, layout, clock, form))
         return failure;
     const CameraFileContext context{request.language, request.tvMode};
-    const QByteArray bytes =
+    const GenerateResult generated =
         factory ? defaultMenuFile(layout, defaultResetForm(layout, form, request.wirelessPassword),
                                   cameraMemory().settings, cameraMemory().beepSound, context)
                 : generateMenuFile(layout, form, cameraMemory().settings, cameraMemory().beepSound,
                                    context);
+    if (auto failure = refusedByGenerate(generated))
+        return failure;
+    const QByteArray bytes = std::get<QByteArray>(generated);
     file = {kMenuFileName, [bytes](const LocalPath& folder) {
                 return writeCardFile(folder, QString::fromLatin1(kMenuFileName), bytes);
             }};

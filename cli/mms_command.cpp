@@ -3,9 +3,10 @@
 #include "cli/text_warnings.h"
 #include "cli/write_pipeline.h"
 #include "common/dialog_names.h"
+#include "common/languages.h"
 #include "mms/mms_fields.h"
 #include "mms/mms_keys.h"
-#include "mms/operator_lookup.h"
+#include "mms/setup_file.h"
 #include "records/form_keys.h"
 
 namespace {
@@ -23,17 +24,15 @@ Outcome prepareSetupFile(const QCommandLineParser&, const WriteRequest& request,
             fillDraft<MmsDraft>(mmsKeys(), draft, request.settings, dialog, finishMmsDraft))
         return failure;
 
-    MmsForm& form = draft.form;
-    const MmsLayout layout = draft.layout();
     // The dialog opens in Auto mode; a form in Manual mode has been switched there, which set
     // the chosen network to the Manual-mode bytes.
-    const ChosenNetwork network = lookUpOperator(form, kManualModeNetwork);
-    if (auto failure = refusedByCheck(checkMmsForm(layout, form)))
+    const GenerateResult generated =
+        generateSetupFile(draft.layout(), draft.form, {request.language, request.tvMode},
+                          kManualModeNetwork, kLanguageEnglish);
+    if (auto failure = refusedByGenerate(generated))
         return failure;
-    warnAboutUnwritableTexts(textValues(mmsFields(), form));
-    const QList<SetupRecord> records =
-        buildSetupRecords(layout, form, {request.language, request.tvMode}, network);
-    file = recordFileWrite(kSetupFileName, records, setupAddend(form.international != 0));
+    warnAboutMissingCharacters(textValues(mmsFields(), draft.form));
+    file = recordFileWrite(kSetupFileName, std::get<QByteArray>(generated));
     return std::nullopt;
 }
 } // namespace

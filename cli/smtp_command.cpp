@@ -3,8 +3,10 @@
 #include "cli/text_warnings.h"
 #include "cli/write_pipeline.h"
 #include "common/dialog_names.h"
+#include "common/languages.h"
 #include "records/form_keys.h"
 #include "smtp/smtp_fields.h"
+#include "smtp/smtp_file.h"
 #include "smtp/smtp_keys.h"
 
 namespace {
@@ -22,13 +24,12 @@ Outcome prepareSmtpFile(const QCommandLineParser&, const WriteRequest& request, 
             fillDraft<SmtpDraft>(smtpKeys(), draft, request.settings, dialog, finishSmtpDraft))
         return failure;
 
-    const SmtpLayout layout = draft.layout();
-    const SmtpForm form = withGprsFromOperator(draft.form);
-    if (auto failure = refusedByCheck(checkSmtpForm(layout, form)))
+    const GenerateResult generated =
+        generateSmtpFile(draft.layout(), draft.form, request.language, kLanguageEnglish);
+    if (auto failure = refusedByGenerate(generated))
         return failure;
-    warnAboutUnwritableTexts(textValues(smtpFields(), form));
-    const QList<SetupRecord> records = buildSmtpRecords(layout.header, form, request.language);
-    file = recordFileWrite(kSmtpFileName, records, kSmtpAddend);
+    warnAboutMissingCharacters(textValues(smtpFields(), withGprsFromOperator(draft.form)));
+    file = recordFileWrite(kSmtpFileName, std::get<QByteArray>(generated));
     return std::nullopt;
 }
 } // namespace

@@ -3,10 +3,11 @@
 #include "cli/card_eject.h"
 #include "cli/command_line.h"
 #include "common/dialog_names.h"
+#include "records/record_file.h"
 
-CardWrite recordFileWrite(const char* fileName, const QList<SetupRecord>& records, quint16 addend) {
-    return {fileName, [fileName, records, addend](const LocalPath& folder) {
-                return writeRecordFile(folder, QString::fromLatin1(fileName), records, addend);
+CardWrite recordFileWrite(const char* fileName, const QByteArray& bytes) {
+    return {fileName, [fileName, bytes](const LocalPath& folder) {
+                return writeRecordFile(folder, QString::fromLatin1(fileName), bytes);
             }};
 }
 
@@ -41,8 +42,12 @@ Outcome refuseWithoutModule(const QString& command, int model, bool hasModule,
                           .arg(command, modelLabel(model), module, button));
 }
 
-Outcome refusedByCheck(const std::optional<Message>& refusal) {
+Outcome refusedByGenerate(const GenerateResult& generated) {
+    const auto* refusal = std::get_if<GenerateRefusal>(&generated);
     if (!refusal)
         return std::nullopt;
-    return Failure{ExitCode::CheckFailed, refusal->english};
+    if (refusal->field.isEmpty())
+        return Failure{ExitCode::CheckFailed, refusal->message.english};
+    return Failure{ExitCode::CheckFailed,
+                   QStringLiteral("%1: %2").arg(refusal->field, refusal->message.english)};
 }

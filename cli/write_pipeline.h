@@ -2,10 +2,10 @@
 
 #include "cli/failure.h"
 #include "cli/write_request.h"
+#include "common/generate_result.h"
 #include "common/local_path.h"
 #include "common/message.h"
 #include "common/setting_keys.h"
-#include "records/record_file.h"
 
 #include <QCommandLineParser>
 #include <functional>
@@ -20,8 +20,8 @@ struct CardWrite {
     std::function<std::optional<CardWriteFailure>(const LocalPath& folder)> write;
 };
 
-// setup.dat or smtp.dat from its records.
-CardWrite recordFileWrite(const char* fileName, const QList<SetupRecord>& records, quint16 addend);
+// setup.dat or smtp.dat as Generate built it.
+CardWrite recordFileWrite(const char* fileName, const QByteArray& bytes);
 
 struct WriteCommand {
     QString name;
@@ -38,8 +38,9 @@ Outcome runWriteCommand(const WriteCommand& command, const QStringList& argument
 Outcome refuseWithoutModule(const QString& command, int model, bool hasModule,
                             const QString& module, const QString& button);
 
-// A Generate check that failed: what the dialog's message box says.
-Outcome refusedByCheck(const std::optional<Message>& refusal);
+// A Generate that refused: what the dialog's message box says, after the key of the setting it
+// concerns where it concerns one.
+Outcome refusedByGenerate(const GenerateResult& generated);
 
 // The settings in order, then the rules that tie keys together (`finish`).
 template <typename Draft>

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryFile>
 
 namespace {
 const QString kGroup = QStringLiteral("Vell Tarn");
@@ -61,7 +62,12 @@ bool SettingsPreferenceStore::canCreateKey() const {
         while (!folder.exists() && !folder.isRoot())
             folder = QFileInfo(folder.absolutePath());
     }
-    return folder.isDir() && folder.isWritable();
+    if (!folder.isDir())
+        return false;
+    // Permission bits do not tell (root passes them everywhere, also in /proc): only making an
+    // entry there does. The probe goes again at once, so nothing is left behind.
+    QTemporaryFile probe(QDir(folder.absoluteFilePath()).filePath(QStringLiteral(".probe-XXXXXX")));
+    return probe.open();
 }
 
 bool SettingsPreferenceStore::keyExists() const {

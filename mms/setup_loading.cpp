@@ -1,8 +1,10 @@
 #include "mms/setup_loading.h"
 
+#include "common/languages.h"
 #include "mms/mms_fields.h"
 #include "mms/mms_rules.h"
 #include "mms/operator_lookup.h"
+#include "mms/setup_file.h"
 #include "mms/setup_reader.h"
 #include "network/operator_directory.h"
 #include "records/control_record.h"
@@ -69,18 +71,21 @@ std::variant<SetupLoad, LoadRefusal> loadSetupFile(const QByteArray& bytes,
     if (const MmsField* field = textTooLong(mmsFields(), layout, form))
         return notFittingRefusal(kSetupFileName, labelOf(*field, layout));
 
-    // Generate's own steps: the directory look-up in Auto mode, the checks, the records.
+    // What the dialog's Generate writes from these values, with the same language and display
+    // mode; a refusal names its field in English, as the load messages name settings.
+    const GenerateResult again = generateSetupFile(layout, form, {reading.language, reading.tvMode},
+                                                   reading.network, kLanguageEnglish);
+    if (const auto* refusal = std::get_if<GenerateRefusal>(&again))
+        return refusedByCheckRefusal(kSetupFileName, refusal->message);
     MmsForm written = form;
-    const ChosenNetwork network = lookUpOperator(written, reading.network);
-    if (auto failure = checkMmsForm(layout, written))
-        return refusedByCheckRefusal(kSetupFileName, *failure);
+    lookUpOperator(written, reading.network);
     if (const MmsField* field = textDiffering(mmsFields(), written, form))
         return notFittingRefusal(kSetupFileName, labelOf(*field, layout));
     QString problem;
     const auto decoded = decodeRecordFileAs(bytes, QString::fromLatin1(kSetupFileName), problem);
-    const QList<SetupRecord> again =
-        buildSetupRecords(layout, written, {reading.language, reading.tvMode}, network);
-    if (!decoded || again.at(0) != decoded->records.at(0))
+    const auto decodedAgain = decodeRecordFileAs(std::get<QByteArray>(again),
+                                                 QString::fromLatin1(kSetupFileName), problem);
+    if (!decoded || !decodedAgain || decodedAgain->records.at(0) != decoded->records.at(0))
         return recordFileRefusal(Reason::OtherModel, kSetupFileName);
 
     SetupLoad load{form, reading.network};

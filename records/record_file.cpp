@@ -28,7 +28,7 @@ SetupRecord textRecord(const QString& text) {
 
 bool fitsTextRecord(const QString& text) {
     SetupRecord record{};
-    return wideToOem(text, reinterpret_cast<char*>(record.data()), kRecordSize) != 0;
+    return wideToOem(text, reinterpret_cast<char*>(record.data()), kTextLengthOffset) != 0;
 }
 
 void scrambleRecord(SetupRecord& record) {
@@ -62,12 +62,11 @@ QByteArray buildRecordFile(const QList<SetupRecord>& records, quint16 addend) {
 }
 
 std::optional<CardWriteFailure> writeRecordFile(const LocalPath& folder, const QString& fileName,
-                                                const QList<SetupRecord>& records, quint16 addend) {
-    if (auto failure =
-            writeCardFile(folder, fileName, buildRecordFile(records, addend), kRecordFilePathLimit))
+                                                const QByteArray& file) {
+    if (auto failure = writeCardFile(folder, fileName, file, kRecordFilePathLimit))
         return failure;
-    // Earlier versions staged the records in a scratch file; one left behind by an interrupted
-    // run would only confuse the camera, so it goes once the new file is safely written.
+    // A scratch file mms.dat in the card folder (older set-up tools staged the records there)
+    // would only confuse the camera, so it goes once the new file is safely written.
     removeFile(folder.child(QString::fromLatin1(kScratchFileName)));
     return std::nullopt;
 }

@@ -41,9 +41,10 @@ SetupRecord emptyRecord();
 // bytes (else no text bytes), the number of characters (low 8 bits) at kTextLengthOffset, CR LF.
 SetupRecord textRecord(const QString& text);
 
-// Whether `text` keeps its bytes in a text record. In GBK a Chinese character takes two bytes,
-// so a text within its field's character limit can still be too long and would reach the
-// camera empty: the command line warns, and a window must refuse it.
+// Whether a text record holds `text` whole: its bytes and terminating zero must end before the
+// character count, which (with the CR LF after it) overwrites whatever text reached that far.
+// In GBK a Chinese character takes two bytes, so a text within its field's character limit can
+// still be cut short or written empty; Generate refuses it.
 bool fitsTextRecord(const QString& text);
 
 // Inverts bytes 0..49 and swaps their two halves; bytes 50..59 stay as they are.
@@ -53,10 +54,10 @@ void unscrambleRecord(SetupRecord& record);
 // The complete 720-byte file: records scrambled, checksum record appended.
 QByteArray buildRecordFile(const QList<SetupRecord>& records, quint16 addend);
 
-// Writes the file into `folder` as one complete file; an old scratch file there is removed.
-// Nothing or why the card does not hold the file for sure.
+// Writes the bytes Generate built into `folder` as one complete file; an old scratch file there
+// is removed. Nothing or why the card does not hold the file for sure.
 std::optional<CardWriteFailure> writeRecordFile(const LocalPath& folder, const QString& fileName,
-                                                const QList<SetupRecord>& records, quint16 addend);
+                                                const QByteArray& file);
 
 // Reading a record file back.
 struct DecodedRecordFile {

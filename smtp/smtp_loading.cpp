@@ -1,10 +1,12 @@
 #include "smtp/smtp_loading.h"
 
+#include "common/languages.h"
 #include "network/operator_directory.h"
 #include "records/record_file_kind.h"
 #include "records/record_loading.h"
 #include "records/record_rules.h"
 #include "smtp/smtp_fields.h"
+#include "smtp/smtp_file.h"
 #include "smtp/smtp_reader.h"
 
 namespace {
@@ -64,17 +66,19 @@ std::variant<SmtpForm, LoadRefusal> loadSmtpFile(const QByteArray& bytes,
     if (const SmtpField* field = textTooLong(smtpFields(), layout, form))
         return notFitting(field->label);
 
-    // Generate's own steps: the directory look-up in Auto mode, the checks, the records.
-    const SmtpForm written = withGprsFromOperator(form);
-    if (auto failure = checkSmtpForm(layout, written))
-        return refusedByCheckRefusal(kSmtpFileName, *failure);
-    if (const SmtpField* field = textDiffering(smtpFields(), written, form))
+    // What the dialog's Generate writes from these values, with the same language; a refusal
+    // names its field in English, as the load messages name settings.
+    const GenerateResult again = generateSmtpFile(layout, form, reading.language, kLanguageEnglish);
+    if (const auto* refusal = std::get_if<GenerateRefusal>(&again))
+        return refusedByCheckRefusal(kSmtpFileName, refusal->message);
+    if (const SmtpField* field = textDiffering(smtpFields(), withGprsFromOperator(form), form))
         return notFitting(field->label);
     QString problem;
     const auto decoded = decodeRecordFileAs(bytes, QString::fromLatin1(kSmtpFileName), problem);
-    const QList<SetupRecord> again = buildSmtpRecords(layout.header, written, reading.language);
-    if (!decoded || again.at(0) != decoded->records.at(0) ||
-        again.at(SmtpText::SenderName) != decoded->records.at(SmtpText::SenderName))
+    const auto decodedAgain = decodeRecordFileAs(std::get<QByteArray>(again),
+                                                 QString::fromLatin1(kSmtpFileName), problem);
+    if (!decoded || !decodedAgain || decodedAgain->records.at(0) != decoded->records.at(0) ||
+        decodedAgain->records.at(SmtpText::SenderName) != decoded->records.at(SmtpText::SenderName))
         return recordFileRefusal(Reason::OtherModel, kSmtpFileName);
 
     SmtpForm load = form;

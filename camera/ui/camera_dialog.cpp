@@ -17,6 +17,7 @@
 #include "common/ui/button_row.h"
 #include "common/ui/controls.h"
 #include "common/ui/folder_section.h"
+#include "common/ui/generate_refusal.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -126,18 +127,14 @@ void CameraDialog::generate() {
     const std::optional<CameraForm> taken = takeValues();
     if (!taken)
         return;
-    const CameraForm& form = *taken;
-    // A typed clock that is no real date would set the camera to nonsense; say so instead.
-    if (m_layout.clockEditable && !isCompleteClockText(form.clockText, form.dateFormat)) {
-        showMessage(
-            unreadableClockMessage(form.clockText, formatClock(form.clock, form.dateFormat)));
-        control<QLineEdit>(m_ids.clockEdit)->setFocus();
+    const GenerateResult generated =
+        generateMenuFile(m_layout, *taken, cameraMemory().settings, cameraMemory().beepSound,
+                         {session().cameraLanguage(), session().tvMode});
+    if (const auto* refusal = std::get_if<GenerateRefusal>(&generated)) {
+        showRefusal(*this, *refusal);
         return;
     }
-    const QByteArray bytes =
-        generateMenuFile(m_layout, form, cameraMemory().settings, cameraMemory().beepSound,
-                         {session().cameraLanguage(), session().tvMode});
-    writeMenu(bytes, menuGeneratedMessage(m_layout.kind));
+    writeMenu(std::get<QByteArray>(generated), menuGeneratedMessage(m_layout.kind));
 }
 
 void CameraDialog::onDefault() {

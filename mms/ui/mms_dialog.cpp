@@ -5,16 +5,15 @@
 #include "common/ui/button_row.h"
 #include "common/ui/controls.h"
 #include "common/ui/folder_section.h"
-#include "mms/mms_fields.h"
+#include "common/ui/generate_refusal.h"
 #include "mms/mms_profile.h"
-#include "mms/operator_lookup.h"
+#include "mms/setup_file.h"
 #include "mms/setup_loading.h"
 #include "mms/ui/mms_control_ids.h"
 #include "mms/ui/mms_messages.h"
 #include "mms/ui/operator_fields_section.h"
 #include "mms/ui/recipients_section.h"
 #include "records/control_record.h"
-#include "records/ui/unstorable_text.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -150,29 +149,21 @@ void MmsDialog::onStatusChosen() {
 }
 
 void MmsDialog::generate() {
-    std::optional<MmsForm> taken = takeValues();
+    const std::optional<MmsForm> taken = takeValues();
     if (!taken)
         return;
-    // Auto mode's directory values go into the file only; the fields stay empty.
-    MmsForm& form = *taken;
-    const ChosenNetwork network = lookUpOperator(form, m_chosenNetwork);
-    if (auto failure = checkMmsForm(m_layout, form)) {
+    const GenerateResult generated =
+        generateSetupFile(m_layout, *taken, {session().cameraLanguage(), session().tvMode},
+                          m_chosenNetwork, session().language);
+    if (const auto* refusal = std::get_if<GenerateRefusal>(&generated)) {
+        showRefusal(*this, *refusal);
+        return;
+    }
+    if (auto failure = writeRecordFile(m_form.folder, QString::fromLatin1(kSetupFileName),
+                                       std::get<QByteArray>(generated))) {
         showMessage(*failure);
         return;
     }
-    const std::function<QString(const MmsField&)> nameOf = [this](const MmsField& field) {
-        const char* label = mmsFieldLabel(field, m_layout);
-        return label ? uiText(label) : QStringLiteral("APN");
-    };
-    if (refuseUnstorableText(*this, mmsFields(), form, nameOf))
-        return;
-    const QList<SetupRecord> records =
-        buildSetupRecords(m_layout, form, {session().cameraLanguage(), session().tvMode}, network);
-    if (auto failure = writeRecordFile(m_form.folder, QString::fromLatin1(kSetupFileName), records,
-                                       setupAddend(form.international != 0))) {
-        showMessage(*failure);
-        return;
-    }
-    m_chosenNetwork = network;
+    m_chosenNetwork = networkAfterGenerate(*taken, m_chosenNetwork);
     showMessage(mmsGeneratedMessage());
 }

@@ -5,9 +5,9 @@
 #include "common/ui/button_row.h"
 #include "common/ui/controls.h"
 #include "common/ui/folder_section.h"
+#include "common/ui/generate_refusal.h"
 #include "records/control_record.h"
-#include "records/ui/unstorable_text.h"
-#include "smtp/smtp_fields.h"
+#include "smtp/smtp_file.h"
 #include "smtp/smtp_loading.h"
 #include "smtp/smtp_profile.h"
 #include "smtp/ui/smtp_control_ids.h"
@@ -118,21 +118,14 @@ void SmtpDialog::generate() {
     const std::optional<SmtpForm> taken = takeValues();
     if (!taken)
         return;
-    // Auto mode's directory values go into the file only; the fields stay empty.
-    const SmtpForm form = withGprsFromOperator(*taken);
-    if (auto failure = checkSmtpForm(m_layout, form)) {
-        showMessage(*failure);
+    const GenerateResult generated =
+        generateSmtpFile(m_layout, *taken, session().cameraLanguage(), session().language);
+    if (const auto* refusal = std::get_if<GenerateRefusal>(&generated)) {
+        showRefusal(*this, *refusal);
         return;
     }
-    const std::function<QString(const SmtpField&)> nameOf = [](const SmtpField& field) {
-        return uiText(field.label);
-    };
-    if (refuseUnstorableText(*this, smtpFields(), form, nameOf))
-        return;
-    const QList<SetupRecord> records =
-        buildSmtpRecords(m_layout.header, form, session().cameraLanguage());
-    if (auto failure = writeRecordFile(m_form.folder, QString::fromLatin1(kSmtpFileName), records,
-                                       kSmtpAddend)) {
+    if (auto failure = writeRecordFile(m_form.folder, QString::fromLatin1(kSmtpFileName),
+                                       std::get<QByteArray>(generated))) {
         showMessage(*failure);
         return;
     }

@@ -10,6 +10,8 @@ class TestDefaultsAndSettings : public QObject {
   private Q_SLOTS:
     void storedPreferences_data();
     void storedPreferences();
+    void userStoreFolder_data();
+    void userStoreFolder();
     void settingsThenSet_data();
     void settingsThenSet();
     void wirelessPasswordSetting_data();
@@ -87,6 +89,38 @@ void TestDefaultsAndSettings::storedPreferences() {
     QCOMPARE(result.exitCode, 0);
     const QByteArray bytes = workspace.readFile(QStringLiteral("card/menu.dat"));
     QCOMPARE(int(uchar(bytes.at(29))), languageByte);
+    QCOMPARE(int(uchar(bytes.at(30))), tvModeByte);
+}
+
+// The user's own store (no --config) in a configuration folder where nothing can be made: the
+// program then keeps display mode 1, and so does the command line, also for root, whom the
+// folder's permission bits would let write there.
+void TestDefaultsAndSettings::userStoreFolder_data() {
+    QTest::addColumn<QString>("configHome"); // empty: the workspace's own home
+    QTest::addColumn<int>("tvModeByte");
+    QTest::newRow("a folder the store can be made in") << QString() << 0;
+    QTest::newRow("under /proc, where nothing can be made") << QStringLiteral("/proc/x") << 1;
+}
+
+void TestDefaultsAndSettings::userStoreFolder() {
+    QFETCH(QString, configHome);
+    QFETCH(int, tvModeByte);
+    CliWorkspace workspace;
+    const auto elsewhere = [&configHome](QProcess& process) {
+        if (configHome.isEmpty())
+            return;
+        QProcessEnvironment environment = process.processEnvironment();
+        environment.insert(QStringLiteral("HOME"), configHome);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+        process.setProcessEnvironment(environment);
+    };
+    const CliResult result =
+        workspace.run(QStringList{QStringLiteral("menu"), QStringLiteral("--model"),
+                                  QStringLiteral("1"), QStringLiteral("--out"), workspace.card(),
+                                  QStringLiteral("--language"), QStringLiteral("2")},
+                      QStringLiteral("C"), elsewhere);
+    QCOMPARE(result.exitCode, 0);
+    const QByteArray bytes = workspace.readFile(QStringLiteral("card/menu.dat"));
     QCOMPARE(int(uchar(bytes.at(30))), tvModeByte);
 }
 

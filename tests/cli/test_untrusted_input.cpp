@@ -1,5 +1,10 @@
 #include "cli/cli_process.h"
+#include "common/oem_text.h"
+#include "mms/setup_format.h"
+#include "records/record_file.h"
+#include "smtp/smtp_format.h"
 
+#include <QScopeGuard>
 #include <QSettings>
 #include <sys/stat.h>
 
@@ -19,7 +24,8 @@ class TestUntrustedInput : public QObject {
     void secretsNotEchoed();
     void settingsFileBounded_data();
     void settingsFileBounded();
-    void chineseTextTooLongForItsRecord();
+    void textTooLongForItsRecord_data();
+    void textTooLongForItsRecord();
 };
 
 namespace {
@@ -188,20 +194,82 @@ void TestUntrustedInput::settingsFileBounded() {
 }
 
 // On a Chinese system texts are written in GBK, two bytes a Chinese character: a text within
-// its field's character limit can overflow its 60-byte record and reach the camera empty.
-void TestUntrustedInput::chineseTextTooLongForItsRecord() {
+// its field's character limit can overflow its record, whose bytes 57..59 hold the character
+// count and CR LF. The tool refuses what the window refuses, naming the key, and writes nothing;
+// a text one byte shorter is written whole.
+void TestUntrustedInput::textTooLongForItsRecord_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("record");
+    QTest::addColumn<QString>("refusal"); // empty: written whole
+
+    const QString mms = QStringLiteral("mms --model 3 --out {card} --set mode=manual "
+                                       "--set url=http://m.example --set apn=mms "
+                                       "--set gateway=10.0.0.1 --set port=80 --set phone=12345678");
+    const QString smtp =
+        QStringLiteral("smtp --model 4 --out {card} --set mode=manual ") + kSmtpSettings;
+    const QString gbk = QStringLiteral("zh_CN.UTF-8");
+    const QString ibm437 = QStringLiteral("C");
+    const QString setup = QStringLiteral("setup.dat");
+    const QString smtpFile = QStringLiteral("smtp.dat");
+    const QString zhong(QChar(0x4e2d));
+    const QString accountTooLong =
+        QStringLiteral("account: \"Account\" is too long for the camera to store. Please "
+                       "shorten it.");
+
+    QTest::newRow("mms IBM437: URL at the field's limit")
+        << mms << ibm437 << QStringLiteral("url") << QString(50, QLatin1Char('u')) << setup
+        << int(SetupText::Url) << QString();
+    QTest::newRow("mms GBK: Account of 56 bytes")
+        << mms << gbk << QStringLiteral("account") << zhong.repeated(28) << setup
+        << int(SetupText::Account) << QString();
+    QTest::newRow("mms GBK: Account of 57 bytes")
+        << mms << gbk << QStringLiteral("account") << zhong.repeated(28) + QLatin1Char('a') << setup
+        << int(SetupText::Account) << accountTooLong;
+    QTest::newRow("mms GBK: Account of 58 bytes")
+        << mms << gbk << QStringLiteral("account") << zhong.repeated(29) << setup
+        << int(SetupText::Account) << accountTooLong;
+    QTest::newRow("smtp GBK: APN of 56 bytes")
+        << smtp << gbk << QStringLiteral("apn") << zhong.repeated(28) << smtpFile
+        << int(SmtpText::Apn) << QString();
+    QTest::newRow("smtp GBK: APN of 60 bytes")
+        << smtp << gbk << QStringLiteral("apn") << zhong.repeated(30) << smtpFile
+        << int(SmtpText::Apn)
+        << QStringLiteral("apn: \"APN\" is too long for the camera to store. Please "
+                          "shorten it.");
+}
+
+void TestUntrustedInput::textTooLongForItsRecord() {
+    QFETCH(QString, line);
+    QFETCH(QString, locale);
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    QFETCH(QString, fileName);
+    QFETCH(int, record);
+    QFETCH(QString, refusal);
     CliWorkspace workspace;
-    const QString longSender = QString(30, QChar(0x5F20)); // 张: 60 bytes in GBK
+    const auto before = workspace.snapshot();
     const CliResult result = workspace.run(
-        withCard(workspace, QStringLiteral("smtp --model 4 --out {card} --set mode=manual "
-                                           "--set server=smtp.example.org --set port=25 "
-                                           "--set sender=cam@example.org --set "
-                                           "sender-password=pw1234 --set recipient=me@b.cd"))
-            << QStringLiteral("--set") << QStringLiteral("apn=") + longSender,
-        QStringLiteral("zh_CN.UTF-8"));
+        withCard(workspace, line) << QStringLiteral("--set") << key + QLatin1Char('=') + text,
+        locale);
+    QVERIFY(!result.crashed);
+    if (!refusal.isEmpty()) {
+        QCOMPARE(result.exitCode, 1);
+        QCOMPARE(result.err.trimmed(), refusal);
+        QCOMPARE(workspace.snapshot(), before);
+        return;
+    }
     QCOMPARE(result.exitCode, 0);
-    QVERIFY2(result.err.contains(QStringLiteral("warning: apn")), qPrintable(result.err));
-    QVERIFY2(result.err.contains(QStringLiteral("written empty")), qPrintable(result.err));
+    QVERIFY2(!result.err.contains(QStringLiteral("warning")), qPrintable(result.err));
+    setOemCodePage(locale == QLatin1String("C") ? "IBM437" : "GBK");
+    const auto restore = qScopeGuard([] { setOemCodePage("IBM437"); });
+    const auto decoded =
+        decodeRecordFile(workspace.readFile(QStringLiteral("card/") + fileName), nullptr);
+    QVERIFY(decoded);
+    QCOMPARE(recordText(decoded->records.at(record)), text);
 }
 
 QTEST_GUILESS_MAIN(TestUntrustedInput)

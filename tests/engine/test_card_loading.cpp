@@ -2,6 +2,7 @@
 #include "camera/menu_loading.h"
 #include "common/card_reading.h"
 #include "common/text_table.h"
+#include "fixtures/generated_bytes.h"
 #include "fixtures/record_bytes.h"
 #include "mms/mms_fields.h"
 #include "mms/mms_rules.h"
@@ -73,7 +74,7 @@ CameraForm tellingCameraForm(const CameraLayout& layout) {
 QByteArray menuFileOf(const CameraLayout& layout, const CameraForm& form) {
     CameraSettings settings;
     int beepSound = 1;
-    return generateMenuFile(layout, form, settings, beepSound, kCameraContext);
+    return generatedBytes(generateMenuFile(layout, form, settings, beepSound, kCameraContext));
 }
 
 // `file` with byte `offset` set to `value` and its checksum mended, as another tool might

@@ -1,5 +1,6 @@
 #include "camera/menu_file.h"
 #include "common/program_settings.h"
+#include "fixtures/generated_bytes.h"
 #include "fixtures/record_bytes.h"
 
 #include <QTest>
@@ -32,8 +33,8 @@ struct Generated {
 Generated generate(int model, const CameraForm& form, const CameraSettings& before = {},
                    const CameraFileContext& context = kEnglish) {
     Generated result{{}, before, 1};
-    result.bytes =
-        generateMenuFile(cameraLayoutForModel(model), form, result.settings, result.beep, context);
+    result.bytes = generatedBytes(
+        generateMenuFile(cameraLayoutForModel(model), form, result.settings, result.beep, context));
     return result;
 }
 
@@ -322,7 +323,12 @@ class TestMenuFile : public QObject {
         CameraForm form = opening(13);
         form.dateFormat = dateFormat;
         form.clockText = text;
-        const QByteArray bytes = generate(13, form).bytes;
+        // How the builder reads any clock text, also those Generate refuses before building.
+        const CameraLayout layout = cameraLayoutForModel(13);
+        CameraSettings settings;
+        int beep = 1;
+        storeControls(layout, form, settings, beep);
+        const QByteArray bytes = buildMenuFile(layout, form, settings, beep, kEnglish);
         QCOMPARE(bytes.mid(14, 6).toHex(' '), clock.toHex(' '));
         QCOMPARE(uchar(bytes[48]), uchar(dateFormat));
     }

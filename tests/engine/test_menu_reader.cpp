@@ -1,6 +1,7 @@
 #include "camera/menu_file.h"
 #include "camera/menu_reader.h"
 #include "common/text_table.h"
+#include "fixtures/generated_bytes.h"
 
 #include <QTest>
 
@@ -190,7 +191,7 @@ QStringList storedValues(const CameraLayout& layout, const CameraForm& form) {
 QByteArray generate(const CameraLayout& layout, const CameraForm& form) {
     CameraSettings settings;
     int beep = 1;
-    return generateMenuFile(layout, form, settings, beep, kContext);
+    return generatedBytes(generateMenuFile(layout, form, settings, beep, kContext));
 }
 
 QByteArray lowestFile(int model) {

@@ -568,8 +568,8 @@ class TestMmsForm : public QObject {
         form.international = international;
         const QList<SetupRecord> records =
             buildSetupRecords(mmsLayout(K::Standard, 3), form, {2, 0}, {128, 0});
-        QVERIFY(!writeRecordFile(folder.path(), QString::fromLatin1(kSetupFileName), records,
-                                 setupAddend(international != 0)));
+        QVERIFY(!writeRecordFile(folder.path(), QString::fromLatin1(kSetupFileName),
+                                 buildRecordFile(records, setupAddend(international != 0))));
         QFile file(QDir(folder.path()).filePath(QStringLiteral("setup.dat")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();

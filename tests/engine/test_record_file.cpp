@@ -224,7 +224,8 @@ class TestRecordFile : public QObject {
 
     void writeRecordFile() {
         const QList<SetupRecord> records = sampleRecords();
-        QVERIFY(!::writeRecordFile(m_folder, QStringLiteral("setup.dat"), records, 0));
+        QVERIFY(
+            !::writeRecordFile(m_folder, QStringLiteral("setup.dat"), buildRecordFile(records, 0)));
         QCOMPARE(readFile(QDir(m_folder).filePath(QStringLiteral("setup.dat"))),
                  buildRecordFile(records, 0));
         QCOMPARE(QDir(m_folder).entryList(QDir::Files | QDir::Hidden),
@@ -236,7 +237,8 @@ class TestRecordFile : public QObject {
         const QString scratch = QDir(m_folder).filePath(QStringLiteral("mms.dat"));
         QVERIFY(writeFile(setup, QByteArray(1000, 'o')));
         QVERIFY(writeFile(scratch, QByteArray(333, 's')));
-        QVERIFY(!::writeRecordFile(m_folder, QStringLiteral("setup.dat"), sampleRecords(), 0));
+        QVERIFY(!::writeRecordFile(m_folder, QStringLiteral("setup.dat"),
+                                   buildRecordFile(sampleRecords(), 0)));
         QCOMPARE(readFile(setup), buildRecordFile(sampleRecords(), 0));
         QVERIFY(!QFile::exists(scratch));
     }
@@ -254,7 +256,8 @@ class TestRecordFile : public QObject {
         std::optional<Message> message;
         {
             const FileSizeLimit limit(kRecordFileSize / 2);
-            message = ::writeRecordFile(m_folder, QStringLiteral("setup.dat"), changed, 0);
+            message = ::writeRecordFile(m_folder, QStringLiteral("setup.dat"),
+                                        buildRecordFile(changed, 0));
         }
         QVERIFY(message);
         QVERIFY2(message->english.contains(QDir::toNativeSeparators(setup)),
@@ -267,8 +270,8 @@ class TestRecordFile : public QObject {
 
     void missingFolder() {
         const QString folder = QDir(m_folder).filePath(QStringLiteral("no-card"));
-        const auto message =
-            ::writeRecordFile(folder, QStringLiteral("smtp.dat"), sampleRecords(), kSmtpAddend);
+        const auto message = ::writeRecordFile(folder, QStringLiteral("smtp.dat"),
+                                               buildRecordFile(sampleRecords(), kSmtpAddend));
         QVERIFY(message);
         QVERIFY2(message->english.contains(QDir::toNativeSeparators(folder)),
                  qPrintable(message->english));
@@ -279,8 +282,8 @@ class TestRecordFile : public QObject {
         if (geteuid() == 0)
             QSKIP("Running as root: folder permissions do not stop root from writing.");
         QVERIFY(QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        const auto message =
-            ::writeRecordFile(m_folder, QStringLiteral("setup.dat"), sampleRecords(), 0);
+        const auto message = ::writeRecordFile(m_folder, QStringLiteral("setup.dat"),
+                                               buildRecordFile(sampleRecords(), 0));
         QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                             QFileDevice::ExeOwner);
         QVERIFY(message);
@@ -308,7 +311,8 @@ class TestRecordFile : public QObject {
         // is not: the refusal must leave it in place and name the file being written.
         const QString scratch = QDir(folder).filePath(QStringLiteral("mms.dat"));
         QVERIFY(writeFile(scratch, "staged"));
-        const auto message = ::writeRecordFile(folder, fileName, sampleRecords(), 0);
+        const auto message =
+            ::writeRecordFile(folder, fileName, buildRecordFile(sampleRecords(), 0));
         QCOMPARE(!message, accepted);
         QCOMPARE(QFile::exists(QDir(folder).filePath(fileName)), accepted);
         QCOMPARE(QFile::exists(scratch), !accepted);

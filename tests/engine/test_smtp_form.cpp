@@ -407,7 +407,7 @@ class TestSmtpForm : public QObject {
         SmtpForm form = validForm();
         form.mode = mode;
         QVERIFY(!writeRecordFile(folder.path(), QString::fromLatin1(kSmtpFileName),
-                                 buildSmtpRecords(variant, form, 2), kSmtpAddend));
+                                 buildRecordFile(buildSmtpRecords(variant, form, 2), kSmtpAddend)));
         QFile file(QDir(folder.path()).filePath(QStringLiteral("smtp.dat")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();

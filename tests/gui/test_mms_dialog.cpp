@@ -6,12 +6,15 @@
 #include "fixtures/widget_actions.h"
 #include "fixtures/write_faults.h"
 #include "mms/mms_form.h"
+#include "mms/setup_format.h"
 #include "mms/ui/mms_control_ids.h"
 #include "mms/ui/mms_dialog.h"
+#include "mms/ui/mms_messages.h"
 #include "network/operator_directory.h"
 #include "records/control_record.h"
 #include "records/record_file.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -447,26 +450,53 @@ class TestMmsDialog : public QObject {
     }
 
     // A text whose stored form would not fit its record would reach the camera empty: refused.
+    // A text the record cannot hold whole (its bytes and terminating zero must end before byte
+    // 57) is refused with the focus in its field; one byte less is written whole.
+    void unstorableTextIsRefused_data() {
+        QTest::addColumn<QByteArray>("codePage");
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<bool>("written");
+        const QString zhong(QChar(0x4e2d)); // 中: two bytes in GBK
+        QTest::newRow("IBM437: 30 letters, the field's limit")
+            << QByteArray("IBM437") << QString(30, QLatin1Char('a')) << true;
+        QTest::newRow("GBK: 56 bytes") << QByteArray("GBK") << zhong.repeated(28) << true;
+        QTest::newRow("GBK: 57 bytes")
+            << QByteArray("GBK") << zhong.repeated(28) + QLatin1Char('a') << false;
+        QTest::newRow("GBK: 58 bytes") << QByteArray("GBK") << zhong.repeated(29) << false;
+        QTest::newRow("GBK: 60 bytes") << QByteArray("GBK") << zhong.repeated(30) << false;
+    }
+
     void unstorableTextIsRefused() {
-        // A Chinese system's code page stores two bytes for each Chinese character.
-        setOemCodePage("GBK");
+        QFETCH(QByteArray, codePage);
+        QFETCH(QString, account);
+        QFETCH(bool, written);
+        setOemCodePage(codePage);
         const auto restore = qScopeGuard([] { setOemCodePage("IBM437"); });
         MmsDialog dialog(m_test.services(), kB140MG);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
         choose(list(dialog, Id::Mode), kManualMode);
         enter(dialog, Id::Phone, QStringLiteral("12345678"));
         enter(dialog, Id::Url, QStringLiteral("http://mms.example/"));
         enter(dialog, Id::Apn, QStringLiteral("mms"));
         enter(dialog, Id::Gateway, QStringLiteral("10.0.0.1"));
         enter(dialog, Id::Port, QStringLiteral("80"));
-        // Thirty Chinese characters: within the field's limit, but 60 bytes in GBK.
-        QLineEdit* account = field(dialog, Id::Account);
-        for (int count = 0; count < 30; ++count)
-            QTest::sendKeyEvent(QTest::Press, account, Qt::Key_unknown, QString(QChar(0x4e2d)),
+        QLineEdit* accountField = field(dialog, Id::Account);
+        for (const QChar character : account)
+            QTest::sendKeyEvent(QTest::Press, accountField, Qt::Key_unknown, QString(character),
                                 Qt::NoModifier);
-        QCOMPARE(account->text().size(), 30);
+        QCOMPARE(accountField->text(), account);
+        field(dialog, Id::Phone)->setFocus();
         generate(dialog);
-        QVERIFY2(lastMessage().contains(QStringLiteral("too long")), qPrintable(lastMessage()));
+        if (written) {
+            QCOMPARE(lastMessage(), mmsGeneratedMessage().english);
+            QCOMPARE(recordText(writtenRecords().at(SetupText::Account)), account);
+            return;
+        }
+        QCOMPARE(lastMessage(), QStringLiteral("\"Account\" is too long for the camera to store. "
+                                               "Please shorten it."));
         QVERIFY(m_card.file(QStringLiteral("setup.dat")).isEmpty());
+        QCOMPARE(QApplication::focusWidget(), accountField);
     }
 
     // A card that takes no more bytes: the engine's reason, no success, the old file kept.

@@ -462,7 +462,8 @@ def mms_cases(velltarn: str, models: list[dict], directory: list[dict],
                 ("phone", "+" + phone_digits(domestic_maximum(model) - 1, "49"))]),
                 note="phone longest"))
 
-    # Texts in the Chinese code page GBK, and a text that does not fit its record in GBK.
+    # Texts in the Chinese code page GBK, and a text that does not fit its record in GBK (the
+    # tool refuses it, so that case is left out of the corpus).
     for number, settings in (
         (4, [("phone", "13800138000"), ("email", "张三@example.cn")]),
         (15, [("mode", "manual"), ("url", "http://彩信.example.cn"), ("apn", "cmwap"),

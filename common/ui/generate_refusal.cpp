@@ -1,0 +1,18 @@
+#include "common/ui/generate_refusal.h"
+
+#include "common/ui/controls.h"
+#include "common/ui/settings_dialog.h"
+
+#include <QLineEdit>
+
+void showRefusal(SettingsDialog& dialog, const GenerateRefusal& refusal) {
+    dialog.showMessage(refusal.message);
+    if (refusal.field.isEmpty())
+        return;
+    for (auto* edit : dialog.findChildren<QLineEdit*>()) {
+        if (edit->property(kFieldKeyProperty).toString() == refusal.field) {
+            edit->setFocus();
+            return;
+        }
+    }
+}

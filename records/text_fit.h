@@ -1,0 +1,23 @@
+#pragma once
+
+#include "common/message.h"
+#include "records/form_field.h"
+
+#include <QList>
+#include <QString>
+
+// A text that a text record cannot hold whole would reach the camera cut short or empty, so
+// Generate refuses it before anything is written, and no setting is lost without a word.
+
+Message textTooLongMessage(const QString& fieldName);
+
+// The first text field whose text its record cannot hold whole; nullptr if none.
+template <typename Form, typename Layout>
+const FormField<Form, Layout>* firstUnstorableText(const QList<FormField<Form, Layout>>& fields,
+                                                   const Form& form) {
+    for (const auto& field : fields) {
+        if (field.isText() && !fitsTextRecord(form.*field.text))
+            return &field;
+    }
+    return nullptr;
+}

@@ -1,0 +1,282 @@
+#include "camera/camera_layout.h"
+#include "camera/menu_file.h"
+#include "common/catalogue.h"
+#include "common/oem_text.h"
+#include "mms/mms_fields.h"
+#include "mms/setup_file.h"
+#include "mms/setup_format.h"
+#include "smtp/smtp_fields.h"
+#include "smtp/smtp_file.h"
+
+#include <QTest>
+
+// Generate of the three files: what a text record holds whole, the refusal of a text it would
+// cut short (at the exact byte boundary, on a single-byte and on the Chinese code page), and
+// the order of the refusals.
+
+namespace {
+const QChar kZhong(0x4e2d); // 中: two bytes in GBK
+
+QString chinese(int count) {
+    return QString(count, kZhong);
+}
+
+MmsForm manualMmsForm() {
+    MmsForm form;
+    form.mode = kManualMode;
+    form.phone1 = QStringLiteral("12345678");
+    form.url = QStringLiteral("http://mms.example/");
+    form.apn = QStringLiteral("mms");
+    form.gateway = QStringLiteral("10.0.0.1");
+    form.port = QStringLiteral("80");
+    return form;
+}
+
+SmtpForm manualSmtpForm() {
+    SmtpForm form;
+    form.mode = kManualMode;
+    form.apn = QStringLiteral("internet");
+    form.smtpServer = QStringLiteral("smtp.example.com");
+    form.smtpPort = QStringLiteral("25");
+    form.senderEmail = QStringLiteral("camera@example.com");
+    form.senderPassword = QStringLiteral("secret");
+    form.recipientEmail = QStringLiteral("me@example.org");
+    return form;
+}
+
+template <typename Field> const Field* fieldOfKey(const QList<Field>& fields, const QString& key) {
+    for (const Field& field : fields) {
+        if (QLatin1String(field.key) == key)
+            return &field;
+    }
+    return nullptr;
+}
+
+// Generate of `file` ("mms" or "smtp") with `text` in the field `key`, and the record that
+// field is written to.
+GenerateResult generateWith(const QString& file, const QString& key, const QString& text,
+                            int interfaceLanguage, int* record) {
+    if (file == QLatin1String("mms")) {
+        MmsForm form = manualMmsForm();
+        const MmsField* field = fieldOfKey(mmsFields(), key);
+        form.*field->text = text;
+        *record = field->record;
+        return generateSetupFile(mmsLayoutForModel(3), form, {2, 0}, kManualModeNetwork,
+                                 interfaceLanguage);
+    }
+    SmtpForm form = manualSmtpForm();
+    const SmtpField* field = fieldOfKey(smtpFields(), key);
+    form.*field->text = text;
+    *record = field->record;
+    return generateSmtpFile(smtpLayoutForModel(4), form, 2, interfaceLanguage);
+}
+
+int clockEditableModel() {
+    for (int model = 1; model <= kModelCount; ++model) {
+        if (cameraLayoutForModel(model).clockEditable)
+            return model;
+    }
+    return 0;
+}
+} // namespace
+
+class TestGenerate : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void cleanup() { setOemCodePage("IBM437"); }
+
+    void textRecordHoldsTextWhole_data() {
+        QTest::addColumn<QByteArray>("codePage");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("fits");
+
+        QTest::newRow("empty") << QByteArray("IBM437") << QString() << true;
+        QTest::newRow("IBM437: 56 bytes, the last that fits")
+            << QByteArray("IBM437") << QString(56, QLatin1Char('a')) << true;
+        QTest::newRow("IBM437: 57 bytes, the first the count overwrites")
+            << QByteArray("IBM437") << QString(57, QLatin1Char('a')) << false;
+        QTest::newRow("IBM437: 59 bytes, zero at the last byte")
+            << QByteArray("IBM437") << QString(59, QLatin1Char('a')) << false;
+        QTest::newRow("GBK: 28 Chinese characters, 56 bytes")
+            << QByteArray("GBK") << chinese(28) << true;
+        QTest::newRow("GBK: 28 Chinese characters and a letter, 57 bytes")
+            << QByteArray("GBK") << chinese(28) + QLatin1Char('a') << false;
+        QTest::newRow("GBK: 29 Chinese characters, 58 bytes")
+            << QByteArray("GBK") << chinese(29) << false;
+        QTest::newRow("GBK: 30 Chinese characters, 60 bytes")
+            << QByteArray("GBK") << chinese(30) << false;
+    }
+
+    void textRecordHoldsTextWhole() {
+        QFETCH(QByteArray, codePage);
+        QFETCH(QString, text);
+        QFETCH(bool, fits);
+        setOemCodePage(codePage);
+        QCOMPARE(fitsTextRecord(text), fits);
+        // What fits is read back whole from its record.
+        if (fits)
+            QCOMPARE(recordText(textRecord(text)), text);
+    }
+
+    void unstorableTextIsRefused_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("codePage");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("refusedLabel"); // empty: written whole
+
+        const QByteArray ibm437("IBM437");
+        const QByteArray gbk("GBK");
+        const QString mms = QStringLiteral("mms");
+        const QString smtp = QStringLiteral("smtp");
+        const QString url = QStringLiteral("url");
+        QTest::newRow("mms IBM437: URL of 50, the field's limit")
+            << mms << ibm437 << url << QString(50, QLatin1Char('u')) << QString();
+        QTest::newRow("mms IBM437: URL of 56 bytes")
+            << mms << ibm437 << url << QString(56, QLatin1Char('u')) << QString();
+        QTest::newRow("mms IBM437: URL of 57 bytes")
+            << mms << ibm437 << url << QString(57, QLatin1Char('u')) << QStringLiteral("URL");
+        QTest::newRow("mms GBK: Account of 56 bytes")
+            << mms << gbk << QStringLiteral("account") << chinese(28) << QString();
+        QTest::newRow("mms GBK: Account of 57 bytes")
+            << mms << gbk << QStringLiteral("account") << chinese(28) + QLatin1Char('a')
+            << QStringLiteral("Account");
+        QTest::newRow("mms GBK: Account of 58 bytes")
+            << mms << gbk << QStringLiteral("account") << chinese(29) << QStringLiteral("Account");
+        QTest::newRow("mms GBK: APN, which has no label of its own")
+            << mms << gbk << QStringLiteral("apn") << chinese(29) << QStringLiteral("APN");
+        QTest::newRow("smtp IBM437: server of 56 bytes")
+            << smtp << ibm437 << QStringLiteral("server") << QString(56, QLatin1Char('s'))
+            << QString();
+        QTest::newRow("smtp IBM437: server of 57 bytes")
+            << smtp << ibm437 << QStringLiteral("server") << QString(57, QLatin1Char('s'))
+            << QStringLiteral("Smtp Server");
+        QTest::newRow("smtp GBK: sender password of 56 bytes")
+            << smtp << gbk << QStringLiteral("sender-password") << chinese(28) << QString();
+        QTest::newRow("smtp GBK: sender password of 58 bytes")
+            << smtp << gbk << QStringLiteral("sender-password") << chinese(29)
+            << QStringLiteral("Password");
+    }
+
+    void unstorableTextIsRefused() {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, codePage);
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        QFETCH(QString, refusedLabel);
+        setOemCodePage(codePage);
+        int record = 0;
+        const GenerateResult result = generateWith(file, key, text, 2, &record);
+        if (refusedLabel.isEmpty()) {
+            const auto* bytes = std::get_if<QByteArray>(&result);
+            QVERIFY(bytes);
+            const auto decoded = decodeRecordFile(*bytes, nullptr);
+            QVERIFY(decoded);
+            QCOMPARE(recordText(decoded->records.at(record)), text);
+            return;
+        }
+        const auto* refusal = std::get_if<GenerateRefusal>(&result);
+        QVERIFY(refusal);
+        QCOMPARE(refusal->field, key);
+        QCOMPARE(refusal->message.english,
+                 QStringLiteral("\"%1\" is too long for the camera to store. Please shorten it.")
+                     .arg(refusedLabel));
+    }
+
+    // A Chinese interface names the field in Chinese.
+    void refusalNamesTheFieldInTheInterfaceLanguage() {
+        setOemCodePage("GBK");
+        int record = 0;
+        const GenerateResult result =
+            generateWith(QStringLiteral("mms"), QStringLiteral("account"), chinese(29), 1, &record);
+        const auto* refusal = std::get_if<GenerateRefusal>(&result);
+        QVERIFY(refusal);
+        QCOMPARE(refusal->message.chinese, QStringLiteral("“帐号”太长，相机无法保存，请缩短。"));
+    }
+
+    // The window's checks come first; the text is looked at once they pass.
+    void checksComeBeforeTheTextLength_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("mms: short phone") << QStringLiteral("mms") << "Phone No. Error(01)";
+        QTest::newRow("smtp: no server") << QStringLiteral("smtp") << "Smtp Server";
+    }
+
+    void checksComeBeforeTheTextLength() {
+        QFETCH(QString, file);
+        QFETCH(QString, message);
+        setOemCodePage("GBK");
+        GenerateResult result;
+        if (file == QLatin1String("mms")) {
+            MmsForm form = manualMmsForm();
+            form.phone1 = QStringLiteral("1234");
+            form.account = chinese(29);
+            result = generateSetupFile(mmsLayoutForModel(3), form, {2, 0}, kManualModeNetwork, 2);
+        } else {
+            SmtpForm form = manualSmtpForm();
+            form.smtpServer.clear();
+            form.senderPassword = chinese(29);
+            result = generateSmtpFile(smtpLayoutForModel(4), form, 2, 2);
+        }
+        const auto* refusal = std::get_if<GenerateRefusal>(&result);
+        QVERIFY(refusal);
+        QCOMPARE(refusal->message.english, message);
+        QVERIFY(refusal->field.isEmpty());
+    }
+
+    // Auto mode's directory values are written; the form handed in keeps its own texts.
+    void autoModeWritesTheDirectoryValues() {
+        MmsForm form = manualMmsForm();
+        form.mode = kAutoMode;
+        form.url.clear();
+        const GenerateResult result =
+            generateSetupFile(mmsLayoutForModel(3), form, {2, 0}, kManualModeNetwork, 2);
+        const auto* bytes = std::get_if<QByteArray>(&result);
+        QVERIFY(bytes);
+        const auto decoded = decodeRecordFile(*bytes, nullptr);
+        QVERIFY(decoded);
+        QVERIFY(!recordText(decoded->records.at(SetupText::Url)).isEmpty());
+        QCOMPARE(networkAfterGenerate(form, kManualModeNetwork), (ChosenNetwork{0, 0}));
+        QCOMPARE(networkAfterGenerate(manualMmsForm(), kManualModeNetwork), kManualModeNetwork);
+    }
+
+    void cameraClockTextIsChecked_data() {
+        QTest::addColumn<QString>("clockText");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("a whole date") << QStringLiteral("06/30/24 23:59:58") << false;
+        QTest::newRow("no 31st of June") << QStringLiteral("06/31/24 23:59:58") << true;
+        QTest::newRow("minutes missing") << QStringLiteral("06/30/24 23") << true;
+    }
+
+    void cameraClockTextIsChecked() {
+        QFETCH(QString, clockText);
+        QFETCH(bool, refused);
+        const int model = clockEditableModel();
+        QVERIFY(model != 0);
+        const CameraLayout layout = cameraLayoutForModel(model);
+        CameraForm form = openingForm(layout, ClockReading{}, QString(), QStringLiteral("0000"));
+        form.dateFormat = 1;
+        form.clockText = clockText;
+        CameraSettings settings;
+        settings.clockMonth = 1;
+        int beepSound = 7;
+        const GenerateResult result = generateMenuFile(layout, form, settings, beepSound, {2, 0});
+        if (!refused) {
+            QVERIFY(std::holds_alternative<QByteArray>(result));
+            QCOMPARE(settings.clockMonth, 6);
+            QCOMPARE(settings.clockDay, 30);
+            return;
+        }
+        const auto* refusal = std::get_if<GenerateRefusal>(&result);
+        QVERIFY(refusal);
+        QCOMPARE(refusal->field, QStringLiteral("clock"));
+        QVERIFY(refusal->message.english.contains(clockText));
+        // Nothing is stored from a refused form.
+        QCOMPARE(settings.clockMonth, 1);
+        QCOMPARE(beepSound, 7);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGenerate)
+#include "test_generate.moc"
