@@ -297,14 +297,23 @@ class TestConformance : public QObject {
             if (pair.endsWith('='))
                 pair += chosenTexts.value(pair.chopped(1));
         }
-        // The folder last, just before Generate: some lists show the whole form again, and
-        // with it the folder the form holds.
+        // The folder is set, not typed, so it goes in last: a list that shows the whole form
+        // again would put back the folder the form holds.
         folderField(*dialog)->setText(m_card.path());
         dialog->control<QPushButton>(generateId(kind))->click();
         const QByteArray fromWindow = m_card.file(fileName(kind));
         QVERIFY2(fromWindow.size() == writtenFileSize(kind),
                  qPrintable(m_test.messages.texts.join('|')));
         QCOMPARE(commandLineFile(kind, model, pairs).toHex(' '), fromWindow.toHex(' '));
+        // The Chinese texts reach the card as GBK: on an IBM437 system, which stores "?" for
+        // them, the same settings make another file.
+        const bool chineseText = std::any_of(entries.begin(), entries.end(), [](const auto& entry) {
+            return entry.input != QString::fromLatin1(entry.input.toLatin1());
+        });
+        if (codePage == "GBK" && chineseText) {
+            setOemCodePage("IBM437");
+            QVERIFY(commandLineFile(kind, model, pairs) != fromWindow);
+        }
     }
 };
 
