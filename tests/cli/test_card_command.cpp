@@ -1,5 +1,5 @@
 #include "cli/cards_command.h"
-#include "cli/cli_process.h"
+#include "fixtures/cli_runner.h"
 
 #include <QJsonArray>
 

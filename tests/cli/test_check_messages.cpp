@@ -1,4 +1,4 @@
-#include "cli/cli_process.h"
+#include "fixtures/cli_runner.h"
 
 // A Generate check that refuses the values ends the run with exit code 1 and the dialog's own
 // English message on stderr, and nothing else, so that a script can match it.

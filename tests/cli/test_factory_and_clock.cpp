@@ -1,4 +1,4 @@
-#include "cli/cli_process.h"
+#include "fixtures/cli_runner.h"
 
 // --factory writes what the dialog's Default button writes, and the clock goes in with the
 // clamp of the clock capture.

@@ -1,4 +1,4 @@
-#include "cli/cli_process.h"
+#include "fixtures/cli_runner.h"
 
 // mms and smtp are refused, as a usage error, for a model whose main window disables the
 // button: the camera has no such module, and a file for it would never be read.

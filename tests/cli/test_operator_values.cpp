@@ -1,7 +1,7 @@
 // The network values Auto mode writes come from the built-in operator table, and the listings
 // show exactly those values.
 
-#include "cli/cli_process.h"
+#include "fixtures/cli_runner.h"
 #include "network/operator_directory.h"
 
 #include <QJsonArray>

@@ -1,4 +1,4 @@
-#include "cli/cli_process.h"
+#include "fixtures/cli_runner.h"
 #include "fixtures/profile_dialogs.h"
 
 // What a dialog refuses to open as a profile, with a message that says why, leaving its values

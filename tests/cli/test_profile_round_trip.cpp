@@ -1,5 +1,5 @@
-#include "cli/cli_process.h"
 #include "common/setting_list.h"
+#include "fixtures/cli_runner.h"
 #include "fixtures/profile_dialogs.h"
 #include "mms/mms_fields.h"
 #include "records/form_keys.h"

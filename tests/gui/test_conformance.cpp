@@ -1,301 +1,319 @@
-#include "app/ui/settings_dialog_factory.h"
-#include "camera/camera_fields.h"
-#include "camera/ui/camera_dialog.h"
-#include "common/card_file.h"
-#include "common/catalogue.h"
-#include "common/session.h"
-#include "common/ui/controls.h"
-#include "fixtures/command_line_file.h"
-#include "fixtures/dialog_checks.h"
+#include "common/oem_text.h"
+#include "fixtures/dialog_kinds.h"
 #include "fixtures/test_card.h"
 #include "fixtures/test_services.h"
-#include "fixtures/widget_actions.h"
-#include "fixtures/widget_queries.h"
-#include "fixtures/write_faults.h"
+#include "mms/mms_layout.h"
+#include "smtp/smtp_form.h"
 
-#include <QComboBox>
-#include <QDir>
-#include <QFile>
-#include <QLabel>
-#include <QLineEdit>
-#include <QProcess>
+#include <QMap>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
-// What every camera dialog owes its users besides what all dialogs do (test_dialog_conformance):
-// Enter in a field generates and keeps the window, a missing folder or a card that refuses the
-// file leaves the card as it was, and each setting written from the window is the byte the
-// command line writes for it, for every model.
+// Each setting the window offers, made in a window and given to velltarn: both write the same
+// file, byte for byte, for every dialog kind and model, on an IBM437 system and on a Chinese
+// (GBK) one, where the texts are Chinese. The rows come from the forms' field tables: every
+// field a model's dialog offers, set away from where it opens, at the edge of its range where
+// that is what matters.
 class TestConformance : public QObject {
     Q_OBJECT
 
     TestServices m_test;
     TestCard m_card;
 
-    // One control of a setting, found by the setting's key; `part` counts the controls of a
-    // setting that several controls hold (hour and minute), in reading order.
-    struct Step {
-        QString key;
-        int part;
-        QString input; // a list: the index to choose; a field: the text to type
-    };
-    // One setting as the window sets it and as velltarn's KEY=VALUE names it. An empty value
-    // takes the English text of the list entry chosen last.
+    // One setting: the entries made in the window, in order, and the same choices as velltarn's
+    // KEY=VALUE pairs. A pair without a value ("key=") takes the English text of the list entry
+    // chosen for `key` in the window.
     struct Setting {
-        QString key;
-        QList<Step> steps;
-        QString value;
+        QString name;
+        QList<DialogEntry> entries;
+        QStringList pairs;
     };
 
-    // Every list and number of the field table the model offers, set to another entry than
+    // A free text of a field, Chinese on a Chinese system.
+    static QString typedText(const QString& key, bool chinese) {
+        return (chinese ? QStringLiteral("营地") : QStringLiteral("typed-")) + key;
+    }
+
+    // Every list and number of the camera's table the model offers, set to another entry than
     // the one it opens with, or to the largest number it takes; then the settings of several
     // fields, each at the last value of its range.
     static QList<Setting> cameraSettings(const CameraLayout& layout) {
-        const CameraForm opening = openingForm(layout, {}, QString(), QString());
         QList<Setting> settings;
-        for (const CameraField& field : cameraFields()) {
-            if (!isOffered(field, layout))
-                continue;
-            const QString key = QString::fromLatin1(field.key);
-            if (field.kind == CameraFieldKind::Number) {
-                const QString largest = QString::number(field.range.max);
-                settings << Setting{key, {{key, 0, largest}}, largest};
+        for (const TableField& field : cameraTable(layout)) {
+            if (field.kind == TableField::Number) {
+                const QString largest = QString::number(field.largest);
+                settings << Setting{
+                    field.key, {{field.key, 0, largest}}, {field.key + '=' + largest}};
                 continue;
             }
-            const qsizetype count = cameraFieldOptions(field, layout, uiOptions).size();
-            const int other = static_cast<int>((opening.*field.member + 1) % count);
-            settings << Setting{key,
-                                {{key, 0, QString::number(other)}},
-                                field.kind == CameraFieldKind::Count ? QString::number(other + 1)
-                                                                     : QString()};
+            const int other = (field.opening + 1) % field.entryCount;
+            const QString value =
+                field.kind == TableField::Count ? QString::number(other + 1) : QString();
+            settings << Setting{
+                field.key, {{field.key, 0, QString::number(other)}}, {field.key + '=' + value}};
         }
-        const auto timeSteps = [](const char* switchKey, const char* key) {
-            const QString name = QString::fromLatin1(key);
-            return QList<Step>{{QString::fromLatin1(switchKey), 0, QStringLiteral("1")},
-                               {name, 0, QStringLiteral("23")},
-                               {name, 1, QStringLiteral("59")}};
+        // A time or code is unlocked by its section's switch, in the window and for velltarn.
+        const auto time = [](const QString& switchKey, const QString& key) {
+            return Setting{key,
+                           {{switchKey, 0, "1"}, {key, 0, "23"}, {key, 1, "59"}},
+                           {switchKey + "=on", key + "=23:59"}};
         };
-        const QString serial = QStringLiteral("serial");
-        const QString period = QStringLiteral("time-lapse-period");
-        settings << Setting{QStringLiteral("timer1-start"), timeSteps("timer1", "timer1-start"),
-                            QStringLiteral("23:59")}
-                 << Setting{QStringLiteral("timer2-stop"), timeSteps("timer2", "timer2-stop"),
-                            QStringLiteral("23:59")}
-                 << Setting{serial,
-                            {{QStringLiteral("serial-number"), 0, QStringLiteral("1")},
-                             {serial, 0, QStringLiteral("35")},
-                             {serial, 1, QStringLiteral("9")},
-                             {serial, 2, QStringLiteral("10")},
-                             {serial, 3, QStringLiteral("0")}},
-                            QStringLiteral("Z9A0")}
-                 << Setting{period,
-                            {{QStringLiteral("time-lapse"), 0, QStringLiteral("0")},
-                             {period, 0, QStringLiteral("23")},
-                             {period, 1, QStringLiteral("59")},
-                             {period, 2, QStringLiteral("59")}},
-                            QStringLiteral("23:59:59")};
+        settings << time("timer1", "timer1-start") << time("timer2", "timer2-stop")
+                 << Setting{"serial",
+                            {{"serial-number", 0, "1"},
+                             {"serial", 0, "35"},
+                             {"serial", 1, "9"},
+                             {"serial", 2, "10"},
+                             {"serial", 3, "0"}},
+                            {"serial-number=on", "serial=Z9A0"}}
+                 << Setting{"time-lapse-period",
+                            {{"time-lapse", 0, "0"},
+                             {"time-lapse-period", 0, "23"},
+                             {"time-lapse-period", 1, "59"},
+                             {"time-lapse-period", 2, "59"}},
+                            {"time-lapse=on", "time-lapse-period=23:59:59"}};
         // A position at the last value below the largest degree, and at the largest.
-        const auto angleSteps = [](const char* key, const char* direction,
-                                   std::initializer_list<const char*> parts) {
-            const QString name = QString::fromLatin1(key);
-            QList<Step> steps{{name, 0, QString::fromLatin1(direction)}};
-            int part = 1;
-            for (const char* typed : parts)
-                steps << Step{name, part++, QString::fromLatin1(typed)};
-            return steps;
-        };
         if (layout.hasCoordinates)
-            settings << Setting{QStringLiteral("longitude"),
-                                angleSteps("longitude", "1", {"179", "59", "59"}),
-                                QStringLiteral("W179:59:59")}
-                     << Setting{QStringLiteral("latitude"), angleSteps("latitude", "1", {"90"}),
-                                QStringLiteral("N90:00:00")};
+            settings << Setting{"longitude",
+                                {{"longitude", 0, "1"},
+                                 {"longitude", 1, "179"},
+                                 {"longitude", 2, "59"},
+                                 {"longitude", 3, "59"}},
+                                {"longitude=W179:59:59"}}
+                     << Setting{"latitude",
+                                {{"latitude", 0, "1"}, {"latitude", 1, "90"}},
+                                {"latitude=N90:00:00"}};
         if (layout.hasWirelessPassword)
             settings << Setting{
-                QStringLiteral("wireless-password"),
-                {{QStringLiteral("wireless-password-switch"), 0, QStringLiteral("1")},
-                 {QStringLiteral("wireless-password"), 0, QStringLiteral("0907")}},
-                QStringLiteral("0907")};
+                "wireless-password",
+                {{"wireless-password-switch", 0, "1"}, {"wireless-password", 0, "0907"}},
+                {"wireless-password-switch=on", "wireless-password=0907"}};
         return settings;
     }
 
-    // Every model whose camera dialog the program has; model 0 (the fallback when no model is
-    // stored) opens the standard dialog too.
-    static QList<int> modelsWithDialogs(bool withModelZero) {
-        QList<int> models;
-        if (withModelZero)
-            models << 0;
-        for (int model = 1; model <= kModelCount; ++model) {
-            if (settingsDialogAvailable(SetupChoice::Camera, model))
-                models << model;
+    // Manual mode with the four values it requires, and `extra` typed after them.
+    static Setting mmsManual(const QString& name, const QList<DialogEntry>& extra,
+                             const QStringList& extraPairs) {
+        const QList<DialogEntry> required{{"url", 0, "http://mms.example.net/"},
+                                          {"apn", 0, "mms.example"},
+                                          {"gateway", 0, "10.0.0.1"},
+                                          {"port", 0, "8080"}};
+        Setting setting{name, {{"mode", 0, "1"}}, {"mode=manual"}};
+        for (const DialogEntry& entry : required) {
+            if (!extra.isEmpty() && extra.first().key == entry.key)
+                continue;
+            setting.entries << entry;
+            setting.pairs << entry.key + '=' + entry.input;
         }
-        return models;
+        setting.entries << extra;
+        setting.pairs << extraPairs;
+        return setting;
     }
 
-    // The first model of each dialog kind.
-    static QList<int> oneModelPerDialog() {
-        QList<int> models;
-        QList<CameraDialogKind> seen;
-        for (int model : modelsWithDialogs(true)) {
-            if (!seen.contains(modelInfo(model).camera)) {
-                seen << modelInfo(model).camera;
-                models << model;
+    // Every field of the MMS table the layout offers, set away from its opening value; texts at
+    // the longest the model takes where that is the edge that matters.
+    static QList<Setting> mmsSettings(const MmsLayout& layout, bool chinese) {
+        const QString phone = requiredEntries(Mms).first().input;
+        QList<Setting> settings;
+        for (const TableField& field : mmsTable(layout)) {
+            const QString& key = field.key;
+            if (field.fromDirectory) {
+                const QString text = key == "port"      ? QStringLiteral("9201")
+                                     : key == "gateway" ? QStringLiteral("10.1.2.3")
+                                                        : typedText(key, chinese);
+                settings << mmsManual(key, {{key, 0, text}}, {key + '=' + text});
+            } else if (key == "mode") {
+                settings << mmsManual(key, {}, {});
+            } else if (key == "apn-type") {
+                settings << mmsManual(key, {{key, 0, "1"}}, {"apn-type=CSD"});
+            } else if (key == "phone") {
+                const QString longest(phoneLengthLimit(layout, false), '9');
+                settings << Setting{key, {{key, 0, longest}}, {"phone=" + longest}};
+            } else if (key == "email") {
+                settings << Setting{
+                    key, {{key, 0, "ranger@example.com"}}, {"email=ranger@example.com"}};
+            } else if (key == "recipient2") {
+                // The further recipients take typing once Phone No is long enough.
+                settings << Setting{key,
+                                    {{"phone", 0, phone}, {key, 0, "87654321"}},
+                                    {"phone=" + phone, "recipient2=87654321"}};
+            } else if (key == "recipient3") {
+                settings << Setting{
+                    key,
+                    {{"phone", 0, phone},
+                     {"recipient2", 0, "87654321"},
+                     {key, 0, "warden@example.org"}},
+                    {"phone=" + phone, "recipient2=87654321", "recipient3=warden@example.org"}};
+            } else if (key == "pictures-per-day") {
+                const QString largest = QString::number(field.largest);
+                settings << Setting{key, {{key, 0, largest}}, {key + '=' + largest}};
+            } else if (key == "phone-type") {
+                settings << Setting{key, {{key, 0, "1"}}, {"phone-type=International"}};
+            } else if (key == "remote-hour") {
+                settings << Setting{key, {{key, 0, "0"}}, {"remote-hour=0"}}
+                         << Setting{"remote-hour 24", {{key, 0, "24"}}, {"remote-hour=24"}};
+            } else if (key == "status") {
+                for (int position = 0; position < layout.statusEntries.size(); ++position)
+                    settings << Setting{"status " + layout.statusEntries.at(position),
+                                        {{key, 0, QString::number(position)}},
+                                        {"status=" + layout.statusEntries.at(position)}};
+            } else if (key == "country") {
+                settings << Setting{key, {{key, 0, "43"}}, {"country=43"}};
+            } else if (key == "operator") {
+                settings << Setting{
+                    key, {{"country", 0, "3"}, {key, 0, "8"}}, {"country=3", "operator=8"}};
+            } else {
+                qFatal("no MMS row for the field %s", qPrintable(key));
             }
         }
-        return models;
+        return settings;
     }
 
-    static void addModelRows(bool withModelZero) {
-        QTest::addColumn<int>("model");
-        for (int model : modelsWithDialogs(withModelZero))
-            QTest::newRow(model == 0 ? "model 0 (stored fallback)" : modelInfo(model).listEntry)
-                << model;
-    }
-
-    // Performs `step` as the user would; returns the text of the list entry chosen, if any.
-    static QString perform(CameraDialog& dialog, const Step& step) {
-        QWidget* target = fieldControl(dialog, step.key, step.part);
-        if (!target)
-            return QString();
-        if (auto* list = qobject_cast<QComboBox*>(target)) {
-            choose(list, step.input.toInt());
-            return list->currentText();
+    // velltarn is given the e-mail window's entries as typed, a list's by the English text of
+    // the entry chosen.
+    static Setting smtpSetting(const QList<TableField>& table, const QString& name,
+                               const QList<DialogEntry>& entries) {
+        Setting setting{name, entries, {}};
+        for (const DialogEntry& entry : entries) {
+            const bool isList = std::any_of(table.begin(), table.end(), [&](const TableField& row) {
+                return row.key == entry.key && row.kind == TableField::List;
+            });
+            setting.pairs << entry.key + '=' + (isList ? QString() : entry.input);
         }
-        type(qobject_cast<QLineEdit*>(target), step.input);
-        return QString();
+        return setting;
     }
 
-    // The menu.dat velltarn writes for `key`=`value`, with the switch a time or code needs:
-    // the window unlocks those fields only then.
-    static QByteArray fromCommandLine(int model, const QString& key, const QString& value) {
-        // Keys a switch unlocks: the times by their prefix, the others by their name.
-        const std::pair<const char*, const char*> switches[] = {
-            {"timer1-", "timer1=on"},
-            {"timer2-", "timer2=on"},
-            {"wireless-password", "wireless-password-switch=on"},
-            {"serial", "serial-number=on"},
-            {"time-lapse-period", "time-lapse=on"}};
-        QStringList settings;
-        for (const auto& [unlocked, setting] : switches) {
-            const QLatin1String name(unlocked);
-            if (name.endsWith(QLatin1Char('-')) ? key.startsWith(name) : key == name)
-                settings << QString::fromLatin1(setting);
+    static Setting smtpManual(const QList<TableField>& table, const QString& name,
+                              const QList<DialogEntry>& extra) {
+        QList<DialogEntry> entries{{"mode", 0, "1"}};
+        if (extra.isEmpty() || extra.first().key != "apn")
+            entries << DialogEntry{"apn", 0, "internet"};
+        return smtpSetting(table, name, entries + extra);
+    }
+
+    // Every field of the e-mail table the layout offers, set away from its opening value;
+    // addresses and the phone number at the longest the dialog takes.
+    static QList<Setting> smtpSettings(const SmtpLayout& layout, bool chinese) {
+        const QList<TableField> table = smtpTable(layout);
+        QList<Setting> settings;
+        for (const TableField& field : table) {
+            const QString& key = field.key;
+            if (field.fromDirectory) {
+                settings << smtpManual(table, key, {{key, 0, typedText(key, chinese)}});
+            } else if (key == "mode") {
+                settings << smtpManual(table, key, {});
+            } else if (key == "status") {
+                settings << smtpSetting(table, "status Off", {{key, 0, "0"}})
+                         << smtpSetting(table, "status SMS", {{key, 0, "2"}});
+            } else if (key == "pictures-per-day") {
+                settings << smtpSetting(table, key, {{key, 0, QString::number(field.largest)}});
+            } else if (key == "country") {
+                settings << smtpSetting(table, key, {{key, 0, "42"}});
+            } else if (key == "operator") {
+                settings << smtpSetting(table, key, {{"country", 0, "3"}, {key, 0, "1"}});
+            } else if (key == "remote-hour") {
+                settings << smtpSetting(table, "remote-hour 0",
+                                        {{key, 0, "0"}, {"phone", 0, "12345"}})
+                         << smtpSetting(table, "remote-hour 24",
+                                        {{key, 0, "24"}, {"phone", 0, "12345"}});
+            } else if (key == "sender" || key == "recipient") {
+                const QString domain = QStringLiteral("@example.com");
+                const QString longest = QString(layout.addressLimit - domain.size(), 'm') + domain;
+                settings << smtpSetting(table, key, {{key, 0, longest}});
+            } else if (key == "phone") {
+                settings << smtpSetting(table, key, {{key, 0, QString(kSmtpPhoneLimit, '9')}});
+            } else {
+                settings << smtpSetting(table, key, {{key, 0, typedText(key, chinese)}});
+            }
         }
-        settings << key + QLatin1Char('=') + value;
-        return writtenByCommandLine(
-            QStringLiteral("menu"), model, settings, QStringLiteral("menu.dat"),
-            {QStringLiteral("--clock"), QStringLiteral("2016-03-05T14:07:09")});
+        return settings;
+    }
+
+    static QList<Setting> settingsOf(int kind, int model, bool chinese) {
+        if (kind == Camera)
+            return cameraSettings(cameraLayoutForModel(model));
+        if (kind == Mms)
+            return mmsSettings(mmsLayoutForModel(model), chinese);
+        return smtpSettings(smtpLayoutForModel(model), chinese);
     }
 
   private Q_SLOTS:
     void init() {
         startAfresh(m_test);
+        setOemCodePage("IBM437");
         QVERIFY(m_card.empty());
     }
+    void cleanup() { setOemCodePage("IBM437"); }
 
-    // Enter in a list or a field means Generate; the window stays open for the next card.
-    void enterInAFieldGenerates_data() {
-        QTest::addColumn<int>("model");
-        QTest::addColumn<QString>("key");
-        for (int model : oneModelPerDialog()) {
-            QTest::addRow("model %d, list", model) << model << QStringLiteral("mode");
-            QTest::addRow("model %d, number field", model) << model << QStringLiteral("interval");
-            QTest::addRow("model %d, folder field", model) << model << QStringLiteral("folder");
-        }
-    }
-    void enterInAFieldGenerates() {
-        QFETCH(int, model);
-        QFETCH(QString, key);
-        CameraDialog dialog(m_test.services(), model);
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        folderField(dialog)->setText(m_card.path());
-        QWidget* field = fieldControl(dialog, key);
-        QVERIFY(field);
-        field->setFocus();
-        QTest::keyClick(field, Qt::Key_Return);
-        QVERIFY(dialog.isVisible());
-        QCOMPARE(m_card.file().size(), 60);
-    }
-
-    void missingFolderWritesNothing_data() { addModelRows(true); }
-    void missingFolderWritesNothing() {
-        QFETCH(int, model);
-        const QString missing = QDir(m_card.path()).filePath(QStringLiteral("no-card"));
-        for (const int button : {1, 1062}) {
-            m_test.messages.texts.clear();
-            CameraDialog dialog(m_test.services(), model);
-            folderField(dialog)->setText(missing);
-            dialog.control<QPushButton>(button)->click();
-            QCOMPARE(m_test.messages.texts.size(), 1);
-            QVERIFY(m_test.messages.texts.first().contains(QDir::toNativeSeparators(missing)));
-            QVERIFY(!QFileInfo::exists(missing));
-        }
-    }
-
-    // A card that takes no more bytes: Generate and Default say so, claim no success and
-    // leave the file already on the card as it was.
-    void aRefusedWriteKeepsTheOldFile_data() {
-        QTest::addColumn<int>("model");
-        QTest::addColumn<int>("button");
-        for (int model : oneModelPerDialog()) {
-            QTest::addRow("model %d, Generate", model) << model << 1;
-            QTest::addRow("model %d, Default", model) << model << 1062;
-        }
-    }
-    void aRefusedWriteKeepsTheOldFile() {
-        QFETCH(int, model);
-        QFETCH(int, button);
-        const QByteArray old = QByteArray::fromHex("ffffffff");
-        {
-            QFile file(QDir(m_card.path()).filePath(QStringLiteral("menu.dat")));
-            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
-        }
-        CameraDialog dialog(m_test.services(), model);
-        folderField(dialog)->setText(m_card.path());
-        {
-            const FileSizeLimit limit(30);
-            dialog.control<QPushButton>(button)->click();
-        }
-        QCOMPARE(m_test.messages.texts.size(), 1);
-        QVERIFY2(m_test.messages.texts.first().contains(QStringLiteral("could not be written")),
-                 qPrintable(m_test.messages.texts.first()));
-        QCOMPARE(m_card.file(), old);
-    }
-
-    // Each setting the window offers, set alone in the window and with velltarn: both files
-    // are the same, byte for byte.
     void eachSettingWritesTheCommandLinesBytes_data() {
+        QTest::addColumn<int>("kind");
         QTest::addColumn<int>("model");
+        QTest::addColumn<QByteArray>("codePage");
         QTest::addColumn<int>("setting");
-        for (int model : modelsWithDialogs(false)) {
-            const QList<Setting> settings = cameraSettings(cameraLayoutForModel(model));
-            for (int index = 0; index < settings.size(); ++index)
-                QTest::addRow("model %d, %s", model, qPrintable(settings.at(index).key))
-                    << model << index;
+        for (const QByteArray& codePage : {QByteArrayLiteral("IBM437"), QByteArrayLiteral("GBK")}) {
+            for (int kind : {Camera, Mms, Smtp}) {
+                // velltarn names no model 0: the stored fallback opens the dialog of a model
+                // that has rows of its own.
+                for (int model : modelsWithDialog(kind, false)) {
+                    const QList<Setting> settings = settingsOf(kind, model, codePage == "GBK");
+                    for (int index = 0; index < settings.size(); ++index)
+                        QTest::addRow("%s, %s, model %d, %s", codePage.constData(), kindName(kind),
+                                      model, qPrintable(settings.at(index).name))
+                            << kind << model << codePage << index;
+                }
+            }
         }
     }
     void eachSettingWritesTheCommandLinesBytes() {
+        QFETCH(int, kind);
         QFETCH(int, model);
+        QFETCH(QByteArray, codePage);
         QFETCH(int, setting);
-        const Setting chosen = cameraSettings(cameraLayoutForModel(model)).at(setting);
-        m_test.clock.set(QDateTime(QDate(2016, 3, 5), QTime(14, 7, 9)));
-        CameraDialog dialog(m_test.services(), model);
-        QString value = chosen.value;
-        for (const Step& step : chosen.steps) {
-            QVERIFY2(fieldControl(dialog, step.key, step.part),
-                     qPrintable(QStringLiteral("no control holds %1").arg(step.key)));
-            const QString entry = perform(dialog, step);
-            if (chosen.value.isEmpty())
-                value = entry;
+        setOemCodePage(codePage);
+        const Setting chosen = settingsOf(kind, model, codePage == "GBK").at(setting);
+        QList<DialogEntry> entries = chosen.entries;
+        QStringList pairs = chosen.pairs;
+        for (const DialogEntry& required : requiredEntries(kind)) {
+            if (std::none_of(entries.begin(), entries.end(),
+                             [&](const DialogEntry& own) { return own.key == required.key; })) {
+                entries << required;
+                pairs << required.key + '=' + required.input;
+            }
         }
-        folderField(dialog)->setText(m_card.path());
-        dialog.control<QPushButton>(1)->click();
-        const QByteArray fromWindow = m_card.file();
-        QCOMPARE(fromWindow.size(), 60);
-        QCOMPARE(fromCommandLine(model, chosen.key, value).toHex(' '), fromWindow.toHex(' '));
+        const auto dialog = openOnCard(kind, model, m_test.services(), m_card.path());
+        QMap<QString, QString> chosenTexts;
+        for (const DialogEntry& entry : entries) {
+            QString chosenText;
+            QVERIFY2(perform(*dialog, entry, &chosenText),
+                     qPrintable(QStringLiteral("%1 (part %2) did not take %3")
+                                    .arg(entry.key)
+                                    .arg(entry.part)
+                                    .arg(entry.input)));
+            if (!chosenText.isEmpty())
+                chosenTexts.insert(entry.key, chosenText);
+        }
+        for (QString& pair : pairs) {
+            if (pair.endsWith('='))
+                pair += chosenTexts.value(pair.chopped(1));
+        }
+        // The folder is set, not typed, so it goes in last: a list that shows the whole form
+        // again would put back the folder the form holds.
+        folderField(*dialog)->setText(m_card.path());
+        dialog->control<QPushButton>(generateId(kind))->click();
+        const QByteArray fromWindow = m_card.file(fileName(kind));
+        QVERIFY2(fromWindow.size() == writtenFileSize(kind),
+                 qPrintable(m_test.messages.texts.join('|')));
+        QCOMPARE(commandLineFile(kind, model, pairs).toHex(' '), fromWindow.toHex(' '));
+        // The Chinese texts reach the card as GBK: on an IBM437 system, which stores "?" for
+        // them, the same settings make another file.
+        const bool chineseText = std::any_of(entries.begin(), entries.end(), [](const auto& entry) {
+            return entry.input != QString::fromLatin1(entry.input.toLatin1());
+        });
+        if (codePage == "GBK" && chineseText) {
+            setOemCodePage("IBM437");
+            QVERIFY(commandLineFile(kind, model, pairs) != fromWindow);
+        }
     }
 };
 

@@ -1,14 +1,17 @@
 #include "app/ui/settings_dialog_factory.h"
 #include "common/catalogue.h"
 #include "fixtures/dialog_checks.h"
+#include "fixtures/dialog_kinds.h"
 #include "fixtures/test_card.h"
 #include "fixtures/test_services.h"
 #include "fixtures/widget_actions.h"
+#include "fixtures/write_faults.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -16,8 +19,9 @@
 // What every settings dialog owes its users, checked the same way for every dialog the main
 // window opens, for every model: Tab follows reading order, every control has a name of its
 // own for screen readers, no text is missing in any language (in every network mode), Escape,
-// Exit and Enter on Exit leave without writing, and F1 opens the About box. What each form writes
-// is checked by its own suite.
+// Exit and Enter on Exit leave without writing, Enter in a field generates and keeps the window,
+// a missing folder or a card that refuses the file leaves the card as it was, and F1 opens the
+// About box. That each setting is written as velltarn writes it is test_conformance's part.
 class TestDialogConformance : public QObject {
     Q_OBJECT
 
@@ -27,33 +31,37 @@ class TestDialogConformance : public QObject {
     // Every dialog the main window can open; model 0 (no model stored yet) opens them too.
     // With `allLanguages`, each in every interface language.
     static void addDialogRows(bool allLanguages = false) {
-        QTest::addColumn<int>("choice");
+        QTest::addColumn<int>("kind");
         QTest::addColumn<int>("model");
         QTest::addColumn<int>("language");
-        const std::pair<SetupChoice, const char*> choices[] = {{SetupChoice::Camera, "camera"},
-                                                               {SetupChoice::Mms, "MMS"},
-                                                               {SetupChoice::Smtp, "SMTP"}};
-        for (const auto& [choice, name] : choices) {
-            for (int model = 0; model <= kModelCount; ++model) {
-                if (!settingsDialogAvailable(choice, model))
-                    continue;
+        for (int kind : {Camera, Mms, Smtp}) {
+            for (int model : modelsWithDialog(kind)) {
                 if (!allLanguages) {
-                    QTest::addRow("%s, model %d", name, model)
-                        << int(choice) << model << kLanguageEnglish;
+                    QTest::addRow("%s, model %d", kindName(kind), model)
+                        << kind << model << kLanguageEnglish;
                     continue;
                 }
                 for (int language = 1; language <= kLanguageCount; ++language)
-                    QTest::addRow("%s, model %d, language %d", name, model, language)
-                        << int(choice) << model << language;
+                    QTest::addRow("%s, model %d, language %d", kindName(kind), model, language)
+                        << kind << model << language;
             }
         }
     }
 
-    std::unique_ptr<QDialog> open(int choice, int model) {
-        auto dialog =
-            createSettingsDialog(static_cast<SetupChoice>(choice), model, m_test.services());
+    // The dialog as the main window opens it.
+    std::unique_ptr<QDialog> open(int kind, int model) {
+        auto dialog = createSettingsDialog(setupChoice(kind), model, m_test.services());
         dialog->show();
         return dialog;
+    }
+
+    // The buttons that write: Generate, and the camera's Default.
+    static void addWritingButtonRows(int kind, int model) {
+        QTest::addRow("%s, model %d, Generate", kindName(kind), model)
+            << kind << model << generateId(kind);
+        if (kind == Camera)
+            QTest::addRow("%s, model %d, Default", kindName(kind), model)
+                << kind << model << CameraControlIds{}.defaultButton;
     }
 
   private Q_SLOTS:
@@ -64,9 +72,9 @@ class TestDialogConformance : public QObject {
 
     void tabFollowsReadingOrder_data() { addDialogRows(); }
     void tabFollowsReadingOrder() {
-        QFETCH(int, choice);
+        QFETCH(int, kind);
         QFETCH(int, model);
-        const auto dialog = open(choice, model);
+        const auto dialog = open(kind, model);
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         const QString problem = tabOrderProblem(*dialog);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -74,21 +82,21 @@ class TestDialogConformance : public QObject {
 
     void everyControlHasItsOwnName_data() { addDialogRows(); }
     void everyControlHasItsOwnName() {
-        QFETCH(int, choice);
+        QFETCH(int, kind);
         QFETCH(int, model);
-        const auto dialog = open(choice, model);
+        const auto dialog = open(kind, model);
         const QString problem = namingProblem(*dialog);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
     void everyLanguageIsComplete_data() { addDialogRows(true); }
     void everyLanguageIsComplete() {
-        QFETCH(int, choice);
+        QFETCH(int, kind);
         QFETCH(int, model);
         QFETCH(int, language);
         session().language = language;
         session().chineseSystem = language == kLanguageChinese;
-        const auto dialog = open(choice, model);
+        const auto dialog = open(kind, model);
         QString problem = missingTextProblem(*dialog);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         // The network dialogs show other rows in Manual mode than in Auto mode.
@@ -104,29 +112,28 @@ class TestDialogConformance : public QObject {
 
     // Leaving never writes: Escape, a click on Exit, and Enter while Exit has the focus.
     void escapeAndExitLeaveWithoutWriting_data() {
-        QTest::addColumn<int>("choice");
+        QTest::addColumn<int>("kind");
         QTest::addColumn<int>("model");
         QTest::addColumn<int>("way");
-        const std::pair<SetupChoice, int> dialogs[] = {
-            {SetupChoice::Camera, 1},  {SetupChoice::Camera, 2}, {SetupChoice::Camera, 13},
-            {SetupChoice::Camera, 14}, {SetupChoice::Mms, 3},    {SetupChoice::Mms, 4}};
         const char* const ways[] = {"Escape", "Exit", "Enter on Exit"};
-        for (const auto& [choice, model] : dialogs) {
-            for (int way = 0; way < 3; ++way)
-                QTest::addRow("dialog %d, model %d, %s", int(choice), model, ways[way])
-                    << int(choice) << model << way;
+        for (int kind : {Camera, Mms, Smtp}) {
+            for (int model : modelsWithDialog(kind)) {
+                for (int way = 0; way < 3; ++way)
+                    QTest::addRow("%s, model %d, %s", kindName(kind), model, ways[way])
+                        << kind << model << way;
+            }
         }
     }
     void escapeAndExitLeaveWithoutWriting() {
-        QFETCH(int, choice);
+        QFETCH(int, kind);
         QFETCH(int, model);
         QFETCH(int, way);
-        const auto dialog = open(choice, model);
+        const auto dialog = open(kind, model);
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         folderField(*dialog)->setText(m_card.path());
         // Everything Generate would need, so that a Generate by mistake would show.
-        if (auto* phone = qobject_cast<QLineEdit*>(fieldControl(*dialog, QStringLiteral("phone"))))
-            type(phone, QStringLiteral("12345678"));
+        for (const DialogEntry& entry : requiredEntries(kind))
+            QVERIFY(perform(*dialog, entry));
         auto* exit = dialog->findChild<QPushButton*>(QStringLiteral("2"));
         if (way == 0) {
             QTest::keyClick(dialog.get(), Qt::Key_Escape);
@@ -141,13 +148,105 @@ class TestDialogConformance : public QObject {
         QVERIFY(QDir(m_card.path()).entryList(QDir::Files).isEmpty());
     }
 
+    // Enter in a list or a field means Generate; the window stays open for the next card.
+    void enterInAFieldGenerates_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("key");
+        // A list, a text field where the form has one, a number field, and the folder.
+        const std::pair<int, QStringList> keys[] = {
+            {Camera, {"mode", "interval", "folder"}},
+            {Mms, {"country", "email", "pictures-per-day", "folder"}},
+            {Smtp, {"country", "recipient", "pictures-per-day", "folder"}}};
+        for (const auto& [kind, fields] : keys) {
+            for (int model : oneModelPerDialog(kind)) {
+                for (const QString& key : fields)
+                    QTest::addRow("%s, model %d, %s", kindName(kind), model, qPrintable(key))
+                        << kind << model << key;
+            }
+        }
+    }
+    void enterInAFieldGenerates() {
+        QFETCH(int, kind);
+        QFETCH(int, model);
+        QFETCH(QString, key);
+        const auto dialog = openOnCard(kind, model, m_test.services(), m_card.path());
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        for (const DialogEntry& entry : requiredEntries(kind))
+            QVERIFY(perform(*dialog, entry));
+        QWidget* field = fieldControl(*dialog, key);
+        QVERIFY(field);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(m_card.file(fileName(kind)).size(), writtenFileSize(kind));
+    }
+
+    // A folder that does not exist is named in the message and not made.
+    void missingFolderWritesNothing_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("button");
+        for (int kind : {Camera, Mms, Smtp}) {
+            for (int model : modelsWithDialog(kind))
+                addWritingButtonRows(kind, model);
+        }
+    }
+    void missingFolderWritesNothing() {
+        QFETCH(int, kind);
+        QFETCH(int, model);
+        QFETCH(int, button);
+        const QString missing = QDir(m_card.path()).filePath(QStringLiteral("no-card"));
+        const auto dialog = openOnCard(kind, model, m_test.services(), missing);
+        for (const DialogEntry& entry : requiredEntries(kind))
+            QVERIFY(perform(*dialog, entry));
+        dialog->control<QPushButton>(button)->click();
+        QCOMPARE(m_test.messages.texts.size(), 1);
+        QVERIFY(m_test.messages.texts.first().contains(QDir::toNativeSeparators(missing)));
+        QVERIFY(!QFileInfo::exists(missing));
+    }
+
+    // A card that takes no more bytes: the button says so, claims no success and leaves the
+    // file already on the card as it was.
+    void aRefusedWriteKeepsTheOldFile_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("button");
+        for (int kind : {Camera, Mms, Smtp}) {
+            for (int model : oneModelPerDialog(kind))
+                addWritingButtonRows(kind, model);
+        }
+    }
+    void aRefusedWriteKeepsTheOldFile() {
+        QFETCH(int, kind);
+        QFETCH(int, model);
+        QFETCH(int, button);
+        const QByteArray old = QByteArray::fromHex("ffffffff");
+        {
+            QFile file(QDir(m_card.path()).filePath(fileName(kind)));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+        }
+        const auto dialog = openOnCard(kind, model, m_test.services(), m_card.path());
+        for (const DialogEntry& entry : requiredEntries(kind))
+            QVERIFY(perform(*dialog, entry));
+        {
+            const FileSizeLimit limit(30);
+            dialog->control<QPushButton>(button)->click();
+        }
+        QCOMPARE(m_test.messages.texts.size(), 1);
+        QVERIFY2(m_test.messages.texts.first().contains(QStringLiteral("could not be written")),
+                 qPrintable(m_test.messages.texts.first()));
+        QCOMPARE(m_card.file(fileName(kind)), old);
+    }
+
     // F1 opens the About box over the dialog, wherever the focus is, and the dialog stays as
     // it was behind it.
     void f1OpensTheAboutBox_data() { addDialogRows(); }
     void f1OpensTheAboutBox() {
-        QFETCH(int, choice);
+        QFETCH(int, kind);
         QFETCH(int, model);
-        const auto dialog = open(choice, model);
+        const auto dialog = open(kind, model);
         dialog->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dialog.get()));
         folderField(*dialog)->setText(m_card.path());

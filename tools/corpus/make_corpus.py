@@ -77,7 +77,7 @@ class Outcome:
 
 
 def environment(root: Path, locale: str) -> dict[str, str]:
-    """The environment tests/cli/cli_process.h gives every run: the system's, with its own
+    """The environment tests/fixtures/cli_runner.h gives every run: the system's, with its own
     locale and a home of its own, so no preference of the machine leaks in."""
     env = dict(os.environ)
     home = root / "home"
