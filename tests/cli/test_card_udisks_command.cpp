@@ -1,4 +1,4 @@
-#include "cli/cli_process.h"
+#include "fixtures/cli_runner.h"
 #include "fixtures/udisks_mock.h"
 
 #include <sys/stat.h>

@@ -2,7 +2,7 @@
 // the command, the command table the help and the manual page are made from says exactly which
 // options each command takes, and inspect's JSON comes indented or, asked for, compact.
 
-#include "cli/cli_process.h"
+#include "fixtures/cli_runner.h"
 #include "cli/command_line.h"
 #include "cli/usage_text.h"
 

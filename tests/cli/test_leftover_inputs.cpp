@@ -1,4 +1,4 @@
-#include "cli/cli_process.h"
+#include "fixtures/cli_runner.h"
 
 // Inputs that once went astray: a password repeated in a refusal or shown by inspect, a number
 // rounded on its way from a settings file, two spellings of one key, and a preference file

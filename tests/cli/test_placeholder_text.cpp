@@ -1,4 +1,4 @@
-#include "cli/cli_process.h"
+#include "fixtures/cli_runner.h"
 
 // A folder or a value typed with "%1" or "%2" in it is shown as typed: the messages never
 // substitute into what the user gave.

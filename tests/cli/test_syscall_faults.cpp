@@ -1,4 +1,4 @@
-#include "cli/cli_process.h"
+#include "fixtures/cli_runner.h"
 #include "fixtures/write_faults.h"
 
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 #include "common/oem_text.h"
+#include "fixtures/cli_runner.h"
 #include "mms/setup_format.h"
 #include "records/record_file.h"
 #include "smtp/smtp_format.h"
-#include "fixtures/cli_runner.h"
 
 #include <QScopeGuard>
 #include <QSettings>

@@ -2,7 +2,7 @@
 // is sourced, COMP_WORDS and COMP_CWORD are set as readline sets them for the line typed so far,
 // the completion function is called and COMPREPLY is read back.
 
-#include "cli/cli_process.h"
+#include "fixtures/cli_runner.h"
 #include "cli/usage_text.h"
 #include "reference/reference_files.h"
 
