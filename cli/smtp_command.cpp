@@ -3,7 +3,7 @@
 #include "cli/text_warnings.h"
 #include "cli/write_pipeline.h"
 #include "common/dialog_names.h"
-#include "records/form_keys.h"
+#include "common/field_keys.h"
 #include "smtp/smtp_fields.h"
 #include "smtp/smtp_keys.h"
 

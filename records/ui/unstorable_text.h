@@ -18,9 +18,9 @@ void refuseTooLongText(SettingsDialog& dialog, const char* key, const QString& f
 // A text that would reach the camera empty is refused before anything is written, so that no
 // setting is lost without a word. Returns whether one was refused.
 template <typename Form, typename Layout>
-bool refuseUnstorableText(SettingsDialog& dialog, const QList<FormField<Form, Layout>>& fields,
+bool refuseUnstorableText(SettingsDialog& dialog, const QList<FieldRow<Form, Layout>>& fields,
                           const Form& form,
-                          const std::function<QString(const FormField<Form, Layout>&)>& nameOf) {
+                          const std::function<QString(const FieldRow<Form, Layout>&)>& nameOf) {
     for (const auto& field : fields) {
         if (field.isText() && !fitsTextRecord(form.*field.text)) {
             refuseTooLongText(dialog, field.key, nameOf(field));

@@ -56,20 +56,20 @@ class TestConformance : public QObject {
         const CameraForm opening = openingForm(layout, {}, QString(), QString());
         QList<Setting> settings;
         for (const CameraField& field : cameraFields()) {
-            if (!isOffered(field, layout))
+            if (!field.holdsOneNumber() || !field.offered(layout))
                 continue;
             const QString key = QString::fromLatin1(field.key);
-            if (field.kind == CameraFieldKind::Number) {
+            if (field.kind == FieldKind::Number) {
                 const QString largest = QString::number(field.range.max);
                 settings << Setting{key, {{key, 0, largest}}, largest};
                 continue;
             }
             const qsizetype count = cameraFieldOptions(field, layout, uiOptions).size();
-            const int other = static_cast<int>((opening.*field.member + 1) % count);
+            const int other = static_cast<int>((opening.*field.number + 1) % count);
             settings << Setting{key,
                                 {{key, 0, QString::number(other)}},
-                                field.kind == CameraFieldKind::Count ? QString::number(other + 1)
-                                                                     : QString()};
+                                field.kind == FieldKind::Count ? QString::number(other + 1)
+                                                               : QString()};
         }
         const auto timeSteps = [](const char* switchKey, const char* key) {
             const QString name = QString::fromLatin1(key);
