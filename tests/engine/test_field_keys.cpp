@@ -115,10 +115,13 @@ void checkKeysComeBack(const Rows& rows, const QList<SettingKey<Draft>>& keys, c
         if (!value)
             continue;
         Draft opened = opening;
+        // Whether the directory gives the network texts follows the mode key.
+        if constexpr (requires { opened.form.mode; })
+            opened.form.mode = filled.form.mode;
         const auto problem = key.apply(opened, value->toVariant().toString());
         QVERIFY2(!problem, qPrintable(QString::fromLatin1(row.key) + QStringLiteral(": ") +
                                       problem.value_or(QString())));
-        QCOMPARE(key.valueOf(opened), value);
+        QVERIFY2(key.valueOf(opened) == value, row.key);
     }
 }
 
