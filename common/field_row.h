@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <array>
+#include <tuple>
 
 // One row of a form's field table: what the camera, MMS and e-mail forms know about each of
 // their fields in one place, so that the command line's keys, profiles, the readers, the
@@ -190,12 +191,13 @@ template <typename Form, typename Layout> struct FieldRow {
                 .range = degrees};
     }
     static constexpr qsizetype serialLength = std::tuple_size_v<Characters>;
-    static FieldRow serial(const char* key, Characters Form::*member, const char* characters) {
+    // `allowed` says in words which characters the serial number takes ("0-9 and A-Z").
+    static FieldRow serial(const char* key, Characters Form::*member, const char* allowed) {
         return {.key = key,
                 .kind = FieldKind::Serial,
                 .source = OptionSource::SerialCharacters,
                 .characters = member,
-                .describes = characters};
+                .describes = allowed};
     }
     static FieldRow digits(const char* key, QString Form::*member, int most) {
         return {.key = key, .kind = FieldKind::Digits, .text = member, .limit = most};
