@@ -1,5 +1,7 @@
 #include "camera/camera_fields.h"
 
+#include "camera/menu_format.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -21,131 +23,46 @@ bool hasBeepSound(const CameraLayout& layout) {
 bool hasWirelessPassword(const CameraLayout& layout) {
     return layout.hasWirelessPassword;
 }
+bool hasCoordinates(const CameraLayout& layout) {
+    return layout.hasCoordinates;
+}
 
-using Kind = CameraFieldKind;
-using Place = CameraFieldPlace;
-using Options = CameraOptions;
+using F = CameraField;
+using S = OptionSource;
+using P = FieldPlace;
+using C = CameraForm;
+constexpr unsigned kFamily = FieldFlag::FamilyPlaced;
 
 const CameraField kFields[] = {
-    {.key = "mode",
-     .labelKey = "camera.mode",
-     .kind = Kind::List,
-     .place = Place::Grid,
-     .member = &CameraForm::cameraMode,
-     .options = Options::CameraModes},
-    {.key = "image-size",
-     .labelKey = "camera.image_size",
-     .kind = Kind::List,
-     .place = Place::Grid,
-     .member = &CameraForm::imageSize,
-     .options = Options::ImageSizes},
-    {.key = "video-size",
-     .labelKey = "camera.video_size",
-     .kind = Kind::List,
-     .place = Place::Grid,
-     .member = &CameraForm::videoSize,
-     .options = Options::VideoSizes},
-    {.key = "pictures",
-     .labelKey = "camera.picture_no",
-     .kind = Kind::Count,
-     .place = Place::Grid,
-     .member = &CameraForm::pictureNo,
-     .optionsKey = "camera.picture_list"},
-    {.key = "time-stamp",
-     .labelKey = "camera.time_stamp",
-     .kind = Kind::List,
-     .place = Place::Grid,
-     .member = &CameraForm::timeStamp,
-     .optionsKey = "camera.on_off"},
-    {.key = "sensor-level",
-     .labelKey = "camera.sensor_level",
-     .kind = Kind::List,
-     .place = Place::Grid,
-     .member = &CameraForm::sensorLevel,
-     .optionsKey = "camera.sensor_list"},
-    {.key = "side-pir",
-     .labelKey = "camera.side_pir",
-     .kind = Kind::List,
-     .place = Place::Grid,
-     .member = &CameraForm::sidePir,
-     .optionsKey = "camera.off_on",
-     .offered = hasSidePir},
-    {.key = "video-length",
-     .labelKey = "camera.video_length",
-     .kind = Kind::Number,
-     .place = Place::Grid,
-     .member = &CameraForm::videoLength,
-     .optionsKey = "camera.second",
-     .range = kVideoLengthRange},
-    {.key = "interval-unit",
-     .labelKey = "camera.interval",
-     .kind = Kind::List,
-     .place = Place::Grid,
-     .member = &CameraForm::intervalUnit,
-     .optionsKey = "camera.interval_unit",
-     .nameKey = "camera.interval_unit_name"},
-    {.key = "interval",
-     .labelKey = "camera.interval",
-     .kind = Kind::Number,
-     .place = Place::GridJoined,
-     .member = &CameraForm::interval,
-     .range = kIntervalRange},
-    {.key = "date-format",
-     .labelKey = "camera.date_format",
-     .kind = Kind::List,
-     .place = Place::Grid,
-     .member = &CameraForm::dateFormat,
-     .optionsKey = "camera.date_format_list"},
-    {.key = "beep",
-     .labelKey = "camera.beep_sound",
-     .kind = Kind::List,
-     .place = Place::Grid,
-     .member = &CameraForm::beepSound,
-     .optionsKey = "camera.off_on",
-     .offered = hasBeepSound,
-     .familyPlaced = true},
-    {.key = "sd-cycle",
-     .labelKey = "camera.sd_cycle",
-     .kind = Kind::List,
-     .place = Place::Grid,
-     .member = &CameraForm::sdCycle,
-     .optionsKey = "camera.off_on",
-     .offered = hasSdCycle,
-     .builtHidden = keepsSdCycleHidden,
-     .familyPlaced = true},
-    {.key = "timer1",
-     .labelKey = "camera.timer",
-     .kind = Kind::List,
-     .place = Place::SectionSwitch,
-     .member = &CameraForm::timer1,
-     .optionsKey = "camera.off_on"},
-    {.key = "timer2",
-     .labelKey = "camera.timer2",
-     .kind = Kind::List,
-     .place = Place::SectionSwitch,
-     .member = &CameraForm::timer2,
-     .optionsKey = "camera.off_on",
-     .familyPlaced = true},
-    {.key = "serial-number",
-     .labelKey = "camera.serial_no",
-     .kind = Kind::List,
-     .place = Place::SectionSwitch,
-     .member = &CameraForm::serialNo,
-     .optionsKey = "camera.off_on"},
-    {.key = "time-lapse",
-     .labelKey = "camera.time_lapse",
-     .kind = Kind::List,
-     .place = Place::SectionSwitch,
-     .member = &CameraForm::timeLapse,
-     .optionsKey = "camera.on_off"},
-    {.key = "wireless-password-switch",
-     .labelKey = "camera.wireless_pwd",
-     .kind = Kind::List,
-     .place = Place::SectionSwitch,
-     .member = &CameraForm::wirelessSwitch,
-     .optionsKey = "camera.off_on",
-     .offered = hasWirelessPassword,
-     .familyPlaced = true},
+    // clang-format off
+    F::list("mode", "camera.mode", &C::cameraMode, S::CameraModes, "camera.mode_list").placedIn(P::Grid),
+    F::list("image-size", "camera.image_size", &C::imageSize, S::ImageSizes).placedIn(P::Grid).describedAs("a size of the model's list, e.g. 12MP"),
+    F::list("video-size", "camera.video_size", &C::videoSize, S::VideoSizes).placedIn(P::Grid).describedAs("a size of the model's list, e.g. 1280x720"),
+    F::count("pictures", "camera.picture_no", &C::pictureNo, "camera.picture_list").placedIn(P::Grid),
+    F::list("time-stamp", "camera.time_stamp", &C::timeStamp, S::TextTable, "camera.on_off").placedIn(P::Grid),
+    F::list("sensor-level", "camera.sensor_level", &C::sensorLevel, S::TextTable, "camera.sensor_list").placedIn(P::Grid),
+    F::list("side-pir", "camera.side_pir", &C::sidePir, S::TextTable, "camera.off_on").placedIn(P::Grid).offeredWhen(hasSidePir),
+    F::numeric("video-length", "camera.video_length", &C::videoLength, kVideoLengthRange, "camera.second").placedIn(P::Grid),
+    F::list("interval-unit", "camera.interval", &C::intervalUnit, S::TextTable, "camera.interval_unit").placedIn(P::Grid).namedBy("camera.interval_unit_name"),
+    F::numeric("interval", "camera.interval", &C::interval, kIntervalRange).placedIn(P::GridJoined),
+    F::list("date-format", "camera.date_format", &C::dateFormat, S::TextTable, "camera.date_format_list").placedIn(P::Grid),
+    F::list("beep", "camera.beep_sound", &C::beepSound, S::TextTable, "camera.off_on").placedIn(P::Grid).offeredWhen(hasBeepSound).withFlags(kFamily),
+    F::list("sd-cycle", "camera.sd_cycle", &C::sdCycle, S::TextTable, "camera.off_on").placedIn(P::Grid).offeredWhen(hasSdCycle).builtHiddenWhen(keepsSdCycleHidden).withFlags(kFamily),
+    F::list("timer1", "camera.timer", &C::timer1, S::TextTable, "camera.off_on").placedIn(P::SectionSwitch),
+    F::list("timer2", "camera.timer2", &C::timer2, S::TextTable, "camera.off_on").placedIn(P::SectionSwitch).withFlags(kFamily),
+    F::list("serial-number", "camera.serial_no", &C::serialNo, S::TextTable, "camera.off_on").placedIn(P::SectionSwitch),
+    F::list("time-lapse", "camera.time_lapse", &C::timeLapse, S::TextTable, "camera.on_off").placedIn(P::SectionSwitch),
+    F::list("wireless-password-switch", "camera.wireless_pwd", &C::wirelessSwitch, S::TextTable, "camera.off_on").placedIn(P::SectionSwitch).offeredWhen(hasWirelessPassword).withFlags(kFamily),
+    F::time("time-lapse-period", &C::lapseHour, &C::lapseMinute, &C::lapseSecond),
+    F::time("timer1-start", &C::timer1StartHour, &C::timer1StartMinute),
+    F::time("timer1-stop", &C::timer1StopHour, &C::timer1StopMinute),
+    F::time("timer2-start", &C::timer2StartHour, &C::timer2StartMinute).withFlags(kFamily),
+    F::time("timer2-stop", &C::timer2StopHour, &C::timer2StopMinute).withFlags(kFamily),
+    F::serial("serial", &C::serialDigits, "0-9 and A-Z"),
+    F::angle("longitude", "camera.longitude_dir", {&C::longitudeDir, &C::longitudeDegrees, &C::longitudeMinutes, &C::longitudeSeconds}, kLongitudeRange).offeredWhen(hasCoordinates).withFlags(kFamily),
+    F::angle("latitude", "camera.latitude_dir", {&C::latitudeDir, &C::latitudeDegrees, &C::latitudeMinutes, &C::latitudeSeconds}, kLatitudeRange).offeredWhen(hasCoordinates).withFlags(kFamily),
+    F::digits("wireless-password", &C::wirelessPassword, kWirelessPasswordDigits).offeredWhen(hasWirelessPassword).withFlags(kFamily | FieldFlag::Secret),
+    // clang-format on
 };
 } // namespace
 
@@ -161,25 +78,21 @@ const CameraField& cameraField(const char* key) {
     return *found;
 }
 
-bool isOffered(const CameraField& field, const CameraLayout& layout) {
-    return !field.offered || field.offered(layout);
-}
-
-bool isBuilt(const CameraField& field, const CameraLayout& layout) {
-    return isOffered(field, layout) || (field.builtHidden && field.builtHidden(layout));
-}
-
 QStringList cameraFieldOptions(const CameraField& field, const CameraLayout& layout,
                                ListTexts listTexts) {
-    switch (field.options) {
-    case CameraOptions::CameraModes:
-        return listTexts("camera.mode_list").mid(0, layout.cameraModeCount);
-    case CameraOptions::ImageSizes:
+    switch (field.source) {
+    case OptionSource::CameraModes:
+        return listTexts(field.options).mid(0, layout.cameraModeCount);
+    case OptionSource::ImageSizes:
         return layout.imageSizes;
-    case CameraOptions::VideoSizes:
+    case OptionSource::VideoSizes:
         return layout.videoSizes;
-    case CameraOptions::TextList:
+    case OptionSource::SerialCharacters:
+        return serialCharacters();
+    case OptionSource::TextTable:
+        return listTexts(field.options);
+    default:
         break;
     }
-    return listTexts(field.optionsKey);
+    return {};
 }

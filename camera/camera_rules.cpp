@@ -26,21 +26,3 @@ int correctedTimePart(int value, IntRange range) {
 IntRange intervalRange(int unit) {
     return unit == kIntervalUnitMinute ? IntRange{1, kIntervalRange.max} : kIntervalRange;
 }
-
-Angle correctedDegrees(Angle angle, int maxDegrees) {
-    if (angle.degrees > maxDegrees)
-        return {maxDegrees, 0, 0};
-    if (angle.degrees == maxDegrees && (angle.minutes > 0 || angle.seconds > 0))
-        return {maxDegrees, 0, 0};
-    if (angle.degrees < 0)
-        angle.degrees = 0;
-    return angle;
-}
-
-int correctedArcPart(int value, int degrees, int maxDegrees) {
-    if (degrees == maxDegrees)
-        return value > 0 ? 0 : value;
-    if (value >= 60)
-        return 59;
-    return value < 0 ? 0 : value;
-}

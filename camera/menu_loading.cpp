@@ -35,23 +35,23 @@ QStringList englishOptions(const char* listKey) {
 const char* fieldNotFitting(const CameraForm& form, const CameraLayout& layout) {
     const CameraForm opening = openingForm(layout, {}, QString(), QString());
     for (const CameraField& field : cameraFields()) {
-        if (!isBuilt(field, layout))
+        if (!field.holdsOneNumber() || !field.built(layout))
             continue;
-        const int value = form.*field.member;
-        if (!isOffered(field, layout)) {
+        const int value = form.*field.number;
+        if (!field.offered(layout)) {
             // A list the dialog keeps hidden holds its opening selection: nobody can change it,
             // so another one comes from a model that shows the list.
-            if (value != opening.*field.member)
-                return field.labelKey;
+            if (value != opening.*field.number)
+                return field.label;
             continue;
         }
         IntRange range = field.range;
-        if (field.member == &CameraForm::interval)
+        if (field.number == &CameraForm::interval)
             range = intervalRange(form.intervalUnit);
-        else if (field.kind != CameraFieldKind::Number)
+        else if (field.kind != FieldKind::Number)
             range = {0, int(cameraFieldOptions(field, layout, englishOptions).size()) - 1};
         if (!within(value, range))
-            return field.labelKey;
+            return field.label;
     }
     return nullptr;
 }

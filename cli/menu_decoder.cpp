@@ -4,65 +4,43 @@
 #include "camera/menu_file.h"
 #include "camera/menu_reader.h"
 #include "common/english_texts.h"
+#include "common/field_keys.h"
+
+#include <algorithm>
 
 namespace {
-QString twoDigits(int value) {
-    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+// A field of the table as inspect shows it. Without a layout every mode is named and the
+// model's size lists are empty.
+DecodedField decodedField(const CameraField& field, const CameraForm& form,
+                          const CameraLayout& layout) {
+    const QString key = QString::fromLatin1(field.key);
+    const QStringList entries = cameraFieldOptions(field, layout, englishOptions);
+    switch (field.kind) {
+    case FieldKind::Number:
+        return numberField(key, form.*field.number);
+    case FieldKind::Count:
+        return numberField(key, form.*field.number + 1);
+    case FieldKind::List:
+        return listField(key, form.*field.number, entries);
+    default:
+        break;
+    }
+    return textField(key, compositeText(field, form, entries));
 }
 
-QString timeOfDay(int hour, int minute) {
-    return twoDigits(hour) + QLatin1Char(':') + twoDigits(minute);
-}
-
-QString coordinate(const char* directions, int direction, int degrees, int minutes, int seconds) {
-    return QStringLiteral("%1%2:%3:%4")
-        .arg(englishOptions(directions).value(direction, QStringLiteral("?")))
-        .arg(degrees)
-        .arg(twoDigits(minutes), twoDigits(seconds));
-}
-
-// The list and number settings of the field table. Without a layout the lists of the model
-// are unknown and the family's own bytes are not read.
+// The fields of the table that `wanted` picks and the layout offers. Without a layout the
+// model's lists are unknown and the family's own bytes are not read.
+template <typename Wanted>
 void addTableFields(const CameraForm& form, const std::optional<CameraLayout>& layout,
-                    QList<DecodedField>& fields) {
-    // Without a layout every mode is named and the model's size lists are empty.
+                    Wanted wanted, QList<DecodedField>& fields) {
     const CameraLayout anyLayout = layout.value_or(CameraLayout{});
     for (const CameraField& field : cameraFields()) {
-        if (layout ? !isOffered(field, *layout) : field.familyPlaced)
+        if (!wanted(field))
             continue;
-        const QString key = QString::fromLatin1(field.key);
-        const int value = form.*field.member;
-        switch (field.kind) {
-        case CameraFieldKind::Number:
-            fields << numberField(key, value);
-            break;
-        case CameraFieldKind::Count:
-            fields << numberField(key, value + 1);
-            break;
-        case CameraFieldKind::List:
-            fields << listField(key, value, cameraFieldOptions(field, anyLayout, englishOptions));
-            break;
-        }
+        if (layout ? !field.offered(*layout) : field.has(FieldFlag::FamilyPlaced))
+            continue;
+        fields << decodedField(field, form, anyLayout);
     }
-}
-
-void addFamilyFields(const CameraForm& form, const CameraLayout& layout,
-                     QList<DecodedField>& fields) {
-    fields << textField(QStringLiteral("timer2-start"),
-                        timeOfDay(form.timer2StartHour, form.timer2StartMinute))
-           << textField(QStringLiteral("timer2-stop"),
-                        timeOfDay(form.timer2StopHour, form.timer2StopMinute));
-    if (layout.hasCoordinates)
-        fields << textField(QStringLiteral("longitude"),
-                            coordinate("camera.longitude_dir", form.longitudeDir,
-                                       form.longitudeDegrees, form.longitudeMinutes,
-                                       form.longitudeSeconds))
-               << textField(QStringLiteral("latitude"),
-                            coordinate("camera.latitude_dir", form.latitudeDir,
-                                       form.latitudeDegrees, form.latitudeMinutes,
-                                       form.latitudeSeconds));
-    if (layout.hasWirelessPassword)
-        fields << textField(QStringLiteral("wireless-password"), form.wirelessPassword, true);
 }
 
 QString storedBytesText(const QList<StoredBytes>& runs) {
@@ -78,10 +56,6 @@ QString storedBytesText(const QList<StoredBytes>& runs) {
 QList<DecodedField> settingsFields(const MenuFileReading& reading,
                                    const std::optional<CameraLayout>& layout) {
     const CameraForm& form = reading.values;
-    const QStringList characters = serialCharacters();
-    QString serial;
-    for (const int digit : form.serialDigits)
-        serial += characters.value(digit, QStringLiteral("?"));
     const ClockReading& clock = form.clock;
     const QString clockText =
         QStringLiteral("%1-%2-%3T%4:%5:%6")
@@ -91,24 +65,30 @@ QList<DecodedField> settingsFields(const MenuFileReading& reading,
     const int language = reading.context.language;
 
     QList<DecodedField> fields;
-    addTableFields(form, layout, fields);
-    fields << textField(QStringLiteral("time-lapse-period"),
-                        timeOfDay(form.lapseHour, form.lapseMinute) + QLatin1Char(':') +
-                            twoDigits(form.lapseSecond))
-           << textField(QStringLiteral("clock"), clockText)
-           << textField(QStringLiteral("timer1-start"),
-                        timeOfDay(form.timer1StartHour, form.timer1StartMinute))
-           << textField(QStringLiteral("timer1-stop"),
-                        timeOfDay(form.timer1StopHour, form.timer1StopMinute))
-           << textField(QStringLiteral("serial"), serial)
-           << numberField(QStringLiteral("language"), language, languageName(language))
+    const auto single = [](const CameraField& field) { return field.holdsOneNumber(); };
+    const auto ownComposite = [](const CameraField& field) {
+        return !field.holdsOneNumber() && !field.has(FieldFlag::FamilyPlaced);
+    };
+    addTableFields(form, layout, single, fields);
+    addTableFields(form, layout, ownComposite, fields);
+    // The clock follows the time-lapse period, as it has since inspect first showed both.
+    const auto lapse = std::find_if(fields.cbegin(), fields.cend(), [](const DecodedField& field) {
+        return field.key == QLatin1String("time-lapse-period");
+    });
+    fields.insert(lapse == fields.cend() ? fields.size() : lapse - fields.cbegin() + 1,
+                  textField(QStringLiteral("clock"), clockText));
+    fields << numberField(QStringLiteral("language"), language, languageName(language))
            << numberField(QStringLiteral("tv-mode"), reading.context.tvMode);
-    if (layout)
-        addFamilyFields(form, *layout, fields);
-    else
+    if (layout) {
+        const auto familyComposite = [](const CameraField& field) {
+            return !field.holdsOneNumber() && field.has(FieldFlag::FamilyPlaced);
+        };
+        addTableFields(form, layout, familyComposite, fields);
+    } else {
         fields << textField(QStringLiteral("family-bytes"),
                             QStringLiteral("%1 (give --model to name them)")
                                 .arg(storedBytesText(reading.familyBytes)));
+    }
     return fields;
 }
 } // namespace

@@ -3,11 +3,12 @@
 #include "cli/text_warnings.h"
 #include "cli/write_pipeline.h"
 #include "common/dialog_names.h"
+#include "common/field_keys.h"
 #include "common/languages.h"
 #include "mms/mms_fields.h"
 #include "mms/mms_keys.h"
+#include "mms/operator_lookup.h"
 #include "mms/setup_file.h"
-#include "records/form_keys.h"
 
 namespace {
 // The form as the dialog holds it at Generate, and the setup.dat it writes.

@@ -41,7 +41,7 @@ QList<MmsField> buildFields() {
         F::textIn(SetupText::Phone2, "recipient2", "mms.phone_or_email", &MmsForm::phone2, recipientLimit).describedAs(kRecipient),
         F::textIn(SetupText::Phone3, "recipient3", "mms.phone_or_email", &MmsForm::phone3, recipientLimit).describedAs(kRecipient),
         F::list("phone-type", nullptr, &MmsForm::international, S::TextTable, "mms.phone_type_list").offeredWhen(hasPhoneType),
-        F::count("pictures-per-day", "mms.pictures_per_day", &MmsForm::picturesPerDay, kPicturesPerDayRange),
+        F::numeric("pictures-per-day", "mms.pictures_per_day", &MmsForm::picturesPerDay, kPicturesPerDayRange),
         F::list("remote-hour", "mms.remote_control", &MmsForm::remoteHour, S::HourList, "mms.off"),
     };
     // clang-format on

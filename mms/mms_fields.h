@@ -5,7 +5,7 @@
 #include "records/form_field.h"
 
 // The fields of the two MMS dialogs, in the order the command line lists its keys.
-using MmsField = FormField<MmsForm, MmsLayout>;
+using MmsField = FieldRow<MmsForm, MmsLayout>;
 const QList<MmsField>& mmsFields();
 
 // The entries of a list field for the layout in `language`; `country` chooses the operators.

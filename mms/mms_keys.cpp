@@ -1,11 +1,11 @@
 #include "mms/mms_keys.h"
 
 #include "common/english_texts.h"
+#include "common/field_keys.h"
 #include "mms/mms_fields.h"
 #include "mms/mms_rules.h"
 #include "network/operator_directory.h"
 #include "records/control_record.h"
-#include "records/form_keys.h"
 
 namespace {
 using Draft = MmsDraft;
@@ -14,6 +14,14 @@ constexpr int kCsd = 1;
 
 QStringList fieldEntries(const MmsField& field, const Draft& draft) {
     return mmsFieldOptions(field, draft.layout(), kLanguageEnglish, draft.form.country);
+}
+
+QStringList helpEntries(const MmsField& field) {
+    return listOptions(field.source, field.options, kLanguageEnglish, 0);
+}
+
+bool typedByHand(const Draft& draft) {
+    return draft.form.mode == kManualMode;
 }
 
 std::optional<QString> resolveNetwork(Draft& draft) {
@@ -57,7 +65,11 @@ std::optional<QString> checkRecipientsOpen(const Draft& draft) {
 } // namespace
 
 const QList<SettingKey<MmsDraft>>& mmsKeys() {
-    static const QList<SettingKey<Draft>> keys = fieldKeys<Draft>(mmsFields(), fieldEntries);
+    static const QList<SettingKey<Draft>> keys =
+        fieldKeys<Draft>(mmsFields(), RowKeyRules<Draft, MmsField>{.entries = fieldEntries,
+                                                                   .helpEntries = helpEntries,
+                                                                   .lowerCaseHints = true,
+                                                                   .typedByHand = typedByHand});
     return keys;
 }
 

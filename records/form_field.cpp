@@ -26,6 +26,10 @@ QStringList listOptions(OptionSource source, const char* options, int language, 
         return gprsOperatorList(language, country);
     case OptionSource::None:
     case OptionSource::StatusList:
+    case OptionSource::CameraModes:
+    case OptionSource::ImageSizes:
+    case OptionSource::VideoSizes:
+    case OptionSource::SerialCharacters:
         break;
     }
     return {};

@@ -18,8 +18,8 @@ LoadRefusal refusedByCheckRefusal(const char* fileName, const Message& check);
 
 // The first text field whose text is longer than the dialog's field takes; nullptr if none.
 template <typename Form, typename Layout>
-const FormField<Form, Layout>* textTooLong(const QList<FormField<Form, Layout>>& fields,
-                                           const Layout& layout, const Form& form) {
+const FieldRow<Form, Layout>* textTooLong(const QList<FieldRow<Form, Layout>>& fields,
+                                          const Layout& layout, const Form& form) {
     for (const auto& field : fields) {
         if (!field.isText())
             continue;
@@ -32,8 +32,8 @@ const FormField<Form, Layout>* textTooLong(const QList<FormField<Form, Layout>>&
 
 // The first text field whose text differs between the two forms; nullptr if none.
 template <typename Form, typename Layout>
-const FormField<Form, Layout>* textDiffering(const QList<FormField<Form, Layout>>& fields,
-                                             const Form& one, const Form& other) {
+const FieldRow<Form, Layout>* textDiffering(const QList<FieldRow<Form, Layout>>& fields,
+                                            const Form& one, const Form& other) {
     for (const auto& field : fields) {
         if (field.isText() && one.*field.text != other.*field.text)
             return &field;
@@ -44,7 +44,7 @@ const FormField<Form, Layout>* textDiffering(const QList<FormField<Form, Layout>
 // Empties the texts Auto mode takes from the operator directory at Generate: the dialog shows
 // them empty there, whatever the directory gave the last file.
 template <typename Form, typename Layout>
-void clearDirectoryTexts(const QList<FormField<Form, Layout>>& fields, Form& form) {
+void clearDirectoryTexts(const QList<FieldRow<Form, Layout>>& fields, Form& form) {
     for (const auto& field : fields) {
         if (field.isText() && field.has(FieldFlag::FromDirectory))
             (form.*field.text).clear();

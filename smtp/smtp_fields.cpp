@@ -21,7 +21,7 @@ QList<SmtpField> buildFields() {
     return {
         F::list("mode", "smtp.mode", &SmtpForm::mode, S::TextTable, "smtp.mode_list"),
         F::list("status", "smtp.status", &SmtpForm::smtpStatus, S::TextTable, "smtp.status_list").offeredWhen(hasStatus),
-        F::count("pictures-per-day", "smtp.pictures_per_day", &SmtpForm::picturesPerDay, kPicturesPerDayRange),
+        F::numeric("pictures-per-day", "smtp.pictures_per_day", &SmtpForm::picturesPerDay, kPicturesPerDayRange),
         F::list("country", "smtp.country", &SmtpForm::country, S::GprsCountries).describedAs("English name or index 0..42"),
         F::list("operator", "smtp.operator", &SmtpForm::operatorIndex, S::GprsOperators).describedAs("name or index"),
         F::list("remote-hour", "smtp.remote_control", &SmtpForm::remoteHour, S::HourList, "smtp.off"),

@@ -5,7 +5,7 @@
 #include "smtp/smtp_layout.h"
 
 // The fields of the two e-mail dialogs, in the order the command line lists its keys.
-using SmtpField = FormField<SmtpForm, SmtpLayout>;
+using SmtpField = FieldRow<SmtpForm, SmtpLayout>;
 const QList<SmtpField>& smtpFields();
 
 // The entries of a list field in `language`; `country` chooses the operators.

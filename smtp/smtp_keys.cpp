@@ -1,7 +1,8 @@
 #include "smtp/smtp_keys.h"
 
+#include "common/field_keys.h"
 #include "network/operator_directory.h"
-#include "records/form_keys.h"
+#include "records/control_record.h"
 #include "smtp/smtp_fields.h"
 
 namespace {
@@ -10,10 +11,22 @@ using Draft = SmtpDraft;
 QStringList fieldEntries(const SmtpField& field, const Draft& draft) {
     return smtpFieldOptions(field, kLanguageEnglish, draft.form.country);
 }
+
+QStringList helpEntries(const SmtpField& field) {
+    return smtpFieldOptions(field, kLanguageEnglish, 0);
+}
+
+bool typedByHand(const Draft& draft) {
+    return draft.form.mode == kManualMode;
+}
 } // namespace
 
 const QList<SettingKey<SmtpDraft>>& smtpKeys() {
-    static const QList<SettingKey<Draft>> keys = fieldKeys<Draft>(smtpFields(), fieldEntries);
+    static const QList<SettingKey<Draft>> keys =
+        fieldKeys<Draft>(smtpFields(), RowKeyRules<Draft, SmtpField>{.entries = fieldEntries,
+                                                                     .helpEntries = helpEntries,
+                                                                     .lowerCaseHints = true,
+                                                                     .typedByHand = typedByHand});
     return keys;
 }
 

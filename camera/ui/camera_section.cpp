@@ -9,15 +9,15 @@ CameraSection::CameraSection(QWidget* parent, const Context& context)
 
 void CameraSection::fillFieldList(int id, const CameraField& field) const {
     setComboItems(control<QComboBox>(id), cameraFieldOptions(field, layout(), uiOptions),
-                  form().*field.member);
+                  form().*field.number);
 }
 
 void CameraSection::showField(int id, const CameraField& field, const CameraForm& values) const {
-    select(id, values.*field.member);
+    select(id, values.*field.number);
 }
 
 void CameraSection::readField(int id, const CameraField& field, CameraForm& values) const {
-    values.*field.member = selection(id);
+    values.*field.number = selection(id);
 }
 
 void CameraSection::correctAfterTyping(int* value, int corrected) {

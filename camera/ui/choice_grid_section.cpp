@@ -13,15 +13,16 @@ ChoiceGridSection::ChoiceGridSection(QWidget* parent, const Context& context)
     : CameraSection(parent, context), m_grid(new QGridLayout(this)) {
     m_grid->setContentsMargins(0, 0, 0, 0);
     for (const CameraField& field : cameraFields()) {
-        if (field.place != CameraFieldPlace::SectionSwitch && isBuilt(field, layout()))
+        if ((field.place == FieldPlace::Grid || field.place == FieldPlace::GridJoined) &&
+            field.built(layout()))
             m_cells.append({&field, gridCellIds(ids(), field.key)});
     }
     for (qsizetype index = 0; index < m_cells.size(); ++index) {
         const Cell& cell = m_cells.at(index);
-        if (cell.field->place == CameraFieldPlace::GridJoined)
+        if (cell.field->place == FieldPlace::GridJoined)
             continue; // in the cell of the list before it
-        const Cell* joined = index + 1 < m_cells.size() && m_cells.at(index + 1).field->place ==
-                                                               CameraFieldPlace::GridJoined
+        const Cell* joined = index + 1 < m_cells.size() &&
+                                     m_cells.at(index + 1).field->place == FieldPlace::GridJoined
                                  ? &m_cells.at(index + 1)
                                  : nullptr;
         QWidget* shown = nullptr;
@@ -42,7 +43,7 @@ ChoiceGridSection::ChoiceGridSection(QWidget* parent, const Context& context)
             shown->setFocusProxy(named);
         }
         addCell(cell.ids.label, shown, named);
-        if (!isOffered(*cell.field, layout())) {
+        if (!cell.field->offered(layout())) {
             control<QLabel>(cell.ids.label)->hide();
             shown->hide();
         }
@@ -56,9 +57,9 @@ ChoiceGridSection::ChoiceGridSection(QWidget* parent, const Context& context)
 QWidget* ChoiceGridSection::makeControl(QWidget* parent, const Cell& cell) {
     const CameraField& field = *cell.field;
     QWidget* made = nullptr;
-    if (field.kind == CameraFieldKind::Number) {
+    if (field.kind == FieldKind::Number) {
         QLineEdit* edit = makeNumberEdit(parent, cell.ids.control, 2);
-        exchange().bindInt(edit, &(form().*field.member), field.range);
+        exchange().bindInt(edit, &(form().*field.number), field.range);
         made = edit;
     } else {
         made = makeCombo(parent, cell.ids.control);
@@ -102,30 +103,30 @@ void ChoiceGridSection::fillTexts() {
     for (const Cell& cell : std::as_const(m_cells)) {
         const CameraField& field = *cell.field;
         if (cell.ids.label != 0)
-            setLabelText(control<QLabel>(cell.ids.label), uiText(field.labelKey));
+            setLabelText(control<QLabel>(cell.ids.label), uiText(field.label));
         if (cell.ids.unit != 0)
-            setLabelText(control<QLabel>(cell.ids.unit), uiText(field.optionsKey));
-        if (field.kind != CameraFieldKind::Number)
+            setLabelText(control<QLabel>(cell.ids.unit), uiText(field.options));
+        if (field.kind != FieldKind::Number)
             fillFieldList(cell.ids.control, field);
         // A joined field has no label of its own; a label naming the whole cell does not name
         // the list in it.
         if (field.nameKey || cell.ids.label == 0)
             control<QWidget>(cell.ids.control)
-                ->setAccessibleName(uiText(field.nameKey ? field.nameKey : field.labelKey));
+                ->setAccessibleName(uiText(field.nameKey ? field.nameKey : field.label));
     }
 }
 
 void ChoiceGridSection::showSelections() {
     const CameraForm& values = form();
     for (const Cell& cell : std::as_const(m_cells)) {
-        if (cell.field->kind != CameraFieldKind::Number)
+        if (cell.field->kind != FieldKind::Number)
             showField(cell.ids.control, *cell.field, values);
     }
 }
 
 void ChoiceGridSection::readSelections(CameraForm& values) const {
     for (const Cell& cell : m_cells) {
-        if (cell.field->kind != CameraFieldKind::Number)
+        if (cell.field->kind != FieldKind::Number)
             readField(cell.ids.control, *cell.field, values);
     }
 }

@@ -36,7 +36,7 @@ SerialSection::SerialSection(QWidget* parent, const Context& context)
 
 void SerialSection::fillTexts() {
     fillFieldList(ids().serialList, m_switch);
-    setLabelText(control<QLabel>(ids().serialLabel), uiText(m_switch.labelKey));
+    setLabelText(control<QLabel>(ids().serialLabel), uiText(m_switch.label));
     for (size_t index = 0; index < ids().serialDigits.size(); ++index) {
         auto* digit = control<QComboBox>(ids().serialDigits[index]);
         setComboItems(digit, serialCharacters(), form().serialDigits[index]);

@@ -36,7 +36,7 @@ WirelessPasswordSection::WirelessPasswordSection(QWidget* parent, const Context&
 
 void WirelessPasswordSection::fillTexts() {
     const WirelessPasswordIds& ids = this->ids().wireless;
-    const QString name = uiText(m_switch.labelKey);
+    const QString name = uiText(m_switch.label);
     setLabelText(control<QLabel>(ids.label), name);
     fillFieldList(ids.list, m_switch);
     control<QLineEdit>(ids.edit)->setAccessibleName(name);

@@ -7,8 +7,8 @@
 
 // The row of a form's field table named `key`; a key the table lacks is a fault of the program.
 template <typename Form, typename Layout>
-const FormField<Form, Layout>& fieldByKey(const QList<FormField<Form, Layout>>& fields,
-                                          const char* key) {
+const FieldRow<Form, Layout>& fieldByKey(const QList<FieldRow<Form, Layout>>& fields,
+                                         const char* key) {
     for (const auto& field : fields) {
         if (qstrcmp(field.key, key) == 0)
             return field;
@@ -19,10 +19,10 @@ const FormField<Form, Layout>& fieldByKey(const QList<FormField<Form, Layout>>& 
 // A form's fields as the shared sections reach them, from its field table. `options` and
 // `label` give a field's list entries and its label in the interface language.
 template <typename Form, typename Layout>
-FormFields formFieldsOf(const QList<FormField<Form, Layout>>& fields, const Layout& layout,
+FormFields formFieldsOf(const QList<FieldRow<Form, Layout>>& fields, const Layout& layout,
                         Form& form,
-                        std::function<QStringList(const FormField<Form, Layout>&)> options,
-                        std::function<QString(const FormField<Form, Layout>&)> label) {
+                        std::function<QStringList(const FieldRow<Form, Layout>&)> options,
+                        std::function<QString(const FieldRow<Form, Layout>&)> label) {
     const auto* table = &fields;
     return {
         .number = [table,

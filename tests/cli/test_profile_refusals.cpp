@@ -102,8 +102,8 @@ void TestProfileRefusals::accepted_data() {
         QTest::newRow(name) << QString::fromLatin1(command) << QByteArray(json)
                             << QString::fromLatin1(key) << QString::fromUtf8(value);
     };
-    add("hand-written, without a kind", "menu", R"({"mode": "video"})", "mode", "Video");
-    add("kind in capitals", "menu", R"({" Profile ": "MENU", "mode": "video"})", "mode", "Video");
+    add("hand-written, without a kind", "menu", R"({"mode": "video"})", "mode", "video");
+    add("kind in capitals", "menu", R"({" Profile ": "MENU", "mode": "video"})", "mode", "video");
     add("number as a text", "menu", R"({"video-length": "12"})", "video-length", "12");
     add("whole number written with a fraction", "menu", R"({"video-length": 12.0})", "video-length",
         "12");

@@ -1,8 +1,8 @@
+#include "common/field_keys.h"
 #include "common/setting_list.h"
 #include "fixtures/cli_runner.h"
 #include "fixtures/profile_dialogs.h"
 #include "mms/mms_fields.h"
-#include "records/form_keys.h"
 #include "smtp/smtp_fields.h"
 
 // A profile saved from a dialog gives that dialog's values back, for every model and each of
@@ -81,18 +81,19 @@ template <typename Draft> void reapplied(const QString& name, const Draft& draft
 void checkCameraLists(int model) {
     const CameraDraft opening = DialogKind<CameraDraft>::opening(model);
     for (const CameraField& field : cameraFields()) {
-        if (!isOffered(field, opening.layout) || field.kind == CameraFieldKind::Number)
+        if (!field.offered(opening.layout) ||
+            (field.kind != FieldKind::List && field.kind != FieldKind::Count))
             continue;
         const qsizetype count =
-            field.kind == CameraFieldKind::Count
-                ? englishOptions(field.optionsKey).size()
+            field.kind == FieldKind::Count
+                ? englishOptions(field.options).size()
                 : cameraFieldOptions(field, opening.layout, englishOptions).size();
         for (int entry = 0; entry < count; ++entry) {
             CameraDraft draft = opening;
-            draft.form.*field.member = entry;
+            draft.form.*field.number = entry;
             CameraDraft opened = opening;
             reapplied(QString::fromLatin1(field.key), draft, opened);
-            QCOMPARE(opened.form.*field.member, entry);
+            QCOMPARE(opened.form.*field.number, entry);
         }
     }
 }

@@ -35,10 +35,10 @@ class TestCameraFields : public QObject {
         const CameraLayout layout = cameraLayoutForModel(model);
         const CameraForm opening = openingForm(layout, {}, QString(), QString());
         for (const CameraField& field : cameraFields()) {
-            if (!isBuilt(field, layout))
+            if (!field.holdsOneNumber() || !field.built(layout))
                 continue;
-            const int value = opening.*field.member;
-            if (field.kind == CameraFieldKind::Number) {
+            const int value = opening.*field.number;
+            if (field.kind == FieldKind::Number) {
                 QVERIFY2(value >= field.range.min && value <= field.range.max, field.key);
                 continue;
             }

@@ -1,0 +1,205 @@
+#pragma once
+
+#include "common/int_range.h"
+
+#include <QString>
+#include <array>
+#include <tuple>
+
+// One row of a form's field table: what the camera, MMS and e-mail forms know about each of
+// their fields in one place, so that the command line's keys, profiles, the readers, the
+// builders, inspect and the dialogs' sections walk the same list. A new field is one row.
+
+enum class FieldKind {
+    List,   // a drop-down list; the form keeps the position of the entry
+    Count,  // a drop-down list of counts "01".."03"; keys speak of the count itself
+    Number, // a number field
+    Text,   // a typed text
+    Time,   // hours and minutes, and seconds where the row has them: "HH:MM" or "HH:MM:SS"
+    Angle,  // a direction letter, then degrees, minutes and seconds: "E12:34:56"
+    Serial, // a fixed number of characters, each chosen from a list
+    Digits, // a code of at most `limit` digits, kept as text
+};
+
+// Where the entries of a list (or the letters of an angle, the characters of a serial) come
+// from.
+enum class OptionSource {
+    None,         // a text or a number field
+    TextTable,    // the option list of the text table named by `options`
+    HourList,     // "0" to "24", then the text table entry named by `options` ("Off")
+    Untranslated, // the entries of `options` separated by "|", the same in every language
+    StatusList,   // the MMS Status list of the layout
+    MmsCountries, // the operator directory's lists
+    MmsOperators,
+    GprsCountries,
+    GprsOperators,
+    CameraModes, // the first entries of the text table `options`, as many as the model has
+    ImageSizes,  // the model's own lists
+    VideoSizes,
+    SerialCharacters, // "0".."9", "A".."Z"
+};
+
+namespace FieldFlag {
+enum : unsigned {
+    Secret = 1,           // a password or code: profiles keep it only when asked to
+    FromDirectory = 2,    // Auto mode takes it from the operator directory at Generate
+    LimitFollowsForm = 4, // its limit depends on another field (Phone No on the phone type)
+    FamilyPlaced = 8,     // kept among the bytes a camera family places its own way
+};
+} // namespace FieldFlag
+
+// Where the camera dialog shows a field; the other forms leave it Own.
+enum class FieldPlace {
+    Own,           // a section of its own (times, position, serial digits, password)
+    Grid,          // a cell of the grid of choices at the top of the camera dialog
+    GridJoined,    // beside the list before it, in that list's cell (the interval after its unit)
+    SectionSwitch, // the switch of a section (timers, serial number, time lapse, wireless)
+};
+
+template <typename Form, typename Layout> struct FieldRow {
+    using Member = int Form::*;
+    using Characters = std::array<int, 4>;
+
+    const char* key = nullptr;   // the command line's key and inspect's name
+    const char* label = nullptr; // text table key of its label; nullptr where it has none
+    FieldKind kind = FieldKind::Number;
+    OptionSource source = OptionSource::None;
+    const char* options = nullptr; // see OptionSource; a number's unit in the camera grid
+    Member number = nullptr;       // list position or number
+    QString Form::*text = nullptr; // texts and digits
+    // Time: hour, minute and second (none for "HH:MM"); Angle: direction, degrees, minutes,
+    // seconds.
+    std::array<Member, 4> parts{};
+    Characters Form::*characters = nullptr; // Serial: each character's position
+    IntRange range{0, 0};                   // numbers; the degrees of an angle
+    int limit = 0; // texts: typing limit, unless the layout gives it; digits: their most
+    int (*limitOf)(const Layout&, const Form&) = nullptr;
+    bool (*offeredBy)(const Layout&) = nullptr; // nullptr: every layout of the form
+    // A list the dialog builds but hides: its selection is still written.
+    bool (*builtHiddenBy)(const Layout&) = nullptr;
+    int record = 0; // text fields: the record of the file that holds the text
+    unsigned flags = 0;
+    const char* describes = nullptr; // what the value is, where its kind does not tell
+    // The screen-reader name where the label names the grid cell rather than this control.
+    const char* nameKey = nullptr;
+    FieldPlace place = FieldPlace::Own;
+
+    bool isText() const { return kind == FieldKind::Text; }
+    bool isList() const { return kind == FieldKind::List; }
+    // The form keeps the field as one whole number: a list position, a count or a number.
+    bool holdsOneNumber() const {
+        return kind == FieldKind::List || kind == FieldKind::Count || kind == FieldKind::Number;
+    }
+    bool has(unsigned flag) const { return (flags & flag) != 0; }
+    bool offered(const Layout& layout) const { return !offeredBy || offeredBy(layout); }
+    // Offered, or built hidden: the dialog has a control for it.
+    bool built(const Layout& layout) const {
+        return offered(layout) || (builtHiddenBy && builtHiddenBy(layout));
+    }
+    int textLimit(const Layout& layout, const Form& form) const {
+        return limitOf ? limitOf(layout, form) : limit;
+    }
+
+    FieldRow describedAs(const char* description) const {
+        FieldRow copy = *this;
+        copy.describes = description;
+        return copy;
+    }
+    FieldRow offeredWhen(bool (*predicate)(const Layout&)) const {
+        FieldRow copy = *this;
+        copy.offeredBy = predicate;
+        return copy;
+    }
+    FieldRow builtHiddenWhen(bool (*predicate)(const Layout&)) const {
+        FieldRow copy = *this;
+        copy.builtHiddenBy = predicate;
+        return copy;
+    }
+    FieldRow withFlags(unsigned added) const {
+        FieldRow copy = *this;
+        copy.flags |= added;
+        return copy;
+    }
+    FieldRow placedIn(FieldPlace where) const {
+        FieldRow copy = *this;
+        copy.place = where;
+        return copy;
+    }
+    FieldRow namedBy(const char* accessibleNameKey) const {
+        FieldRow copy = *this;
+        copy.nameKey = accessibleNameKey;
+        return copy;
+    }
+
+    // Row builders, so that each row of a table stays one line.
+    static FieldRow list(const char* key, const char* label, Member member, OptionSource source,
+                         const char* options = nullptr) {
+        return {.key = key,
+                .label = label,
+                .kind = FieldKind::List,
+                .source = source,
+                .options = options,
+                .number = member};
+    }
+    static FieldRow count(const char* key, const char* label, Member member,
+                          const char* countList) {
+        return {.key = key,
+                .label = label,
+                .kind = FieldKind::Count,
+                .source = OptionSource::TextTable,
+                .options = countList,
+                .number = member};
+    }
+    static FieldRow numeric(const char* key, const char* label, Member member, IntRange range,
+                           const char* unit = nullptr) {
+        return {.key = key,
+                .label = label,
+                .kind = FieldKind::Number,
+                .options = unit,
+                .number = member,
+                .range = range};
+    }
+    static FieldRow textIn(int record, const char* key, const char* label, QString Form::*member,
+                           int limit) {
+        return {.key = key,
+                .label = label,
+                .kind = FieldKind::Text,
+                .text = member,
+                .limit = limit,
+                .record = record};
+    }
+    static FieldRow textIn(int record, const char* key, const char* label, QString Form::*member,
+                           int (*limitOf)(const Layout&, const Form&)) {
+        return {.key = key,
+                .label = label,
+                .kind = FieldKind::Text,
+                .text = member,
+                .limitOf = limitOf,
+                .record = record};
+    }
+    // `second` nullptr: hours and minutes only.
+    static FieldRow time(const char* key, Member hour, Member minute, Member second = nullptr) {
+        return {.key = key, .kind = FieldKind::Time, .parts = {hour, minute, second, nullptr}};
+    }
+    static FieldRow angle(const char* key, const char* directions, std::array<Member, 4> parts,
+                          IntRange degrees) {
+        return {.key = key,
+                .kind = FieldKind::Angle,
+                .source = OptionSource::TextTable,
+                .options = directions,
+                .parts = parts,
+                .range = degrees};
+    }
+    static constexpr qsizetype serialLength = std::tuple_size_v<Characters>;
+    // `allowed` says in words which characters the serial number takes ("0-9 and A-Z").
+    static FieldRow serial(const char* key, Characters Form::*member, const char* allowed) {
+        return {.key = key,
+                .kind = FieldKind::Serial,
+                .source = OptionSource::SerialCharacters,
+                .characters = member,
+                .describes = allowed};
+    }
+    static FieldRow digits(const char* key, QString Form::*member, int most) {
+        return {.key = key, .kind = FieldKind::Digits, .text = member, .limit = most};
+    }
+};
