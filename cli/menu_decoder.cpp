@@ -25,7 +25,7 @@ DecodedField decodedField(const CameraField& field, const CameraForm& form,
     default:
         break;
     }
-    return textField(key, compositeText(field, form, entries));
+    return textField(key, compositeText(field, form, entries), field.has(FieldFlag::Secret));
 }
 
 // The fields of the table that `wanted` picks and the layout offers. Without a layout the
