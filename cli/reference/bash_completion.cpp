@@ -1,4 +1,4 @@
-#include "tools/reference/bash_completion.h"
+#include "cli/reference/bash_completion.h"
 
 #include "cli/command_line.h"
 #include "cli/usage_text.h"

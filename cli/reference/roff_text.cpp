@@ -1,4 +1,5 @@
-#include "tools/reference/roff_text.h"
+#include "cli/reference/roff_text.h"
+
 
 #include <QStringList>
 

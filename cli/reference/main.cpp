@@ -1,5 +1,5 @@
-#include "tools/reference/bash_completion.h"
-#include "tools/reference/man_page.h"
+#include "cli/reference/bash_completion.h"
+#include "cli/reference/man_page.h"
 
 #include <QCoreApplication>
 #include <QSaveFile>

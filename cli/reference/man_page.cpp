@@ -1,10 +1,10 @@
-#include "tools/reference/man_page.h"
+#include "cli/reference/man_page.h"
 
 #include "app/program_help.h"
 #include "cli/command_line.h"
+#include "cli/reference/roff_text.h"
 #include "cli/usage_text.h"
 #include "common/catalogue.h"
-#include "tools/reference/roff_text.h"
 
 #include <QStringList>
 
