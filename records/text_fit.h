@@ -13,8 +13,8 @@ Message textTooLongMessage(const QString& fieldName);
 
 // The first text field whose text its record cannot hold whole; nullptr if none.
 template <typename Form, typename Layout>
-const FormField<Form, Layout>* firstUnstorableText(const QList<FormField<Form, Layout>>& fields,
-                                                   const Form& form) {
+const FieldRow<Form, Layout>* firstUnstorableText(const QList<FieldRow<Form, Layout>>& fields,
+                                                  const Form& form) {
     for (const auto& field : fields) {
         if (field.isText() && !fitsTextRecord(form.*field.text))
             return &field;

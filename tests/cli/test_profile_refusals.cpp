@@ -1,5 +1,8 @@
+#include "camera/camera_profile.h"
 #include "fixtures/cli_runner.h"
 #include "fixtures/profile_dialogs.h"
+#include "mms/mms_profile.h"
+#include "smtp/smtp_profile.h"
 
 // What a dialog refuses to open as a profile, with a message that says why, leaving its values
 // as they were; and the hand-written settings files it still takes.
@@ -164,7 +167,4 @@ void TestProfileRefusals::commandLineRefusesAnotherKind() {
 }
 
 QTEST_GUILESS_MAIN(TestProfileRefusals)
-#include "camera/camera_profile.h"
-#include "mms/mms_profile.h"
-#include "smtp/smtp_profile.h"
 #include "test_profile_refusals.moc"

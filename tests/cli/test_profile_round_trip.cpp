@@ -1,9 +1,13 @@
+#include "camera/camera_profile.h"
 #include "common/field_keys.h"
 #include "common/setting_list.h"
 #include "fixtures/cli_runner.h"
+#include "fixtures/command_model_rows.h"
 #include "fixtures/profile_dialogs.h"
 #include "mms/mms_fields.h"
+#include "mms/mms_profile.h"
 #include "smtp/smtp_fields.h"
+#include "smtp/smtp_profile.h"
 
 // A profile saved from a dialog gives that dialog's values back, for every model and each of
 // its dialogs: opened onto the values a dialog opens with, onto values a user has already
@@ -245,15 +249,7 @@ void TestProfileRoundTrip::commandLineWritesTheSameFile() {
 }
 
 void TestProfileRoundTrip::everyListEntryComesBack_data() {
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<int>("model");
-    for (int model = 1; model <= kModelCount; ++model) {
-        QTest::addRow("menu, model %d", model) << QStringLiteral("menu") << model;
-        if (modelInfo(model).mmsEnabled)
-            QTest::addRow("mms, model %d", model) << QStringLiteral("mms") << model;
-        if (modelInfo(model).smtpEnabled)
-            QTest::addRow("smtp, model %d", model) << QStringLiteral("smtp") << model;
-    }
+    addCommandModelRows();
 }
 
 void TestProfileRoundTrip::everyListEntryComesBack() {
@@ -274,7 +270,4 @@ void TestProfileRoundTrip::everyListEntryComesBack() {
 }
 
 QTEST_GUILESS_MAIN(TestProfileRoundTrip)
-#include "camera/camera_profile.h"
-#include "mms/mms_profile.h"
-#include "smtp/smtp_profile.h"
 #include "test_profile_round_trip.moc"

@@ -57,14 +57,7 @@ QStringList writeArguments(const QString& command, const QString& folder, const 
                           config};
     if (command == QLatin1String("menu"))
         arguments << QStringLiteral("--clock") << QStringLiteral("2016-03-05T14:07:09");
-    if (command == QLatin1String("mms"))
-        arguments << QStringLiteral("--set") << QStringLiteral("email=cam@example.org");
-    if (command == QLatin1String("smtp"))
-        arguments << QStringLiteral("--set") << QStringLiteral("server=smtp.example.org")
-                  << QStringLiteral("--set") << QStringLiteral("port=25") << QStringLiteral("--set")
-                  << QStringLiteral("sender=cam@example.org") << QStringLiteral("--set")
-                  << QStringLiteral("sender-password=pw1234") << QStringLiteral("--set")
-                  << QStringLiteral("recipient=me@example.org");
+    arguments << minimalWriteSettings(command);
     return arguments;
 }
 

@@ -19,14 +19,7 @@ namespace {
 QStringList writeArguments(const QString& command, const QString& folder) {
     QStringList arguments{command, QStringLiteral("--model"), QStringLiteral("4"),
                           QStringLiteral("--out"), folder};
-    if (command == QLatin1String("mms"))
-        arguments << QStringLiteral("--set") << QStringLiteral("email=cam@example.org");
-    if (command == QLatin1String("smtp"))
-        arguments << QStringLiteral("--set") << QStringLiteral("server=smtp.example.org")
-                  << QStringLiteral("--set") << QStringLiteral("port=25") << QStringLiteral("--set")
-                  << QStringLiteral("sender=cam@example.org") << QStringLiteral("--set")
-                  << QStringLiteral("sender-password=pw1234") << QStringLiteral("--set")
-                  << QStringLiteral("recipient=me@example.org");
+    arguments << minimalWriteSettings(command);
     return arguments;
 }
 

@@ -4,6 +4,7 @@
 #include "common/english_texts.h"
 #include "common/field_keys.h"
 #include "common/profile_codec.h"
+#include "fixtures/command_model_rows.h"
 #include "fixtures/field_table_fill.h"
 #include "mms/mms_fields.h"
 #include "mms/mms_keys.h"
@@ -288,15 +289,7 @@ class TestFieldKeys : public QObject {
 
     // A profile saved from any dialog writes its lists in lower case.
     void profileListsInLowerCase_data() {
-        QTest::addColumn<QString>("command");
-        QTest::addColumn<int>("model");
-        for (int model = 1; model <= kModelCount; ++model) {
-            QTest::addRow("menu, model %d", model) << QStringLiteral("menu") << model;
-            if (modelInfo(model).mmsEnabled)
-                QTest::addRow("mms, model %d", model) << QStringLiteral("mms") << model;
-            if (modelInfo(model).smtpEnabled)
-                QTest::addRow("smtp, model %d", model) << QStringLiteral("smtp") << model;
-        }
+        addCommandModelRows();
     }
     void profileListsInLowerCase() {
         QFETCH(QString, command);

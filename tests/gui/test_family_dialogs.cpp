@@ -1,3 +1,4 @@
+#include "camera/camera_memory.h"
 #include "camera/ui/camera_dialog.h"
 #include "common/crc16.h"
 #include "common/session.h"
@@ -259,5 +260,4 @@ class TestFamilyDialogs : public QObject {
 };
 
 QTEST_MAIN(TestFamilyDialogs)
-#include "camera/camera_memory.h"
 #include "test_family_dialogs.moc"
