@@ -97,8 +97,8 @@ struct SmsModel {
     int smsStatus;
 };
 constexpr SmsModel kSmsModels[] = {{K::Standard, 1, 3}, {K::Standard, 3, 3}, {K::Standard, 5, 2},
-                                   {K::Standard, 6, 2}, {K::C140, 2, 2},     {K::C140, 4, 2},
-                                   {K::C140, 7, 2},     {K::C140, 18, 2},    {K::C140, 19, 2}};
+                                   {K::Standard, 6, 2}, {K::Extended, 2, 2},     {K::Extended, 4, 2},
+                                   {K::Extended, 7, 2},     {K::Extended, 18, 2},    {K::Extended, 19, 2}};
 } // namespace
 
 class TestMmsForm : public QObject {
@@ -119,7 +119,7 @@ class TestMmsForm : public QObject {
         for (const int model : {5, 6})
             QTest::addRow("MMS dialog, model %d", model) << K::Standard << model << three << 2;
         for (const int model : {2, 4, 7, 8, 10, 13, 15, 16, 17, 18, 19})
-            QTest::addRow("extended dialog, model %d", model) << K::C140 << model << three << 2;
+            QTest::addRow("extended dialog, model %d", model) << K::Extended << model << three << 2;
     }
     void statusLists() {
         QFETCH(K, kind);
@@ -139,8 +139,8 @@ class TestMmsForm : public QObject {
         for (const int model : {0, 1, 3, 5, 6, 9, 11, 12, 14, 25})
             QTest::addRow("MMS dialog, model %d", model) << K::Standard << model << 11 << 32;
         for (const int model : {2, 4, 7, 8, 10, 13, 15, 16, 18, 19})
-            QTest::addRow("extended dialog, model %d", model) << K::C140 << model << 12 << 32;
-        QTest::newRow("B381MG-1080P, a plain 40-character field") << K::C140 << 17 << 40 << 40;
+            QTest::addRow("extended dialog, model %d", model) << K::Extended << model << 12 << 32;
+        QTest::newRow("B381MG-1080P, a plain 40-character field") << K::Extended << 17 << 40 << 40;
         QTest::newRow("B381MG-1080P is not checked by length") << K::Standard << 17 << 0 << 0;
     }
     void phoneLength() {
@@ -160,8 +160,8 @@ class TestMmsForm : public QObject {
 
     void recipientLength() {
         QCOMPARE(mmsLayout(K::Standard, 3).recipientLimit, 32);
-        QCOMPARE(mmsLayout(K::C140, 4).recipientLimit, 32);
-        QCOMPARE(mmsLayout(K::C140, 17).recipientLimit, 40);
+        QCOMPARE(mmsLayout(K::Extended, 4).recipientLimit, 32);
+        QCOMPARE(mmsLayout(K::Extended, 17).recipientLimit, 40);
     }
 
     // Each row breaks one rule of a correctly filled form (VGA, Manual mode).
@@ -224,14 +224,14 @@ class TestMmsForm : public QObject {
             K kind;
             int model;
         } dialogs[] = {{K::Standard, 3}, {K::Standard, 9}, {K::Standard, 0},
-                       {K::C140, 8},     {K::C140, 13},    {K::C140, 15}};
+                       {K::Extended, 8},     {K::Extended, 13},    {K::Extended, 15}};
         for (const auto& dialog : dialogs) {
             for (const auto& row : rows) {
                 QString chinese = QString::fromUtf8(row.chinese);
                 // The extended dialog has its own Chinese text for this one.
-                if (dialog.kind == K::C140 && QByteArray(row.english) == "GateWay Error(.)")
+                if (dialog.kind == K::Extended && QByteArray(row.english) == "GateWay Error(.)")
                     chinese = QStringLiteral("网关错误(.)");
-                QTest::addRow("%s %d: %s", dialog.kind == K::C140 ? "extended" : "MMS",
+                QTest::addRow("%s %d: %s", dialog.kind == K::Extended ? "extended" : "MMS",
                               dialog.model, row.name)
                     << dialog.kind << dialog.model << row.changes << QString::fromUtf8(row.english)
                     << chinese;
@@ -252,7 +252,7 @@ class TestMmsForm : public QObject {
         QTest::addColumn<K>("kind");
         QTest::addColumn<int>("model");
         QTest::newRow("MMS dialog") << K::Standard << 3;
-        QTest::newRow("extended dialog") << K::C140 << 4;
+        QTest::newRow("extended dialog") << K::Extended << 4;
     }
     void ordinaryCheckOrder() {
         QFETCH(K, kind);
@@ -352,12 +352,12 @@ class TestMmsForm : public QObject {
         QTest::newRow("B140MG QVGA") << K::Standard << 3 << 2;
         QTest::newRow("B270MG VGA") << K::Standard << 5 << 1;
         QTest::newRow("B140M Off") << K::Standard << 1 << 0;
-        QTest::newRow("C380MG SMS") << K::C140 << 8 << 2;
-        QTest::newRow("C381MG SMS") << K::C140 << 10 << 2;
-        QTest::newRow("B450MG SMS") << K::C140 << 13 << 2;
-        QTest::newRow("B140MG-1080P SMS") << K::C140 << 15 << 2;
-        QTest::newRow("B270MG-1080P SMS") << K::C140 << 16 << 2;
-        QTest::newRow("C140MG VGA") << K::C140 << 4 << 1;
+        QTest::newRow("C380MG SMS") << K::Extended << 8 << 2;
+        QTest::newRow("C381MG SMS") << K::Extended << 10 << 2;
+        QTest::newRow("B450MG SMS") << K::Extended << 13 << 2;
+        QTest::newRow("B140MG-1080P SMS") << K::Extended << 15 << 2;
+        QTest::newRow("B270MG-1080P SMS") << K::Extended << 16 << 2;
+        QTest::newRow("C140MG VGA") << K::Extended << 4 << 1;
     }
     void smsWithoutSmsRules() {
         QFETCH(K, kind);
@@ -418,7 +418,7 @@ class TestMmsForm : public QObject {
         QFETCH(QStringList, changes);
         MmsForm form = validForm(1);
         edit(form, changes);
-        compareOutcome(checkMmsForm(mmsLayout(K::C140, 17), form));
+        compareOutcome(checkMmsForm(mmsLayout(K::Extended, 17), form));
     }
 
     // Default values of the MMS dialog for the B140MG: English, display mode 0, Auto, "VGA",
@@ -459,8 +459,8 @@ class TestMmsForm : public QObject {
         QTest::newRow("B140MG SMS") << K::Standard << 3 << 3 << 3 << 4;
         QTest::newRow("B381MG SMS") << K::Standard << 9 << 3 << 3 << 4;
         QTest::newRow("B140M Off") << K::Standard << 1 << 0 << 0 << 1;
-        QTest::newRow("extended C140MG SMS unchanged") << K::C140 << 4 << 2 << 2 << 3;
-        QTest::newRow("extended C380MG SMS unchanged") << K::C140 << 8 << 2 << 2 << 3;
+        QTest::newRow("extended C140MG SMS unchanged") << K::Extended << 4 << 2 << 2 << 3;
+        QTest::newRow("extended C380MG SMS unchanged") << K::Extended << 8 << 2 << 2 << 3;
     }
     void statusBytes() {
         QFETCH(K, kind);
@@ -497,7 +497,7 @@ class TestMmsForm : public QObject {
         form.international = international;
         form.apnType = apnType;
         const SetupRecord control =
-            buildSetupRecords(mmsLayout(K::C140, 4), form, {1, 0x1FF}, {43, 3}).first();
+            buildSetupRecords(mmsLayout(K::Extended, 4), form, {1, 0x1FF}, {43, 3}).first();
         const QByteArray head(reinterpret_cast<const char*>(control.data()), 11);
         QCOMPARE(head.toHex(' '), bytes({1, 2, apnType, pictures / 10, pictures % 10, 1, 0xFF,
                                          international, 43, 3, remoteHour})
