@@ -112,10 +112,10 @@ void addCameraEdges(QList<Edge>& edges) {
     for (const int model : firstModelOfEachKind(&ModelInfo::camera, nullptr)) {
         const CameraLayout layout = cameraLayoutForModel(model);
         for (const CameraField& field : cameraFields()) {
-            if (!isOffered(field, layout))
+            if (!field.holdsOneNumber() || !field.offered(layout))
                 continue;
             const Edge base = edgeOf(QStringLiteral("menu"), model, QString::fromLatin1(field.key));
-            if (field.member == &CameraForm::interval) {
+            if (field.number == &CameraForm::interval) {
                 for (const auto& [unit, name] :
                      {std::pair{kIntervalUnitSecond, "second"}, {kIntervalUnitMinute, "minute"}}) {
                     Edge withUnit = base;
@@ -123,9 +123,9 @@ void addCameraEdges(QList<Edge>& edges) {
                         << QStringLiteral("interval-unit=%1").arg(QLatin1String(name));
                     addRange(edges, withUnit, intervalRange(unit));
                 }
-            } else if (field.kind == CameraFieldKind::Number) {
+            } else if (field.kind == FieldKind::Number) {
                 addRange(edges, base, field.range);
-            } else if (field.kind == CameraFieldKind::Count) {
+            } else if (field.kind == FieldKind::Count) {
                 addRange(edges, base,
                          {1, int(cameraFieldOptions(field, layout, englishList).size())});
             }
@@ -198,6 +198,10 @@ void addRecordEdges(QList<Edge>& edges, const QString& command, int model,
         }
         case OptionSource::TextTable:
         case OptionSource::Untranslated:
+        case OptionSource::CameraModes:
+        case OptionSource::ImageSizes:
+        case OptionSource::VideoSizes:
+        case OptionSource::SerialCharacters:
         case OptionSource::StatusList:
             // Lists of texts: a position is no value they take.
             break;
