@@ -67,9 +67,8 @@ QString compositeText(const FieldRow<Form, Layout>& row, const Form& form,
     }
     case FieldKind::Angle:
         return QStringLiteral("%1%2:%3:%4")
-            .arg(entries.value(part(0), QStringLiteral("?")))
-            .arg(part(1))
-            .arg(twoDigits(part(2)), twoDigits(part(3)));
+            .arg(entries.value(part(0), QStringLiteral("?")), QString::number(part(1)),
+                 twoDigits(part(2)), twoDigits(part(3)));
     case FieldKind::Serial: {
         QString text;
         for (const int position : form.*row.characters)
@@ -98,8 +97,7 @@ QString valueHint(const Row& row, const RowKeyRules<Draft, Row>& rules) {
         const bool threeDigits = row.range.max >= 100;
         return QStringLiteral("%1 then %2:MM:SS, e.g. %3%4:34:56")
             .arg(joinedOptions(letters), threeDigits ? QStringLiteral("DDD") : QStringLiteral("DD"),
-                 letters.value(0))
-            .arg(threeDigits ? 123 : 12);
+                 letters.value(0), QString::number(threeDigits ? 123 : 12));
     }
     case FieldKind::Serial:
         return QStringLiteral("%1 of %2").arg(Row::serialLength).arg(QLatin1String(row.describes));
@@ -145,8 +143,8 @@ std::optional<QString> applyAngle(const Row& row, const RowKeyRules<Draft, Row>&
                       match.captured(4).toInt()};
     if (!direction || !isWholeAngle(angle, row.range.max))
         return QStringLiteral("%1: \"%2\" is not %3, at most %4:00:00")
-            .arg(QLatin1String(row.key), value, valueHint(row, rules))
-            .arg(row.range.max);
+            .arg(QLatin1String(row.key), value, valueHint(row, rules),
+                 QString::number(row.range.max));
     const int parts[] = {*direction, angle.degrees, angle.minutes, angle.seconds};
     for (size_t index = 0; index < row.parts.size(); ++index)
         draft.form.*row.parts[index] = parts[index];
@@ -167,9 +165,8 @@ std::optional<QString> applySerial(const Row& row, const RowKeyRules<Draft, Row>
     }
     if (!valid)
         return QStringLiteral("%1: \"%2\" is not %3 characters of %4")
-            .arg(QLatin1String(row.key), value)
-            .arg(Row::serialLength)
-            .arg(QLatin1String(row.describes));
+            .arg(QLatin1String(row.key), value, QString::number(Row::serialLength),
+                 QLatin1String(row.describes));
     draft.form.*row.characters = positions;
     return std::nullopt;
 }
@@ -238,8 +235,12 @@ std::optional<QString> applyRowValue(const Row& row, const RowKeyRules<Draft, Ro
         return applySerial(row, rules, draft, value);
     case FieldKind::Digits: {
         const QRegularExpression digits(QStringLiteral("^[0-9]{0,%1}$").arg(row.limit));
-        if (!digits.match(value.trimmed()).hasMatch())
+        if (!digits.match(value.trimmed()).hasMatch()) {
+            // A code the user keeps secret is not repeated: this goes to the terminal.
+            if (row.has(FieldFlag::Secret))
+                return QStringLiteral("%1: the value is not %2").arg(name, valueHint(row, rules));
             return QStringLiteral("%1: \"%2\" is not %3").arg(name, value, valueHint(row, rules));
+        }
         draft.form.*row.text = value.trimmed();
         return std::nullopt;
     }

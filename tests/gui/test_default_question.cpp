@@ -1,5 +1,6 @@
 #include "camera/menu_format.h"
 #include "camera/ui/camera_dialog.h"
+#include "fixtures/cli_runner.h"
 #include "fixtures/test_card.h"
 #include "fixtures/test_services.h"
 #include "fixtures/widget_actions.h"
@@ -24,9 +25,10 @@ class TestDefaultQuestion : public QObject {
     static constexpr int kDateFormatList = 1044;
     static constexpr int kVideoLengthEdit = 1002;
 
+    // Opens the dialog on the test card, the folder typed as a user types it.
     void open(CameraDialog& dialog) {
         dialog.show();
-        dialog.control<QLineEdit>(1064)->setText(m_card.path());
+        type(dialog.control<QLineEdit>(1064), m_card.path());
     }
 
   private Q_SLOTS:
@@ -68,14 +70,26 @@ class TestDefaultQuestion : public QObject {
         QVERIFY(dialog.isVisible());
     }
 
-    void confirmingWritesTheFactoryCommand() {
-        CameraDialog dialog(m_test.services(), 1);
+    // Confirmed, Default writes what `velltarn menu --factory` writes.
+    void confirmingWritesWhatFactoryWrites_data() {
+        QTest::addColumn<int>("model");
+        QTest::newRow("standard") << 1;
+        QTest::newRow("C140") << 4;
+        QTest::newRow("B450") << kB450;
+        QTest::newRow("A270") << 14;
+    }
+    void confirmingWritesWhatFactoryWrites() {
+        QFETCH(int, model);
+        CameraDialog dialog(m_test.services(), model);
         open(dialog);
         dialog.control<QPushButton>(kDefault)->click();
         QCOMPARE(m_test.messages.questions.size(), 1);
         const QByteArray written = m_card.file();
         QCOMPARE(written.size(), kMenuFileSize);
-        QCOMPARE(written.left(4), QByteArray("\xFF\xFF\xFF\xFF"));
+        QCOMPARE(written,
+                 writtenByCommandLine(QStringLiteral("menu"), model, {}, QStringLiteral("menu.dat"),
+                                      {QStringLiteral("--factory"), QStringLiteral("--clock"),
+                                       QStringLiteral("2016-03-05T14:07:09")}));
     }
 
     // The B450's clock is a text the user may edit; Generate reads it in the date format the

@@ -2,6 +2,7 @@
 // what `velltarn --help` and each `COMMAND --help` really print, so that nothing the tool offers
 // is missing from the page.
 
+#include "cli/usage_text.h"
 #include "reference/reference_files.h"
 
 #include <QObject>
@@ -117,7 +118,7 @@ class TestManualPage : public QObject {
         int codes = 0;
         for (auto match = exitLine.globalMatch(help); match.hasNext(); ++codes)
             QVERIFY(exitSection.contains(QStringLiteral(".TP\n") + match.next().captured(1)));
-        QCOMPARE(codes, 5);
+        QCOMPARE(codes, int(exitCodeTable().size()));
         const QString exampleSection = section(page, QStringLiteral("EXAMPLES"));
         static const QRegularExpression exampleLine(QStringLiteral("^  (velltarn [^\\n]*)"),
                                                     QRegularExpression::MultilineOption);
