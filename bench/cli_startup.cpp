@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-process time of `velltarn menu` beside a bare QtCore program that only starts and
 // exits: a user's script runs the tool once per card, so its start-up is what they wait for.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints how long the program takes from process start until its main window is shown (and the
 // process has ended again), beside a bare Qt program that shows one empty dialog: medians of
 // several whole-process runs and their ratio.

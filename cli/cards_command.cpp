@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cards_command.h"
 
 #include "cards/system_volume_source.h"

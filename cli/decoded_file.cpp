@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/decoded_file.h"
 
 DecodedField numberField(const QString& key, int value, const QString& text) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/file_readback.h"
 
 #include "camera/menu_file.h"

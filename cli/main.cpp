@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/path_arguments.h"
 #include "cli/run_cli.h"
 #include "common/oem_text.h"

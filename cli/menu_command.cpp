@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/menu_command.h"
 
 #include "camera/camera_keys.h"

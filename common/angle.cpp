@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/angle.h"
 
 Angle correctedDegrees(Angle angle, int maxDegrees) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/clock.h"
 
 ClockReading captureClock(const QDateTime& localTime) {

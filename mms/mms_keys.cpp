@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mms/mms_keys.h"
 
 #include "common/english_texts.h"

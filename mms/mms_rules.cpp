@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mms/mms_rules.h"
 
 bool secondRecipientOpen(const MmsLayout& layout, const QString& phone, const QString& email) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mms/operator_lookup.h"
 
 #include "network/operator_directory.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Where setup.dat keeps each value: record 0 holds the control numbers (with the bytes it

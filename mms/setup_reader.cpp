@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mms/setup_reader.h"
 
 #include "common/crc16.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "network/network_choice.h"
 
 #include "common/value_parsers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "network/operator_directory.h"
 
 #include "network/operator_params.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a staging folder, as a package build does, and checks what lands there:
 # exactly the files a user needs (no tests, benchmarks or developer tools), a desktop entry and a
 # software-centre description that point at files that really exist, icons of the size their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/control_record.h"
 
 void writeSharedControl(SetupRecord& control, const SharedControlValues& values) {

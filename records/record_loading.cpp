@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/record_loading.h"
 
 LoadRefusal recordFileRefusal(LoadRefusal::Reason reason, const char* fileName) {

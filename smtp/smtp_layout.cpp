@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "smtp/smtp_layout.h"
 
 SmtpLayout smtpLayout(SmtpDialogKind kind) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/program_help.h"
 #include "app/ui/setup_application.h"
 #include "cards/system_volume_source.h"

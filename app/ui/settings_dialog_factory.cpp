@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ui/settings_dialog_factory.h"
 
 #include "camera/ui/camera_dialog.h"

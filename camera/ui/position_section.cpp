@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "camera/ui/position_section.h"
 
 #include "camera/camera_rules.h"

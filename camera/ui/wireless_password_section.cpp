@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "camera/ui/wireless_password_section.h"
 
 #include "camera/menu_format.h"

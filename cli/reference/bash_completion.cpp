@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/reference/bash_completion.h"
 
 #include "cli/command_line.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/ui/about_dialog.h"
 
 #include "common/program_settings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/ui/profile_file_chooser.h"
 
 #include "common/ui/controls.h"

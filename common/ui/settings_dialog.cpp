@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/ui/settings_dialog.h"
 
 #include "common/card_reading.h"

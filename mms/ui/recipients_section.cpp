@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mms/ui/recipients_section.h"
 
 #include "common/oem_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/ui/network_choice_section.h"
 
 #include "common/session.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/ui/remote_hour_section.h"
 
 #include "common/ui/controls.h"

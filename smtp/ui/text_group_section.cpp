@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "smtp/ui/text_group_section.h"
 
 #include "common/ui/colours.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fixtures/cli_runner.h"
 
 // A Generate check that refuses the values ends the run with exit code 1 and the dialog's own

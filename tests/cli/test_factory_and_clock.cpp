@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fixtures/cli_runner.h"
 
 // --factory writes what the dialog's Default button writes, and the clock goes in with the

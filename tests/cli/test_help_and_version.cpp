@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conventional options: -h/--help and -V/--version answer at every level without running
 // the command, the command table the help and the manual page are made from says exactly which
 // options each command takes, and inspect's JSON comes indented or, asked for, compact.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fixtures/cli_runner.h"
 
 // Inputs that once went astray: a password repeated in a refusal or shown by inspect, a number

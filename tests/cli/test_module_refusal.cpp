@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fixtures/cli_runner.h"
 
 // mms and smtp are refused, as a usage error, for a model whose main window disables the

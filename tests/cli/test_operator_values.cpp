@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The network values Auto mode writes come from the built-in operator table, and the listings
 // show exactly those values.
 

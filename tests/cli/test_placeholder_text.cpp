@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fixtures/cli_runner.h"
 
 // A folder or a value typed with "%1" or "%2" in it is shown as typed: the messages never

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/oem_text.h"
 #include "fixtures/cli_runner.h"
 #include "mms/setup_format.h"

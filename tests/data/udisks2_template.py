@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 '''A UDisks2 service with card readers, for python-dbusmock (the "-t" template option).
 
 Tests put cards in and pull them out through the mock interface, which sends the signals the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "camera/menu_file.h"
 #include "camera/menu_loading.h"
 #include "common/card_reading.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cards/card_ejector.h"
 #include "cards/udisks_volume_source.h"
 #include "common/card_monitor.h"

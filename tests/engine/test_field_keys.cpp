@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "camera/camera_fields.h"
 #include "camera/camera_keys.h"
 #include "common/catalogue.h"

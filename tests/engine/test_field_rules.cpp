@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "camera/camera_layout.h"
 #include "camera/camera_rules.h"
 #include "mms/mms_rules.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "camera/camera_layout.h"
 #include "camera/menu_file.h"
 #include "common/catalogue.h"

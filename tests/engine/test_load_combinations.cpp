@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mms/mms_form.h"
 #include "mms/mms_rules.h"
 #include "network/operator_directory.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "camera/menu_file.h"
 #include "common/program_settings.h"
 #include "fixtures/generated_bytes.h"

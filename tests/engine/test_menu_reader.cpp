@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "camera/menu_file.h"
 #include "camera/menu_reader.h"
 #include "common/text_table.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/oem_text.h"
 #include "common/preferences.h"
 #include "common/session.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velltarn-setup answers --help and --version before it opens a window (so also without a
 // display); every other argument is left to Qt and the program starts.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/program_settings.h"
 #include "fixtures/memory_preference_store.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/oem_text.h"
 #include "fixtures/record_bytes.h"
 #include "fixtures/write_faults.h"

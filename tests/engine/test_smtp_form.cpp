@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/crc16.h"
 #include "common/oem_text.h"
 #include "fixtures/form_edits.h"

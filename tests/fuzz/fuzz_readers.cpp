@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target over every reader of the card files, over inspect's two printers and over the
 // three loaders behind the dialogs' Load button: a card can hold anything (a damaged file, a
 // photo renamed menu.dat, a file another tool wrote), and neither `velltarn inspect` nor Load

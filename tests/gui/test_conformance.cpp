@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/oem_text.h"
 #include "fixtures/dialog_kinds.h"
 #include "fixtures/test_card.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "camera/menu_format.h"
 #include "camera/ui/camera_dialog.h"
 #include "fixtures/cli_runner.h"

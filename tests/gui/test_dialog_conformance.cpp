@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ui/settings_dialog_factory.h"
 #include "common/catalogue.h"
 #include "fixtures/dialog_checks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ui/main_window.h"
 #include "camera/ui/camera_dialog.h"
 #include "common/session.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/oem_text.h"
 #include "common/session.h"
 #include "common/ui/colours.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ui/main_window.h"
 #include "app/ui/setup_application.h"
 #include "camera/ui/camera_dialog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bash completion, run by bash itself the way bash-completion tests a completion: the script
 // is sourced, COMP_WORDS and COMP_CWORD are set as readline sets them for the line typed so far,
 // the completion function is called and COMPREPLY is read back.

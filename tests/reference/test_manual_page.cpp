@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The manual page velltarn(1) is made from the tool's own help tables; here it is read against
 // what `velltarn --help` and each `COMMAND --help` really print, so that nothing the tool offers
 // is missing from the page.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the real program in an X server, finds its main window by title, photographs it,
 // closes it with the keyboard and checks that the program ends cleanly.
 

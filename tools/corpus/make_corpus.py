@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the byte-for-byte regression corpus of velltarn under tests/data/corpus.
 
 Runs a given velltarn binary over a few hundred cases (every model, every file kind, every key a

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the program icon (a trail camera: body, lens and motion sensor).
 
 Writes res/icons/velltarn.png (64 px, the window icon built into the program) and the icons the

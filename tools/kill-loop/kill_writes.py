@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Kills `velltarn` writes with SIGKILL at random moments and checks what each kill left on the card.
 
 A developer tool, run by hand; see README.md next to this file. Standard library only.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The countries and operator names of the built-in directory, in the program's order.
 
 Must stay in step with mms/operator_directory.cpp: every generated row carries its operator

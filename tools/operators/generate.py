@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes network/operator_params.cpp and network/operator_params_report.txt from serviceproviders.xml.
 
 Run by hand when the data is refreshed; see README.md next to this file.

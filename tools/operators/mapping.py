@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """How the directory's operators are found in serviceproviders.xml, with the reason for each
 exception to plain name matching.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reading serviceproviders.xml (Debian package mobile-broadband-provider-info)."""
 
 import re

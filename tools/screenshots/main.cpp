@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the main window, each camera dialog and the MMS and e-mail dialogs in English, German
 // and Chinese into PNG files, with the focus on the first list so that the focus frame shows too.
 
