@@ -239,8 +239,9 @@ const QList<ExampleHelp>& exampleTable() {
         {QStringLiteral("The memory cards found, for --out card"),
          {QStringLiteral("velltarn cards")}},
         {QStringLiteral("The same profile on every card in the readers, each ejected after"),
-         {QStringLiteral("velltarn cards --paths | while read -r card; do"),
-          QStringLiteral("  velltarn menu --model C140MG --settings stand.json --out \"$card\" --eject"),
+         {QStringLiteral("velltarn cards --paths | while IFS= read -r card; do"),
+          QStringLiteral("  velltarn menu --model \"Vel C140MG\" --settings stand.json --out "
+                         "\"$card\" --eject;"),
           QStringLiteral("done")}},
     };
     return table;
