@@ -243,8 +243,10 @@ class TestFieldKeys : public QObject {
         const auto problem = found.apply(draft, value);
         if (kept.isEmpty()) {
             QVERIFY(problem);
-            QVERIFY2(problem->startsWith(key + QStringLiteral(": \"") + value + QLatin1Char('"')),
-                     qPrintable(*problem));
+            QVERIFY2(problem->startsWith(key + QStringLiteral(": ")), qPrintable(*problem));
+            // A refused value is named, unless it is a secret code: that is never repeated.
+            QCOMPARE(problem->contains(QLatin1Char('"') + value + QLatin1Char('"')),
+                     key != QLatin1String("wireless-password"));
             QCOMPARE(found.valueOf(draft), found.valueOf(opening));
         } else {
             QVERIFY2(!problem, qPrintable(problem.value_or(QString())));
@@ -274,7 +276,7 @@ class TestFieldKeys : public QObject {
                                   << "latitude: \"N91:00:00\" is not S|N then DD:MM:SS, e.g. "
                                      "S12:34:56, at most 90:00:00";
         QTest::newRow("wireless password") << 14 << "wireless-password=12345"
-                                           << "wireless-password: \"12345\" is not 0 to 4 digits";
+                                           << "wireless-password: the value is not 0 to 4 digits";
     }
     void compositeMessages() {
         QFETCH(int, model);
@@ -289,9 +291,7 @@ class TestFieldKeys : public QObject {
     }
 
     // A profile saved from any dialog writes its lists in lower case.
-    void profileListsInLowerCase_data() {
-        addCommandModelRows();
-    }
+    void profileListsInLowerCase_data() { addCommandModelRows(); }
     void profileListsInLowerCase() {
         QFETCH(QString, command);
         QFETCH(int, model);
