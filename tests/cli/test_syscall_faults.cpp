@@ -37,6 +37,17 @@ struct TracedCall {
     Allowed allowed = Allowed::AnyTruthful;
 };
 
+// The environment of a traced run. LeakSanitizer cannot work under ptrace and would end the run
+// with a report of its own, so a sanitizer build leaves leaks to the untraced tests.
+QProcessEnvironment tracedEnvironment(const CliWorkspace& workspace) {
+    QProcessEnvironment environment = workspace.environment();
+    const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       asan.isEmpty() ? QStringLiteral("detect_leaks=0")
+                                      : asan + QStringLiteral(":detect_leaks=0"));
+    return environment;
+}
+
 QString straceProgram() {
     return QStandardPaths::findExecutable(QStringLiteral("strace"));
 }
@@ -87,7 +98,7 @@ struct Run {
 Run runUnderStrace(const CliWorkspace& workspace, const QString& command,
                    const QStringList& straceOptions) {
     QProcess process;
-    process.setProcessEnvironment(workspace.environment());
+    process.setProcessEnvironment(tracedEnvironment(workspace));
     QStringList arguments{QStringLiteral("-f"), QStringLiteral("-qq")};
     arguments << straceOptions << cardPaths(workspace.card(), fileOf(command))
               << QStringLiteral("--") << QStringLiteral(VELLTARN_CLI_PATH)
@@ -278,7 +289,7 @@ void TestSyscallFaults::cardGoneBeforeTheRename() {
 
     // The file's sync waits long enough for the card to go meanwhile.
     QProcess process;
-    process.setProcessEnvironment(workspace.environment());
+    process.setProcessEnvironment(tracedEnvironment(workspace));
     process.start(straceProgram(),
                   QStringList{QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"),
                               QStringLiteral("/dev/null"), QStringLiteral("-e"),
