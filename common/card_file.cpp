@@ -13,8 +13,7 @@ QString defaultCardFolder() {
 #endif
 }
 
-QString defaultCardFolder(const VolumeSource& volumes) {
-    const QList<CardVolume> cards = presentCards(volumes);
+QString defaultCardFolder(const QList<CardVolume>& cards) {
     if (cards.size() != 1)
         return defaultCardFolder();
     return QDir::toNativeSeparators(cards.constFirst().rootPath);

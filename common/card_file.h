@@ -24,7 +24,7 @@ QString defaultCardFolder();
 // The folder a dialog shows before the user picks one: the card's root when exactly one card is
 // present, else the folder above. With several cards the program cannot know which camera the
 // user means.
-QString defaultCardFolder(const VolumeSource& volumes);
+QString defaultCardFolder(const QList<CardVolume>& cards);
 
 // Record files keep their full paths within 99 characters (100 with the terminator), the limit
 // of the cameras' own path handling.

@@ -53,9 +53,7 @@ FolderSection::FolderSection(QWidget* parent, Ids ids, QString& folder, DataExch
 }
 
 QString FolderSection::defaultFolder() const {
-    const QList<CardVolume>& cards = m_monitor->cards();
-    return cards.size() == 1 ? QDir::toNativeSeparators(cards.constFirst().rootPath)
-                             : QDir::toNativeSeparators(defaultCardFolder());
+    return QDir::toNativeSeparators(defaultCardFolder(m_monitor->cards()));
 }
 
 std::optional<CardVolume> FolderSection::cardOf(const QString& folder) const {

@@ -168,7 +168,7 @@ class TestCardVolumes : public QObject {
         QFETCH(QString, folder);
         FakeVolumeSource source;
         source.mounted = volumes;
-        QCOMPARE(defaultCardFolder(source), folder);
+        QCOMPARE(defaultCardFolder(presentCards(source)), folder);
     }
 
     // The kernel's device tree as /sys/class/block shows it: links to the device folders, a
