@@ -12,7 +12,6 @@
 #include "camera/ui/serial_section.h"
 #include "camera/ui/time_fields_section.h"
 #include "camera/ui/wireless_password_section.h"
-#include "common/card_file.h"
 #include "common/program_settings.h"
 #include "common/session.h"
 #include "common/ui/button_row.h"
@@ -115,27 +114,13 @@ QString CameraDialog::clockTextIn(int dateFormat) const {
     return formatClock(readClockText(shown, shownFormat, m_form.clock).clock, dateFormat);
 }
 
-bool CameraDialog::writeMenu(const QByteArray& bytes, const Message& success) {
-    if (auto failure = writeCardFile(m_form.folder, QString::fromLatin1(kMenuFileName), bytes)) {
-        showMessage(*failure);
-        return false;
-    }
-    showMessage(success);
-    return true;
+GenerateResult CameraDialog::generateFile(const CameraForm& form) {
+    return generateMenuFile(m_layout, form, cameraMemory().settings, cameraMemory().beepSound,
+                            {session().cameraLanguage(), session().tvMode});
 }
 
-void CameraDialog::generate() {
-    const std::optional<CameraForm> taken = takeValues();
-    if (!taken)
-        return;
-    const GenerateResult generated =
-        generateMenuFile(m_layout, *taken, cameraMemory().settings, cameraMemory().beepSound,
-                         {session().cameraLanguage(), session().tvMode});
-    if (const auto* refusal = std::get_if<GenerateRefusal>(&generated)) {
-        showRefusal(*this, *refusal);
-        return;
-    }
-    writeMenu(std::get<QByteArray>(generated), menuGeneratedMessage(m_layout.kind));
+Message CameraDialog::generatedMessage() const {
+    return menuGeneratedMessage(m_layout.kind);
 }
 
 void CameraDialog::onDefault() {
@@ -158,5 +143,6 @@ void CameraDialog::onDefault() {
     const QByteArray bytes =
         defaultMenuFile(m_layout, reset, cameraMemory().settings, cameraMemory().beepSound,
                         {session().cameraLanguage(), session().tvMode});
-    writeMenu(bytes, menuDefaultMessage(m_layout.kind));
+    if (writeToCard(bytes))
+        showMessage(menuDefaultMessage(m_layout.kind));
 }

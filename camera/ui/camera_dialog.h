@@ -7,6 +7,7 @@
 #include "camera/menu_format.h"
 #include "camera/menu_loading.h"
 #include "camera/ui/camera_control_ids.h"
+#include "common/card_file.h"
 #include "common/ui/form_dialog.h"
 
 #include <QList>
@@ -28,6 +29,9 @@ struct CameraDialogDescription {
                                                       const CameraLayout& layout) {
         return loadMenuFile(bytes, layout);
     }
+    static std::optional<CardWriteFailure> write(const LocalPath& folder, const QByteArray& bytes) {
+        return writeCardFile(folder, QString::fromLatin1(kMenuFileName), bytes);
+    }
     static CameraDraft draft(const CameraLayout& layout, int, const CameraForm& form) {
         return {layout, form};
     }
@@ -45,7 +49,8 @@ class CameraDialog : public FormDialog<CameraDialogDescription> {
     CameraForm currentForm() const override;
 
   protected:
-    void generate() override;
+    GenerateResult generateFile(const CameraForm& form) override;
+    Message generatedMessage() const override;
     int folderField() const override { return m_ids.folderEdit; }
     void showForm() override;
     // The clock is no setting: Generate writes the clock captured last (Get Time, or the
@@ -57,7 +62,6 @@ class CameraDialog : public FormDialog<CameraDialogDescription> {
     void onDefault();
     // The clock shown, as a text in `dateFormat`.
     QString clockTextIn(int dateFormat) const;
-    bool writeMenu(const QByteArray& bytes, const Message& success);
 
     CameraControlIds m_ids;
     QList<CameraSection*> m_sections;

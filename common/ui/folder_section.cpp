@@ -56,15 +56,6 @@ QString FolderSection::defaultFolder() const {
     return QDir::toNativeSeparators(defaultCardFolder(m_monitor->cards()));
 }
 
-std::optional<CardVolume> FolderSection::cardOf(const QString& folder) const {
-    const QString shown = QDir::cleanPath(QDir::fromNativeSeparators(folder));
-    for (const CardVolume& card : m_monitor->cards()) {
-        if (QDir::cleanPath(card.rootPath) == shown)
-            return card;
-    }
-    return std::nullopt;
-}
-
 void FolderSection::onCardsChanged() {
     showCards();
     // A card put in after the window opened becomes the folder while the field still shows the

@@ -5,7 +5,6 @@
 #include "common/ui/services.h"
 
 #include <QWidget>
-#include <optional>
 
 class CardMonitor;
 class QToolButton;
@@ -29,9 +28,6 @@ class FolderSection : public QWidget {
                   const Services& services);
 
     void fillTexts();
-
-    // The card whose top folder `folder` is, among the cards in the readers now.
-    std::optional<CardVolume> cardOf(const QString& folder) const;
 
   private:
     void selectFolder();

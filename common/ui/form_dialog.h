@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/card_file.h"
+#include "common/generate_result.h"
 #include "common/loading_messages.h"
+#include "common/ui/generate_refusal.h"
 #include "common/ui/settings_dialog.h"
 
 #include <QByteArray>
@@ -17,6 +20,7 @@
 //   Loaded               what Load reads from the card (the form, or the form with more)
 //   fileName, fileSize   the card file the dialog writes and loads
 //   load(bytes, layout)  the card file's values, or why they do not fit the dialog
+//   write(folder, bytes) the durable card write of that file
 //   draft(layout, model, form)   the dialog's values as profileOf() and openProfile() take them
 template <typename Kind> class FormDialog : public SettingsDialog {
   public:
@@ -51,6 +55,41 @@ template <typename Kind> class FormDialog : public SettingsDialog {
     }
 
   protected:
+    // Generate: the values with their checks, the engine's Generate of the dialog's file (its
+    // checks in the dialog's order, then the bytes), the card write and what the user is told.
+    void generate() override {
+        const std::optional<Form> taken = takeValues();
+        if (!taken)
+            return;
+        const GenerateResult generated = generateFile(*taken);
+        if (const auto* refusal = std::get_if<GenerateRefusal>(&generated)) {
+            showRefusal(*this, *refusal);
+            return;
+        }
+        if (!writeToCard(std::get<QByteArray>(generated)))
+            return;
+        written(*taken);
+        showMessage(generatedMessage());
+    }
+
+    // Writes `bytes` as the dialog's file into the folder of the values; says why not and
+    // returns false when the card does not hold them for sure.
+    bool writeToCard(const QByteArray& bytes) {
+        if (auto failure = Kind::write(m_form.folder, bytes)) {
+            showMessage(*failure);
+            return false;
+        }
+        return true;
+    }
+
+    // The engine's Generate of the dialog's file for `form`. The camera's Generate also keeps
+    // what it wrote for the rest of the run, so this is no const query.
+    virtual GenerateResult generateFile(const Form& form) = 0;
+    // The success message of Generate.
+    virtual Message generatedMessage() const = 0;
+    // What the dialog keeps of a Generate that reached the card.
+    virtual void written(const Form&) {}
+
     // The control ID of the folder field.
     virtual int folderField() const = 0;
     // Shows the list selections of the form just put in place, and the locks they set.

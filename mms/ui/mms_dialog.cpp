@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mms/ui/mms_dialog.h"
 
-#include "common/card_file.h"
 #include "common/session.h"
 #include "common/ui/button_row.h"
 #include "common/ui/controls.h"
@@ -149,22 +148,15 @@ void MmsDialog::onStatusChosen() {
     readFields(Strictness::WhileTyping);
 }
 
-void MmsDialog::generate() {
-    const std::optional<MmsForm> taken = takeValues();
-    if (!taken)
-        return;
-    const GenerateResult generated =
-        generateSetupFile(m_layout, *taken, {session().cameraLanguage(), session().tvMode},
-                          m_chosenNetwork, session().language);
-    if (const auto* refusal = std::get_if<GenerateRefusal>(&generated)) {
-        showRefusal(*this, *refusal);
-        return;
-    }
-    if (auto failure = writeRecordFile(m_form.folder, QString::fromLatin1(kSetupFileName),
-                                       std::get<QByteArray>(generated))) {
-        showMessage(*failure);
-        return;
-    }
-    m_chosenNetwork = networkAfterGenerate(*taken, m_chosenNetwork);
-    showMessage(mmsGeneratedMessage());
+GenerateResult MmsDialog::generateFile(const MmsForm& form) {
+    return generateSetupFile(m_layout, form, {session().cameraLanguage(), session().tvMode},
+                             m_chosenNetwork, session().language);
+}
+
+Message MmsDialog::generatedMessage() const {
+    return mmsGeneratedMessage();
+}
+
+void MmsDialog::written(const MmsForm& form) {
+    m_chosenNetwork = networkAfterGenerate(form, m_chosenNetwork);
 }

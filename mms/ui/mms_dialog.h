@@ -7,6 +7,7 @@
 #include "mms/mms_layout.h"
 #include "mms/mms_profile.h"
 #include "mms/setup_loading.h"
+#include "records/record_file.h"
 
 #include <QList>
 #include <optional>
@@ -29,6 +30,9 @@ struct MmsDialogDescription {
                                                      const MmsLayout& layout) {
         return loadSetupFile(bytes, layout);
     }
+    static std::optional<CardWriteFailure> write(const LocalPath& folder, const QByteArray& bytes) {
+        return writeRecordFile(folder, QString::fromLatin1(kSetupFileName), bytes);
+    }
     static MmsDraft draft(const MmsLayout& layout, int model, const MmsForm& form) {
         return {layout.kind, model, form, {}};
     }
@@ -45,7 +49,10 @@ class MmsDialog : public FormDialog<MmsDialogDescription> {
     MmsDialog(const Services& services, int model, QWidget* parent = nullptr);
 
   protected:
-    void generate() override;
+    GenerateResult generateFile(const MmsForm& form) override;
+    Message generatedMessage() const override;
+    // The network bytes the lookup chose are kept once the file is on the card.
+    void written(const MmsForm& form) override;
     int folderField() const override;
     void showForm() override;
     // The Phone No's length is checked after the fields, in the dialog's order.

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "smtp/ui/smtp_dialog.h"
 
-#include "common/card_file.h"
 #include "common/session.h"
 #include "common/ui/button_row.h"
 #include "common/ui/controls.h"
@@ -115,20 +114,10 @@ void SmtpDialog::onModeChosen() {
     exchangeData(false);
 }
 
-void SmtpDialog::generate() {
-    const std::optional<SmtpForm> taken = takeValues();
-    if (!taken)
-        return;
-    const GenerateResult generated =
-        generateSmtpFile(m_layout, *taken, session().cameraLanguage(), session().language);
-    if (const auto* refusal = std::get_if<GenerateRefusal>(&generated)) {
-        showRefusal(*this, *refusal);
-        return;
-    }
-    if (auto failure = writeRecordFile(m_form.folder, QString::fromLatin1(kSmtpFileName),
-                                       std::get<QByteArray>(generated))) {
-        showMessage(*failure);
-        return;
-    }
-    showMessage(smtpGeneratedMessage());
+GenerateResult SmtpDialog::generateFile(const SmtpForm& form) {
+    return generateSmtpFile(m_layout, form, session().cameraLanguage(), session().language);
+}
+
+Message SmtpDialog::generatedMessage() const {
+    return smtpGeneratedMessage();
 }

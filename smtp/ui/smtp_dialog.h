@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/ui/form_dialog.h"
+#include "records/record_file.h"
 #include "smtp/smtp_form.h"
 #include "smtp/smtp_layout.h"
 #include "smtp/smtp_loading.h"
@@ -26,6 +27,9 @@ struct SmtpDialogDescription {
                                                     const SmtpLayout& layout) {
         return loadSmtpFile(bytes, layout);
     }
+    static std::optional<CardWriteFailure> write(const LocalPath& folder, const QByteArray& bytes) {
+        return writeRecordFile(folder, QString::fromLatin1(kSmtpFileName), bytes);
+    }
     static SmtpDraft draft(const SmtpLayout& layout, int, const SmtpForm& form) {
         return {layout.kind, form, {}};
     }
@@ -42,7 +46,8 @@ class SmtpDialog : public FormDialog<SmtpDialogDescription> {
     SmtpDialog(const Services& services, int model, QWidget* parent = nullptr);
 
   protected:
-    void generate() override;
+    GenerateResult generateFile(const SmtpForm& form) override;
+    Message generatedMessage() const override;
     int folderField() const override;
     void showForm() override;
 
