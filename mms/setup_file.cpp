@@ -4,6 +4,8 @@
 #include "common/text_table.h"
 #include "mms/mms_fields.h"
 #include "mms/operator_lookup.h"
+#include "network/operator_settings_check.h"
+#include "records/control_record.h"
 #include "records/text_fit.h"
 
 namespace {
@@ -19,6 +21,9 @@ GenerateResult generateSetupFile(const MmsLayout& layout, const MmsForm& form,
                                  int interfaceLanguage) {
     // Auto mode's directory values go into the file only; the caller's form keeps its texts.
     MmsForm written = form;
+    if (form.mode == kAutoMode)
+        if (auto missing = missingMmsSettings(form.country, form.operatorIndex))
+            return GenerateRefusal{*missing, QStringLiteral("operator")};
     const ChosenNetwork network = lookUpOperator(written, chosen);
     if (auto failure = checkMmsForm(layout, written))
         return GenerateRefusal{*failure, {}};

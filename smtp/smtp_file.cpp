@@ -2,11 +2,15 @@
 #include "smtp/smtp_file.h"
 
 #include "common/text_table.h"
+#include "network/operator_settings_check.h"
 #include "records/text_fit.h"
 #include "smtp/smtp_fields.h"
 
 GenerateResult generateSmtpFile(const SmtpLayout& layout, const SmtpForm& form, int cameraLanguage,
                                 int interfaceLanguage) {
+    if (form.mode == kAutoMode)
+        if (auto missing = missingGprsSettings(form.country, form.operatorIndex))
+            return GenerateRefusal{*missing, QStringLiteral("operator")};
     // Auto mode's directory values go into the file only; the caller's form keeps its texts.
     const SmtpForm written = withGprsFromOperator(form);
     if (auto failure = checkSmtpForm(layout, written))

@@ -24,15 +24,13 @@ class TestOperatorValues : public QObject {
         QTest::addColumn<QStringList>("settings");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QStringList>("expected"); // key=value pairs read back by inspect
-        const MmsOperatorEntry ukVodafone = mmsOperatorParams(3, 0);
+        const MmsOperatorEntry ukO2 = mmsOperatorParams(3, 1);
         const GprsOperatorEntry deVodafone = gprsOperatorParams(2, 0);
-        QTest::newRow("setup.dat United Kingdom / Vodafone")
-            << "mms"
-            << QStringList{"country=United Kingdom", "operator=Vodafone", "phone=07123456789"}
+        QTest::newRow("setup.dat United Kingdom / O2")
+            << "mms" << QStringList{"country=United Kingdom", "operator=O2", "phone=07123456789"}
             << "setup.dat"
-            << QStringList{"apn=" + ukVodafone.apn, "gateway=" + ukVodafone.gateway,
-                           "port=" + ukVodafone.port, "url=" + ukVodafone.url,
-                           "account=" + ukVodafone.account};
+            << QStringList{"apn=" + ukO2.apn, "gateway=" + ukO2.gateway, "port=" + ukO2.port,
+                           "url=" + ukO2.url, "account=" + ukO2.account};
         QTest::newRow("smtp.dat Deutschland / Vodafone")
             << "smtp" << QStringList{"country=Deutschland",       "operator=Vodafone",
                                      "server=smtp.example.org",   "port=587",
@@ -63,6 +61,46 @@ class TestOperatorValues : public QObject {
             const QString key = pair.section('=', 0, 0);
             QCOMPARE(inspectedValue(object, key), pair.section('=', 1));
         }
+    }
+
+    // Auto mode with an operator the directory holds no settings for writes nothing: the key,
+    // the operator and the way out are named, and the card is left as it was.
+    void autoModeRefusesAnOperatorWithoutSettings_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("setup.dat Italy / Vodafone")
+            << "mms" << QStringList{"country=Italy", "operator=Vodafone", "phone=3331234567"}
+            << "Vodafone (Italy)";
+        QTest::newRow("setup.dat United States / T-Mobile, without an MMS server")
+            << "mms"
+            << QStringList{"country=United States", "operator=T-Mobile", "phone=2025550123"}
+            << "T-Mobile (United States)";
+        QTest::newRow("smtp.dat India / BPL") << "smtp"
+                                              << QStringList{"country=India",
+                                                             "operator=BPL",
+                                                             "server=smtp.example.org",
+                                                             "port=587",
+                                                             "sender=camera@example.org",
+                                                             "sender-password=secret",
+                                                             "recipient=me@example.org"}
+                                              << "BPL (India)";
+    }
+    void autoModeRefusesAnOperatorWithoutSettings() {
+        QFETCH(QString, command);
+        QFETCH(QStringList, settings);
+        QFETCH(QString, named);
+        CliWorkspace workspace;
+        QStringList arguments{command,    "--model",         "4", "--out", workspace.card(),
+                              "--config", workspace.config()};
+        for (const QString& setting : settings)
+            arguments << "--set" << setting;
+        const CliResult written = workspace.run(arguments);
+        QCOMPARE(written.exitCode, 1);
+        QVERIFY2(written.err.startsWith("operator: "), qPrintable(written.err));
+        QVERIFY2(written.err.contains(named), qPrintable(written.err));
+        QVERIFY2(written.err.contains("Choose Manual"), qPrintable(written.err));
+        QCOMPARE(QDir(workspace.card()).entryList(QDir::Files), QStringList());
     }
 
     void mmsListingShowsTheTable() {

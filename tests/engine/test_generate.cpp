@@ -6,8 +6,10 @@
 #include "mms/mms_fields.h"
 #include "mms/setup_file.h"
 #include "mms/setup_format.h"
+#include "network/operator_directory.h"
 #include "smtp/smtp_fields.h"
 #include "smtp/smtp_file.h"
+#include "smtp/smtp_format.h"
 
 #include <QTest>
 
@@ -78,6 +80,37 @@ int clockEditableModel() {
             return model;
     }
     return 0;
+}
+
+// Generate in Auto mode with the operator `operatorIndex` of `country` (for e-mail: of the GPRS
+// country position).
+GenerateResult generateAuto(const QString& file, int country, int operatorIndex) {
+    if (file == QLatin1String("mms")) {
+        MmsForm form = manualMmsForm();
+        form.mode = kAutoMode;
+        form.country = country;
+        form.operatorIndex = operatorIndex;
+        return generateSetupFile(mmsLayoutForModel(3), form, {2, 0}, kManualModeNetwork, 2);
+    }
+    SmtpForm form = manualSmtpForm();
+    form.mode = kAutoMode;
+    form.country = country;
+    form.operatorIndex = operatorIndex;
+    return generateSmtpFile(smtpLayoutForModel(4), form, 2, 2);
+}
+
+// The text records of a written file at `indexes`.
+QStringList writtenTexts(const GenerateResult& result, const QList<int>& indexes) {
+    const auto* bytes = std::get_if<QByteArray>(&result);
+    if (!bytes)
+        return {};
+    const auto decoded = decodeRecordFile(*bytes, nullptr);
+    if (!decoded)
+        return {};
+    QStringList texts;
+    for (int index : indexes)
+        texts << recordText(decoded->records.at(index));
+    return texts;
 }
 } // namespace
 
@@ -240,6 +273,108 @@ class TestGenerate : public QObject {
         QVERIFY(!recordText(decoded->records.at(SetupText::Url)).isEmpty());
         QCOMPARE(networkAfterGenerate(form, kManualModeNetwork), (ChosenNetwork{0, 0}));
         QCOMPARE(networkAfterGenerate(manualMmsForm(), kManualModeNetwork), kManualModeNetwork);
+    }
+
+    // Auto mode copies the operator's settings from the directory; an operator the directory
+    // holds none for (or no MMS server) is refused with its name and the way out, never written
+    // as a file that cannot send.
+    void autoModeNeedsTheOperatorsSettings_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("country");
+        QTest::addColumn<QString>("operatorName");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("mms Italy / Vodafone: nothing") << "mms"
+                                                       << "Italy"
+                                                       << "Vodafone" << true;
+        QTest::newRow("mms Netherlands / Vodafone: nothing") << "mms"
+                                                             << "Netherlands"
+                                                             << "Vodafone" << true;
+        QTest::newRow("mms Australia / Vodafone: nothing") << "mms"
+                                                           << "Australia"
+                                                           << "Vodafone" << true;
+        QTest::newRow("mms United States / T-Mobile: an APN but no MMS server")
+            << "mms"
+            << "United States"
+            << "T-Mobile" << true;
+        QTest::newRow("mms United Kingdom / Vodafone: an APN but no MMS server")
+            << "mms"
+            << "United Kingdom"
+            << "Vodafone" << true;
+        QTest::newRow("mms United Kingdom / O2: complete") << "mms"
+                                                           << "United Kingdom"
+                                                           << "O2" << false;
+        QTest::newRow("mms Deutschland / T-Mobile: complete") << "mms"
+                                                              << "Deutschland"
+                                                              << "T-Mobile" << false;
+        QTest::newRow("smtp India / BPL: no APN") << "smtp"
+                                                  << "India"
+                                                  << "BPL" << true;
+        QTest::newRow("smtp Bosnia and Herzegovina / BH TELECOM: no APN")
+            << "smtp"
+            << "Bosnia and Herzegovina"
+            << "BH TELECOM" << true;
+        QTest::newRow("smtp Deutschland / Vodafone: complete") << "smtp"
+                                                               << "Deutschland"
+                                                               << "Vodafone" << false;
+    }
+    void autoModeNeedsTheOperatorsSettings() {
+        QFETCH(QString, file);
+        QFETCH(QString, country);
+        QFETCH(QString, operatorName);
+        QFETCH(bool, refused);
+        const bool mms = file == QLatin1String("mms");
+        const int countryIndex = (mms ? mmsCountryList(2) : gprsCountryList(2)).indexOf(country);
+        QVERIFY(countryIndex >= 0);
+        const int operatorIndex =
+            (mms ? mmsOperatorList(2, countryIndex) : gprsOperatorList(2, countryIndex))
+                .indexOf(operatorName);
+        QVERIFY(operatorIndex >= 0);
+
+        const GenerateResult result = generateAuto(file, countryIndex, operatorIndex);
+        const auto* refusal = std::get_if<GenerateRefusal>(&result);
+        QCOMPARE(refusal != nullptr, refused);
+        if (!refusal)
+            return;
+        QCOMPARE(refusal->field, QStringLiteral("operator"));
+        const QString english = refusal->message.english;
+        QVERIFY2(english.contains(operatorName + " (" + country + ")"), qPrintable(english));
+        QVERIFY2(english.contains(mms ? "MMS" : "GPRS"), qPrintable(english));
+        QVERIFY2(english.contains("Manual"), qPrintable(english));
+        QVERIFY2(refusal->message.chinese.contains(QStringLiteral("手动")),
+                 qPrintable(refusal->message.chinese));
+    }
+
+    // Over the whole directory: every Auto-mode file that is written holds a server and an APN.
+    void noAutoModeFileWithoutServerOrApn() {
+        int refused = 0;
+        for (int country = 0; country < kCountryCount; ++country) {
+            for (int op = 0; op < mmsOperatorCount(country); ++op) {
+                const GenerateResult result = generateAuto("mms", country, op);
+                const QString where = QStringLiteral("MMS %1/%2").arg(country).arg(op);
+                if (std::holds_alternative<GenerateRefusal>(result)) {
+                    ++refused;
+                    continue;
+                }
+                const QStringList texts = writtenTexts(result, {SetupText::Url, SetupText::Apn});
+                QVERIFY2(texts.size() == 2 && !texts.at(0).isEmpty() && !texts.at(1).isEmpty(),
+                         qPrintable(where));
+            }
+        }
+        for (int position = 0; position < kGprsCountryCount; ++position) {
+            for (int op = 0; op < gprsOperatorCount(position); ++op) {
+                const GenerateResult result = generateAuto("smtp", position, op);
+                const QString where = QStringLiteral("GPRS %1/%2").arg(position).arg(op);
+                if (std::holds_alternative<GenerateRefusal>(result)) {
+                    ++refused;
+                    continue;
+                }
+                const QStringList texts = writtenTexts(result, {SmtpText::Apn});
+                QVERIFY2(texts.size() == 1 && !texts.at(0).isEmpty(), qPrintable(where));
+            }
+        }
+        // 29 MMS operators with nothing, 8 more without an MMS server, 2 GPRS without an APN: a
+        // directory update that fills or empties entries shows here.
+        QCOMPARE(refused, 39);
     }
 
     void cameraClockTextIsChecked_data() {

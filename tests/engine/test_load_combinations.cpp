@@ -35,7 +35,7 @@ MmsForm autoMmsForm() {
     form.picturesPerDay = 12;
     form.phone1 = QStringLiteral("01701234");
     form.email = QStringLiteral("ranger@example.org");
-    form.country = 3;
+    form.country = 2;
     form.operatorIndex = 0;
     return form;
 }

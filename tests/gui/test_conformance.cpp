@@ -163,7 +163,7 @@ class TestConformance : public QObject {
                 settings << Setting{key, {{key, 0, "43"}}, {"country=43"}};
             } else if (key == "operator") {
                 settings << Setting{
-                    key, {{"country", 0, "3"}, {key, 0, "8"}}, {"country=3", "operator=8"}};
+                    key, {{"country", 0, "2"}, {key, 0, "3"}}, {"country=2", "operator=3"}};
             } else {
                 qFatal("no MMS row for the field %s", qPrintable(key));
             }
@@ -210,7 +210,7 @@ class TestConformance : public QObject {
             } else if (key == "pictures-per-day") {
                 settings << smtpSetting(table, key, {{key, 0, QString::number(field.largest)}});
             } else if (key == "country") {
-                settings << smtpSetting(table, key, {{key, 0, "42"}});
+                settings << smtpSetting(table, key, {{key, 0, "41"}});
             } else if (key == "operator") {
                 settings << smtpSetting(table, key, {{"country", 0, "3"}, {key, 0, "1"}});
             } else if (key == "remote-hour") {

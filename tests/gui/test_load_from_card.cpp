@@ -279,7 +279,7 @@ class TestLoadFromCard : public QObject {
                                             "port=8080",       "phone=01701234"}
             << "" << QStringList{"url=open", "recipient2=open", "recipient3=locked"};
         QTest::newRow("MMS, Auto mode")
-            << int(Mms) << 3 << QStringList{"phone=01701234", "country=3"} << "mode=1"
+            << int(Mms) << 3 << QStringList{"phone=01701234", "country=2"} << "mode=1"
             << QStringList{"url=locked", "apn=locked", "email=open", "recipient2=open"};
         QTest::newRow("MMS, Manual mode under the SMS rules")
             << int(Mms) << 3

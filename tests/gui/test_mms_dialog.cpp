@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -405,6 +406,22 @@ class TestMmsDialog : public QObject {
         QCOMPARE(recordText(records.value(1)), mmsOperatorParams(0, 1).url);
         // The directory's values went into the file only.
         QCOMPARE(field(dialog, Id::Url)->text(), QString());
+    }
+
+    // Auto mode with an operator the directory holds no MMS settings for: Generate names it,
+    // writes nothing and leaves the choice as it was, so the user can switch to Manual.
+    void autoModeRefusesAnOperatorWithoutSettings() {
+        MmsDialog dialog(m_test.services(), kC140MG);
+        QComboBox* country = list(dialog, Id::Country);
+        choose(country, country->findText(QStringLiteral("Italy")));
+        QComboBox* carrier = list(dialog, Id::Operator);
+        choose(carrier, carrier->findText(QStringLiteral("Vodafone")));
+        enter(dialog, Id::Phone, QStringLiteral("3331234567"));
+        generate(dialog);
+        QVERIFY2(lastMessage().contains(QStringLiteral("Vodafone (Italy)")),
+                 qPrintable(lastMessage()));
+        QVERIFY(!QFile::exists(m_card.path() + QStringLiteral("/setup.dat")));
+        QCOMPARE(carrier->currentText(), QStringLiteral("Vodafone"));
     }
 
     void picturesAbove99BecomeUnlimited() {
