@@ -62,21 +62,27 @@ EjectResult UDisksCardEjector::eject(const LocalPath& folder) const {
     QString error;
     const std::optional<UDisksFileSystem> card = cardAt(m_bus, folder, &error);
     if (!card)
-        return {false, QStringLiteral("The card at \"") + shown +
-                           QStringLiteral("\" could not be ejected: ") + error + QLatin1Char('.')};
+        return {false,
+                QStringLiteral("The card at \"") + shown +
+                    QStringLiteral("\" could not be ejected: ") + error + QLatin1Char('.'),
+                error};
     error = callError(m_bus, card->blockPath, QStringLiteral("org.freedesktop.UDisks2.Filesystem"),
                       QStringLiteral("Unmount"));
     if (!error.isEmpty())
-        return {false, QStringLiteral("The card at \"") + shown +
-                           QStringLiteral("\" could not be ejected: ") + error +
-                           QStringLiteral(". Close any window or program that uses it and try "
-                                          "again; until then, do not remove it.")};
+        return {false,
+                QStringLiteral("The card at \"") + shown +
+                    QStringLiteral("\" could not be ejected: ") + error +
+                    QStringLiteral(". Close any window or program that uses it and try "
+                                   "again; until then, do not remove it."),
+                error};
     // Unmounted, the card is safe to pull. Powering the reader off as well tells the user so
     // by its light, but a reader that refuses changes nothing for the card.
     if (card->canPowerOff)
         callError(m_bus, card->drivePath, QStringLiteral("org.freedesktop.UDisks2.Drive"),
                   QStringLiteral("PowerOff"));
     const QString name = card->label.isEmpty() ? shown : card->label;
-    return {true, QStringLiteral("The card \"") + name +
-                      QStringLiteral("\" was ejected and can be removed now.")};
+    return {true,
+            QStringLiteral("The card \"") + name +
+                QStringLiteral("\" was ejected and can be removed now."),
+            QString()};
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/program_help.h"
 #include "app/ui/setup_application.h"
+#include "cards/card_ejector.h"
 #include "cards/system_volume_source.h"
 #include "common/preferences.h"
 #include "common/ui/profile_file_chooser.h"
@@ -51,7 +52,9 @@ int main(int argc, char* argv[]) {
     DesktopUrlOpener urls;
     const SystemVolumeSource volumes;
     ProfileFileDialogChooser profiles;
-    Services services{&preferences, &clock,   &messages, &folders,
-                      &urls,        &volumes, &profiles, systemLanguageId()};
+    DirectCardWriteRunner writes;
+    const UDisksCardEjector ejector;
+    Services services{&preferences, &clock,    &messages,          &folders, &urls,
+                      &volumes,     &profiles, systemLanguageId(), &writes,  &ejector};
     return SetupApplication(services).run(qEnvironmentVariableIsSet("VELLTARN_CLOSE_WHEN_SHOWN"));
 }

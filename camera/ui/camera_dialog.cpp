@@ -124,6 +124,8 @@ Message CameraDialog::generatedMessage() const {
 }
 
 void CameraDialog::onDefault() {
+    if (isWriting())
+        return;
     // Default sits beside Generate and reads like "reset this form", but it resets the camera:
     // ask before anything changes, in the dialog or on the card.
     if (!services().messages->confirm(uiText("camera.default_question"),
@@ -143,6 +145,5 @@ void CameraDialog::onDefault() {
     const QByteArray bytes =
         defaultMenuFile(m_layout, reset, cameraMemory().settings, cameraMemory().beepSound,
                         {session().cameraLanguage(), session().tvMode});
-    if (writeToCard(bytes))
-        showMessage(menuDefaultMessage(m_layout.kind));
+    writeToCard(bytes, [kind = m_layout.kind] { return menuDefaultMessage(kind); });
 }

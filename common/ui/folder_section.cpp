@@ -52,6 +52,10 @@ FolderSection::FolderSection(QWidget* parent, Ids ids, QString& folder, DataExch
     connect(m_monitor, &CardMonitor::cardsChanged, this, &FolderSection::onCardsChanged);
 }
 
+const QList<CardVolume>& FolderSection::cards() const {
+    return m_monitor->cards();
+}
+
 QString FolderSection::defaultFolder() const {
     return QDir::toNativeSeparators(defaultCardFolder(m_monitor->cards()));
 }

@@ -28,6 +28,8 @@ class FolderSection : public QWidget {
                   const Services& services);
 
     void fillTexts();
+    // The cards in the readers as last seen.
+    const QList<CardVolume>& cards() const;
 
   private:
     void selectFolder();

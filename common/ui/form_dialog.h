@@ -58,6 +58,8 @@ template <typename Kind> class FormDialog : public SettingsDialog {
     // Generate: the values with their checks, the engine's Generate of the dialog's file (its
     // checks in the dialog's order, then the bytes), the card write and what the user is told.
     void generate() override {
+        if (isWriting())
+            return;
         const std::optional<Form> taken = takeValues();
         if (!taken)
             return;
@@ -66,20 +68,18 @@ template <typename Kind> class FormDialog : public SettingsDialog {
             showRefusal(*this, *refusal);
             return;
         }
-        if (!writeToCard(std::get<QByteArray>(generated)))
-            return;
-        written(*taken);
-        showMessage(generatedMessage());
+        writeToCard(std::get<QByteArray>(generated), [this, form = *taken] {
+            written(form);
+            return generatedMessage();
+        });
     }
 
-    // Writes `bytes` as the dialog's file into the folder of the values; says why not and
-    // returns false when the card does not hold them for sure.
-    bool writeToCard(const QByteArray& bytes) {
-        if (auto failure = Kind::write(m_form.folder, bytes)) {
-            showMessage(*failure);
-            return false;
-        }
-        return true;
+    // Writes `bytes` as the dialog's file into the folder of the values, in the background;
+    // once the card holds them, `written` gives the success message.
+    void writeToCard(const QByteArray& bytes, std::function<Message()> written) {
+        const LocalPath folder(m_form.folder);
+        startCardWrite(
+            folder, [folder, bytes] { return Kind::write(folder, bytes); }, std::move(written));
     }
 
     // The engine's Generate of the dialog's file for `form`. The camera's Generate also keeps

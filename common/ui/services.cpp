@@ -43,6 +43,22 @@ bool MessageBoxSink::confirm(const QString& question, const QString& action) {
     return box->clickedButton() == confirmed;
 }
 
+void MessageBoxSink::show(const QString& text, const QString& detail) {
+    const std::unique_ptr<QMessageBox> box = makeMessageBox(text);
+    box->setInformativeText(detail);
+    box->exec();
+}
+
+bool MessageBoxSink::offer(const QString& text, const QString& detail, const QString& action) {
+    const std::unique_ptr<QMessageBox> box = makeMessageBox(text);
+    box->setInformativeText(detail);
+    QPushButton* offered = box->addButton(action, QMessageBox::ActionRole);
+    box->setDefaultButton(QMessageBox::Ok);
+    box->setEscapeButton(QMessageBox::Ok);
+    box->exec();
+    return box->clickedButton() == offered;
+}
+
 QString FolderDialogChooser::choose(QWidget* parent, const QString& current) {
     return QFileDialog::getExistingDirectory(parent, QString(), current);
 }

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/card_ejection.h"
+#include "common/card_file.h"
 #include "common/card_volumes.h"
 #include "common/clock.h"
 #include "common/preference_store.h"
 
 #include <QString>
 #include <QUrl>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class ProfileFileChooser;
 class QMessageBox;
@@ -25,6 +29,11 @@ class MessageSink {
     // Asks `question` with a button named `action` and Cancel, which is the default for Enter
     // and what Escape gives; true when the user chose `action`.
     virtual bool confirm(const QString& question, const QString& action) = 0;
+    // Shows `text` with `detail` below it, as after a write: what happened, then where.
+    virtual void show(const QString& text, const QString& detail) = 0;
+    // The same with OK, the default, and a button named `action` that offers a next step; true
+    // when the user chose `action`.
+    virtual bool offer(const QString& text, const QString& detail, const QString& action) = 0;
 };
 
 class FolderChooser {
@@ -40,6 +49,16 @@ class UrlOpener {
     virtual void open(const QUrl& url) = 0;
 };
 
+// Card writes run on a thread of their own, so that the window keeps painting while a slow card,
+// or one that stopped answering, takes its time.
+class CardWriteRunner {
+  public:
+    using Write = std::function<std::optional<CardWriteFailure>()>;
+    virtual ~CardWriteRunner() = default;
+    // Called on the write's thread: does `write` and gives its result.
+    virtual std::optional<CardWriteFailure> run(const Write& write) = 0;
+};
+
 struct Services {
     PreferenceStore* preferences = nullptr;
     const ClockSource* clock = nullptr;
@@ -49,6 +68,8 @@ struct Services {
     const VolumeSource* volumes = nullptr;
     ProfileFileChooser* profiles = nullptr;
     int systemLanguageId = 1033;
+    CardWriteRunner* writes = nullptr;
+    const CardEjector* ejector = nullptr;
 };
 
 // The platform's own implementations.
@@ -56,6 +77,13 @@ class MessageBoxSink : public MessageSink {
   public:
     void show(const QString& text) override;
     bool confirm(const QString& question, const QString& action) override;
+    void show(const QString& text, const QString& detail) override;
+    bool offer(const QString& text, const QString& detail, const QString& action) override;
+};
+
+class DirectCardWriteRunner : public CardWriteRunner {
+  public:
+    std::optional<CardWriteFailure> run(const Write& write) override { return write(); }
 };
 
 // The common message box: caption "Vell Tarn", the program icon, `text` and one OK button, in

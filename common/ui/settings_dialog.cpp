@@ -4,16 +4,23 @@
 #include "common/card_reading.h"
 #include "common/catalogue.h"
 #include "common/session.h"
+#include "common/text_table.h"
 #include "common/ui/about_dialog.h"
 #include "common/ui/button_row.h"
 #include "common/ui/colours.h"
+#include "common/ui/controls.h"
+#include "common/ui/folder_section.h"
 #include "common/ui/profile_button.h"
 #include "common/ui/program_icon.h"
 
+#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QShortcut>
+#include <QThread>
+#include <memory>
 
 SettingsDialog::SettingsDialog(const Services& services, int model, QWidget* parent)
     : QDialog(parent), m_services(services), m_model(model),
@@ -26,6 +33,13 @@ SettingsDialog::SettingsDialog(const Services& services, int model, QWidget* par
         AboutDialog about(*m_services.preferences, this);
         about.exec();
     });
+}
+
+SettingsDialog::~SettingsDialog() {
+    if (m_task) {
+        m_task->wait();
+        delete m_task;
+    }
 }
 
 bool SettingsDialog::exchangeData(bool save, Strictness strictness) {
@@ -83,4 +97,126 @@ void SettingsDialog::keyPressEvent(QKeyEvent* event) {
         }
     }
     QDialog::keyPressEvent(event);
+}
+
+void SettingsDialog::reject() {
+    if (isWriting()) {
+        m_closeWhenDone = true;
+        return;
+    }
+    QDialog::reject();
+}
+
+namespace {
+// How long a card write or eject may run before the window says it is busy with it: a quick
+// write should not flash a note.
+constexpr int kBusyNoteMilliseconds = 400;
+} // namespace
+
+void SettingsDialog::runInBackground(const QString& busyTextKey, std::function<void()> work,
+                                     std::function<void()> done) {
+    auto* note = new QProgressDialog(this);
+    note->setWindowTitle(windowTitle());
+    note->setLabelText(localText(busyTextKey, session().language));
+    note->setRange(0, 0);
+    note->setCancelButton(nullptr);
+    note->setWindowModality(Qt::WindowModal);
+    note->setMinimumDuration(kBusyNoteMilliseconds);
+    m_busyNote = note;
+
+    QThread* task = QThread::create(std::move(work));
+    m_task = task;
+    connect(task, &QThread::finished, this, [this, task, done = std::move(done)] {
+        delete m_busyNote;
+        m_task.clear();
+        task->deleteLater();
+        done();
+        if (m_closeWhenDone && !isWriting()) {
+            m_closeWhenDone = false;
+            QDialog::reject();
+        }
+    });
+    task->start();
+}
+
+std::optional<CardVolume> SettingsDialog::cardAt(const LocalPath& folder) const {
+    const auto* section = findChild<FolderSection*>();
+    if (!section)
+        return std::nullopt;
+    const QString wanted = QDir::cleanPath(QDir::fromNativeSeparators(folder.text()));
+    for (const CardVolume& card : section->cards()) {
+        if (QDir::cleanPath(card.rootPath) == wanted)
+            return card;
+    }
+    return std::nullopt;
+}
+
+void SettingsDialog::startCardWrite(const LocalPath& folder, CardWriteRunner::Write write,
+                                    std::function<Message()> written) {
+    if (isWriting())
+        return;
+    const bool onCard = cardAt(folder).has_value();
+    struct Outcome {
+        std::optional<CardWriteFailure> failure;
+        bool ejectable = false;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    CardWriteRunner* runner = m_services.writes;
+    const CardEjector* ejector = m_services.ejector;
+    runInBackground(
+        QStringLiteral("common.writing"),
+        [outcome, runner, ejector, folder, onCard, write = std::move(write)] {
+            outcome->failure = runner ? runner->run(write) : write();
+            // Asking whether the card can be ejected may wait on the system as well.
+            outcome->ejectable =
+                !outcome->failure && onCard && ejector && ejector->canEject(folder);
+        },
+        [this, outcome, folder, written = std::move(written)] {
+            finishCardWrite(folder, outcome->failure, outcome->ejectable,
+                            outcome->failure ? Message{} : written());
+        });
+}
+
+void SettingsDialog::finishCardWrite(const LocalPath& folder,
+                                     const std::optional<CardWriteFailure>& failure, bool ejectable,
+                                     const Message& success) {
+    if (failure) {
+        showMessage(*failure);
+        return;
+    }
+    const int language = session().language;
+    const QString generated = success.forLanguage(language);
+    const std::optional<CardVolume> card = cardAt(folder);
+    if (!card) {
+        const QString path = folder.child(QString::fromLatin1(cardFile().name)).shown();
+        m_services.messages->show(
+            generated, localText(QStringLiteral("common.written_not_card"), language).arg(path));
+        return;
+    }
+    const QString name = cardDisplayName(*card, language);
+    const QString where =
+        localText(QStringLiteral("common.written_to_card"), language).arg(name, folder.shown());
+    if (!ejectable) {
+        m_services.messages->show(generated, where);
+        return;
+    }
+    if (m_services.messages->offer(generated, where,
+                                   localText(QStringLiteral("common.eject"), language)))
+        ejectCard(folder, name);
+}
+
+void SettingsDialog::ejectCard(const LocalPath& folder, const QString& cardName) {
+    auto result = std::make_shared<EjectResult>();
+    const CardEjector* ejector = m_services.ejector;
+    runInBackground(
+        QStringLiteral("common.ejecting"),
+        [result, ejector, folder] { *result = ejector->eject(folder); },
+        [this, result, cardName] {
+            const int language = session().language;
+            showMessage(
+                result->ejected
+                    ? localText(QStringLiteral("common.card_ejected"), language).arg(cardName)
+                    : localText(QStringLiteral("common.card_not_ejected"), language)
+                          .arg(result->error));
+        });
 }

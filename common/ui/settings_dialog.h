@@ -8,9 +8,14 @@
 
 #include <QDialog>
 #include <QJsonObject>
+#include <QPointer>
+#include <functional>
 #include <optional>
 
 class ButtonRow;
+class QProgressDialog;
+class QThread;
+struct CardVolume;
 
 // What every settings dialog shares: window set-up, the data exchange between its fields and
 // its values (in a declared order, with range checks that report, refocus and stop), the
@@ -22,6 +27,8 @@ class SettingsDialog : public QDialog {
     Q_OBJECT
   public:
     SettingsDialog(const Services& services, int model, QWidget* parent = nullptr);
+    // Waits for a card write still under way: a write is never abandoned half way.
+    ~SettingsDialog() override;
 
     // Moves the values into the fields (loading) or reads the fields into the values with
     // their checks (saving). A failed check shows its message, puts the focus in that field
@@ -38,6 +45,9 @@ class SettingsDialog : public QDialog {
     // user is told why.
     void loadFromCard();
 
+    // Whether a card write (or the eject after it) is under way.
+    bool isWriting() const { return !m_task.isNull(); }
+
     template <class Widget> Widget* control(int id) const {
         return findChild<Widget*>(QString::number(id));
     }
@@ -52,6 +62,18 @@ class SettingsDialog : public QDialog {
     void accept() override;
     void keyPressEvent(QKeyEvent* event) override;
     virtual void generate() = 0;
+    // Exit, Escape and the window's close button wait for a card write under way: the window
+    // closes once the user has seen how it ended.
+    void reject() override;
+
+    // Runs `write`, the durable write of the dialog's file into `folder`, on a thread of its
+    // own, so that the window keeps painting while the card takes its time; after a moment it
+    // shows that it is writing. When the card holds the file, `written` runs and gives the
+    // success message, to which the user is told where the file went: the card, with the offer
+    // to eject it, or a folder that is no card's top folder, from where it must be copied. A
+    // failure is shown as it is. While a write is under way no other starts.
+    void startCardWrite(const LocalPath& folder, CardWriteRunner::Write write,
+                        std::function<Message()> written);
 
     // The card file a dialog loads, and the control ID of its folder field.
     struct CardFile {
@@ -75,7 +97,20 @@ class SettingsDialog : public QDialog {
     virtual std::optional<QString> showProfile(const QByteArray& json) = 0;
 
   private:
+    // Runs `work` on a thread of its own and `done` back on the window thread, with a busy
+    // note saying `busyTextKey` when it takes longer than a moment.
+    void runInBackground(const QString& busyTextKey, std::function<void()> work,
+                         std::function<void()> done);
+    void finishCardWrite(const LocalPath& folder, const std::optional<CardWriteFailure>& failure,
+                         bool ejectable, const Message& success);
+    void ejectCard(const LocalPath& folder, const QString& cardName);
+    // The card in the readers whose top folder `folder` is, if any.
+    std::optional<CardVolume> cardAt(const LocalPath& folder) const;
+
     Services m_services;
     int m_model;
     DataExchange m_exchange;
+    QPointer<QThread> m_task; // the card write or eject under way
+    QPointer<QProgressDialog> m_busyNote;
+    bool m_closeWhenDone = false;
 };

@@ -97,7 +97,7 @@ class TestCameraDialog : public QObject {
         if (combo(dialog, 1052)->isVisibleTo(&dialog))
             choose(combo(dialog, 1052), 1);
         useCard(dialog);
-        dialog.findChild<QPushButton*>("1")->click();
+        press(dialog.findChild<QPushButton*>("1"));
         QCOMPARE(int(m_card.file().at(36)), byte36);
     }
 
@@ -106,7 +106,7 @@ class TestCameraDialog : public QObject {
         choose(combo(dialog, 1029), 0);
         type(edit(dialog, 1003), "45");
         useCard(dialog);
-        dialog.findChild<QPushButton*>("1")->click();
+        press(dialog.findChild<QPushButton*>("1"));
         QCOMPARE(uchar(m_card.file().at(6)), uchar(173));
         QCOMPARE(m_test.messages.texts.last(),
                  QString("Camera menu configuration file is generated"));
@@ -195,7 +195,7 @@ class TestCameraDialog : public QObject {
         QCOMPARE(m_test.messages.texts, QStringList{"Please enter an integer between 0 and 59!"});
         // Generate refuses rather than write a file with a value the camera cannot take.
         useCard(dialog);
-        dialog.findChild<QPushButton*>("1")->click();
+        press(dialog.findChild<QPushButton*>("1"));
         QVERIFY(m_card.file().isEmpty());
     }
 
@@ -222,7 +222,7 @@ class TestCameraDialog : public QObject {
         choose(combo(dialog, 1035), 35);
 
         useCard(dialog);
-        dialog.findChild<QPushButton*>("1")->click();
+        press(dialog.findChild<QPushButton*>("1"));
         const QByteArray file = m_card.file();
         QCOMPARE(file.mid(10, 4), hex("01010203"));
         QCOMPARE(int(file.at(8)), 1);
@@ -244,11 +244,11 @@ class TestCameraDialog : public QObject {
         QCOMPARE(edit(dialog, 1030)->text(), QString("2015/01/01 00:00:00"));
         m_test.clock.set(QDateTime(QDate(2016, 3, 5), QTime(14, 7, 9)));
         combo(dialog, 1044)->setCurrentIndex(format);
-        dialog.findChild<QPushButton*>("1031")->click();
+        press(dialog.findChild<QPushButton*>("1031"));
         QCOMPARE(edit(dialog, 1030)->text(), shown);
         // The clock captured last is the one written.
         useCard(dialog);
-        dialog.findChild<QPushButton*>("1")->click();
+        press(dialog.findChild<QPushButton*>("1"));
         QCOMPARE(m_card.file().mid(14, 6), hex("0603050e0709"));
         QCOMPARE(int(m_card.file().at(48)), format);
     }
@@ -282,7 +282,7 @@ class TestCameraDialog : public QObject {
         type(edit(dialog, 1002), "30");
         choose(combo(dialog, 1044), 2);
         useCard(dialog);
-        dialog.findChild<QPushButton*>("1062")->click();
+        press(dialog.findChild<QPushButton*>("1062"));
         const QByteArray file = m_card.file();
         QCOMPARE(file.size(), 60);
         if (!expected.isEmpty())
@@ -308,7 +308,7 @@ class TestCameraDialog : public QObject {
         QFETCH(QString, button);
         CameraDialog dialog(m_test.services(), 3);
         edit(dialog, 1064)->setText(m_card.path());
-        dialog.findChild<QPushButton*>(button)->click();
+        press(dialog.findChild<QPushButton*>(button));
         QCOMPARE(m_card.file().size(), 60);
     }
 
@@ -319,12 +319,12 @@ class TestCameraDialog : public QObject {
         QVERIFY(longFolder.size() > 80);
         m_test.folders.answer = longFolder;
         CameraDialog dialog(m_test.services(), 1);
-        dialog.findChild<QPushButton*>("1057")->click();
+        press(dialog.findChild<QPushButton*>("1057"));
         QCOMPARE(edit(dialog, 1064)->text(), QDir::toNativeSeparators(longFolder));
         // Timer 2 comes after the folder in the exchange order and is still read.
         choose(combo(dialog, 1048), 1);
         type(edit(dialog, 1042), "6");
-        dialog.findChild<QPushButton*>("1")->click();
+        press(dialog.findChild<QPushButton*>("1"));
         QFile file(QDir(longFolder).filePath("menu.dat"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(int(file.readAll().at(32)), 6);
@@ -335,7 +335,7 @@ class TestCameraDialog : public QObject {
         CameraDialog dialog(m_test.services(), 1);
         edit(dialog, 1064)->setText(m_card.path());
         dialog.exchangeData(true);
-        dialog.findChild<QPushButton*>("1057")->click();
+        press(dialog.findChild<QPushButton*>("1057"));
         QCOMPARE(m_test.folders.calls, 1);
         QCOMPARE(edit(dialog, 1064)->text(), QDir::toNativeSeparators(defaultCardFolder()));
     }
@@ -350,7 +350,7 @@ class TestCameraDialog : public QObject {
         const QString missing = QDir(m_card.path()).filePath("no-card-here");
         CameraDialog dialog(m_test.services(), 1);
         edit(dialog, 1064)->setText(missing);
-        dialog.findChild<QPushButton*>(button)->click();
+        press(dialog.findChild<QPushButton*>(button));
         QCOMPARE(m_test.messages.texts.size(), 1);
         QVERIFY(m_test.messages.texts.first().contains(missing));
         QVERIFY(m_test.messages.texts.first().contains("does not exist"));
@@ -385,10 +385,10 @@ class TestCameraDialog : public QObject {
         edit(dialog, 1064)->setText(folder);
         if (realFullCard) {
             QVERIFY(fullCard.fill());
-            dialog.findChild<QPushButton*>(button)->click();
+            press(dialog.findChild<QPushButton*>(button));
         } else {
             const FileSizeLimit limit(30);
-            dialog.findChild<QPushButton*>(button)->click();
+            press(dialog.findChild<QPushButton*>(button));
         }
         QCOMPARE(m_test.messages.texts.size(), 1);
         const QString message = m_test.messages.texts.first();
@@ -404,7 +404,7 @@ class TestCameraDialog : public QObject {
         dialog.show();
         edit(dialog, 1064)->setText(m_card.path());
         combo(dialog, 1013)->setFocus();
-        QTest::keyClick(combo(dialog, 1013), Qt::Key_Return);
+        pressKey(combo(dialog, 1013), Qt::Key_Return);
         QVERIFY(dialog.isVisible());
         QCOMPARE(m_card.file().size(), 60);
     }
@@ -434,7 +434,7 @@ class TestCameraDialog : public QObject {
         edit(dialog, 1064)->setText(m_card.path());
         auto* focused = dialog.control<QPushButton>(button);
         focused->setFocus();
-        QTest::keyClick(focused, Qt::Key_Return);
+        pressKey(focused, Qt::Key_Return);
         QCOMPARE(QFile::exists(QDir(m_card.path()).filePath("menu.dat")), writes);
         QCOMPARE(dialog.isVisible(), staysOpen);
         QCOMPARE(m_test.folders.calls, folderChoices);
@@ -528,7 +528,7 @@ class TestCameraDialog : public QObject {
         choose(combo(dialog, 1044), 2);
         m_test.clock.set(QDateTime(QDate(2016, 3, 5), QTime(14, 7, 9)));
         useCard(dialog);
-        dialog.findChild<QPushButton*>("1")->click();
+        press(dialog.findChild<QPushButton*>("1"));
         const QByteArray fromDialog = m_card.file();
         QCOMPARE(fromDialog.size(), 60);
 

@@ -198,7 +198,7 @@ class TestCardFolder : public QObject {
         const QString chosen = entry == 0 ? firstPath() : secondPath();
         const QString other = entry == 0 ? secondPath() : firstPath();
         QCOMPARE(folderField(*dialog)->text(), native(chosen));
-        dialog->findChild<QPushButton*>("1")->click();
+        press(dialog->findChild<QPushButton*>("1"));
         QCOMPARE(m_test.messages.texts, QStringList{"Camera menu configuration file is generated"});
         QCOMPARE(filesIn(chosen), QStringList{"menu.dat"});
         QCOMPARE(QFileInfo(QDir(chosen).filePath("menu.dat")).size(), 60);
@@ -224,7 +224,7 @@ class TestCardFolder : public QObject {
                  step < 4 && (!menu->activeAction() || menu->activeAction()->iconText() != wanted);
                  ++step)
                 QTest::keyClick(menu, Qt::Key_Down);
-            QTest::keyClick(menu, Qt::Key_Return);
+            pressKey(menu, Qt::Key_Return);
         });
         QTest::keyClick(cardsButton(*dialog), Qt::Key_Space);
         QTRY_VERIFY(listShown);
@@ -314,7 +314,7 @@ class TestCardFolder : public QObject {
         const auto dialog = open(int(SetupChoice::Camera), 1);
         m_test.volumes.mounted = {mountedCard(card.path(), QStringLiteral("CAMERA"))};
         rereadCards(*dialog);
-        dialog->findChild<QPushButton*>(QStringLiteral("1"))->click();
+        press(dialog->findChild<QPushButton*>(QStringLiteral("1")));
         QVERIFY(QFile::exists(QDir(card.path()).filePath(QStringLiteral("menu.dat"))));
     }
 
@@ -341,7 +341,7 @@ class TestCardFolder : public QObject {
         m_test.volumes.mounted = present.mid(0, cards);
         const auto dialog = open(int(SetupChoice::Mms), 3);
         type(folderField(*dialog), "/somewhere/else");
-        selectButton(*dialog)->click();
+        press(selectButton(*dialog));
         QCOMPARE(m_test.folders.calls, 1);
         QCOMPARE(folderField(*dialog)->text(),
                  cards == 1 ? native(firstPath()) : native(defaultCardFolder()));

@@ -3,6 +3,7 @@
 #include "fixtures/dialog_kinds.h"
 #include "fixtures/test_card.h"
 #include "fixtures/test_services.h"
+#include "fixtures/widget_actions.h"
 #include "mms/mms_layout.h"
 #include "smtp/smtp_form.h"
 
@@ -301,7 +302,7 @@ class TestConformance : public QObject {
         // The folder is set, not typed, so it goes in last: a list that shows the whole form
         // again would put back the folder the form holds.
         folderField(*dialog)->setText(m_card.path());
-        dialog->control<QPushButton>(generateId(kind))->click();
+        press(dialog->control<QPushButton>(generateId(kind)));
         const QByteArray fromWindow = m_card.file(fileName(kind));
         QVERIFY2(fromWindow.size() == writtenFileSize(kind),
                  qPrintable(m_test.messages.texts.join('|')));

@@ -57,9 +57,9 @@ class TestDefaultQuestion : public QObject {
         auto* button = dialog.control<QPushButton>(kDefault);
         if (byEnter) {
             button->setFocus();
-            QTest::keyClick(button, Qt::Key_Return);
+            pressKey(button, Qt::Key_Return);
         } else {
-            button->click();
+            press(button);
         }
         QCOMPARE(m_test.messages.questions.size(), 1);
         QVERIFY2(
@@ -83,7 +83,7 @@ class TestDefaultQuestion : public QObject {
         QFETCH(int, model);
         CameraDialog dialog(m_test.services(), model);
         open(dialog);
-        dialog.control<QPushButton>(kDefault)->click();
+        press(dialog.control<QPushButton>(kDefault));
         QCOMPARE(m_test.messages.questions.size(), 1);
         const QByteArray written = m_card.file();
         QCOMPARE(written.size(), kMenuFileSize);
@@ -111,8 +111,8 @@ class TestDefaultQuestion : public QObject {
         CameraDialog dialog(m_test.services(), kB450);
         open(dialog);
         choose(dialog.control<QComboBox>(kDateFormatList), dateFormat);
-        dialog.control<QPushButton>(kDefault)->click();
-        dialog.control<QPushButton>(kGenerate)->click();
+        press(dialog.control<QPushButton>(kDefault));
+        press(dialog.control<QPushButton>(kGenerate));
         QCOMPARE(m_test.messages.texts.size(), 2); // Default's and Generate's success
         const QByteArray written = m_card.file();
         QCOMPARE(written.size(), kMenuFileSize);

@@ -139,10 +139,10 @@ class TestDialogConformance : public QObject {
         if (way == 0) {
             QTest::keyClick(dialog.get(), Qt::Key_Escape);
         } else if (way == 1) {
-            exit->click();
+            press(exit);
         } else {
             exit->setFocus();
-            QTest::keyClick(exit, Qt::Key_Return);
+            pressKey(exit, Qt::Key_Return);
         }
         QVERIFY(!dialog->isVisible());
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
@@ -179,7 +179,7 @@ class TestDialogConformance : public QObject {
         QWidget* field = fieldControl(*dialog, key);
         QVERIFY(field);
         field->setFocus();
-        QTest::keyClick(field, Qt::Key_Return);
+        pressKey(field, Qt::Key_Return);
         QVERIFY(dialog->isVisible());
         QCOMPARE(m_card.file(fileName(kind)).size(), writtenFileSize(kind));
     }
@@ -202,7 +202,7 @@ class TestDialogConformance : public QObject {
         const auto dialog = openOnCard(kind, model, m_test.services(), missing);
         for (const DialogEntry& entry : requiredEntries(kind))
             QVERIFY(perform(*dialog, entry));
-        dialog->control<QPushButton>(button)->click();
+        press(dialog->control<QPushButton>(button));
         QCOMPARE(m_test.messages.texts.size(), 1);
         QVERIFY(m_test.messages.texts.first().contains(QDir::toNativeSeparators(missing)));
         QVERIFY(!QFileInfo::exists(missing));
@@ -233,7 +233,7 @@ class TestDialogConformance : public QObject {
             QVERIFY(perform(*dialog, entry));
         {
             const FileSizeLimit limit(30);
-            dialog->control<QPushButton>(button)->click();
+            press(dialog->control<QPushButton>(button));
         }
         QCOMPARE(m_test.messages.texts.size(), 1);
         QVERIFY2(m_test.messages.texts.first().contains(QStringLiteral("could not be written")),

@@ -43,7 +43,7 @@ class TestFamilyDialogs : public QObject {
 
     void press(CameraDialog& dialog, int button) {
         edit(dialog, 1064)->setText(m_card.path());
-        dialog.control<QPushButton>(button)->click();
+        ::press(dialog.control<QPushButton>(button));
     }
 
     // A settings file as the camera reads it: `settings` are bytes 0..55, then the checksum

@@ -47,7 +47,7 @@ class TestLoadFromCard : public QObject {
     }
 
     static void click(QWidget& dialog, int id) {
-        dialog.findChild<QPushButton*>(QString::number(id))->click();
+        press(dialog.findChild<QPushButton*>(QString::number(id)));
     }
 
     // What the window shows: every field's text and whether it takes typing or masks its text,
@@ -419,7 +419,7 @@ class TestLoadFromCard : public QObject {
         const QStringList opening = shown(*dialog);
         auto* load = dialog->findChild<QPushButton*>(QString::number(loadId(kind)));
         load->setFocus();
-        QTest::keyClick(load, Qt::Key_Return);
+        pressKey(load, Qt::Key_Return);
         QCOMPARE(m_test.messages.texts, QStringList{loadedText(cardPath(kind), kLanguageEnglish)});
         QVERIFY(shown(*dialog) != opening);
         QVERIFY(dialog->isVisible());

@@ -167,7 +167,7 @@ class TestMainWindow : public QObject {
         auto* update = window.findChild<QPushButton*>("1076");
         QCOMPARE(update->isEnabled(), enabled);
         QVERIFY(update->isVisibleTo(&window));
-        update->click();
+        press(update);
         QCOMPARE(m_test.urls.opened.size(), enabled ? 1 : 0);
         if (enabled)
             QCOMPARE(m_test.urls.opened.first(), QUrl(setting.toString()));
@@ -176,7 +176,7 @@ class TestMainWindow : public QObject {
     void setupButtonsCloseTheWindowWithTheirChoice() {
         MainWindow window(m_test.services());
         window.show();
-        window.findChild<QPushButton*>("1000")->click();
+        press(window.findChild<QPushButton*>("1000"));
         QCOMPARE(window.choice(), SetupChoice::Camera);
         QVERIFY(!window.isVisible());
     }
@@ -190,7 +190,7 @@ class TestMainWindow : public QObject {
         m_test.preferences.values.insert("model", model);
         MainWindow window(m_test.services());
         window.show();
-        window.findChild<QPushButton*>("1002")->click();
+        press(window.findChild<QPushButton*>("1002"));
         QCOMPARE(window.choice(), SetupChoice::Smtp);
         QVERIFY(m_test.messages.texts.isEmpty());
     }

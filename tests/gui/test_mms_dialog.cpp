@@ -71,7 +71,7 @@ class TestMmsDialog : public QObject {
 
     void generate(MmsDialog& dialog) {
         field(dialog, Id::Folder)->setText(m_card.path());
-        dialog.control<QPushButton>(Id::Generate)->click();
+        press(dialog.control<QPushButton>(Id::Generate));
     }
 
     // Record 0 of the setup.dat on the card, unscrambled.
@@ -461,9 +461,9 @@ class TestMmsDialog : public QObject {
         auto* show = dialog.control<QCheckBox>(Id::ShowPassword);
         QVERIFY(show && show->focusPolicy() & Qt::TabFocus);
         QCOMPARE(show->accessibleName(), QStringLiteral("Show password"));
-        show->click();
+        press(show);
         QCOMPARE(password->echoMode(), QLineEdit::Normal);
-        show->click();
+        press(show);
         QCOMPARE(password->echoMode(), QLineEdit::Password);
     }
 

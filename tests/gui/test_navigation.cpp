@@ -4,6 +4,7 @@
 #include "camera/ui/camera_dialog.h"
 #include "common/session.h"
 #include "fixtures/test_services.h"
+#include "fixtures/widget_actions.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -61,7 +62,7 @@ class TestNavigation : public QObject {
                 if (roundTrips == 100)
                     mainWindow->reject();
                 else
-                    mainWindow->findChild<QPushButton*>("1000")->click();
+                    press(mainWindow->findChild<QPushButton*>("1000"));
             } else if (auto* camera = qobject_cast<CameraDialog*>(window)) {
                 ++roundTrips;
                 QTest::keyClick(camera, Qt::Key_Escape);
@@ -89,9 +90,9 @@ class TestNavigation : public QObject {
                 if (seen.size() > 1)
                     mainWindow->reject();
                 else
-                    mainWindow->findChild<QPushButton*>("1000")->click();
+                    press(mainWindow->findChild<QPushButton*>("1000"));
             } else {
-                window->findChild<QPushButton*>("2")->click();
+                press(window->findChild<QPushButton*>("2"));
             }
         };
         driver.start();

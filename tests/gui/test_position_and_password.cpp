@@ -25,7 +25,7 @@ class TestPositionAndPassword : public QObject {
 
     void generate(CameraDialog& dialog) {
         edit(dialog, 1064)->setText(m_card.path());
-        dialog.control<QPushButton>(1)->click();
+        press(dialog.control<QPushButton>(1));
     }
 
   private Q_SLOTS:
@@ -256,7 +256,7 @@ class TestPositionAndPassword : public QObject {
         type(edit(dialog, 1028), QStringLiteral("1111"));
         choose(combo(dialog, 1014), 0);
         edit(dialog, 1064)->setText(m_card.path());
-        dialog.control<QPushButton>(1062)->click();
+        press(dialog.control<QPushButton>(1062));
         QCOMPARE(edit(dialog, 1028)->text(), QStringLiteral("2468"));
         QVERIFY(edit(dialog, 1028)->isReadOnly());
         QCOMPARE(combo(dialog, 1049)->currentIndex(), 0);

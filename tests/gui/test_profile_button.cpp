@@ -4,6 +4,7 @@
 #include "common/ui/profile_button.h"
 #include "fixtures/profile_chooser.h"
 #include "fixtures/test_services.h"
+#include "fixtures/widget_actions.h"
 #include "fixtures/write_faults.h"
 
 #include <QApplication>
@@ -278,7 +279,7 @@ class TestProfileButton : public QObject {
                 return;
             QTest::keyClick(shown, Qt::Key_Down);
             QTest::keyClick(shown, Qt::Key_Down);
-            QTest::keyClick(shown, Qt::Key_Return);
+            pressKey(shown, Qt::Key_Return);
         });
         QTest::keyClick(m_button, Qt::Key(key));
         QTRY_VERIFY(!QApplication::activePopupWidget());

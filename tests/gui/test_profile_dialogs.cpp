@@ -7,6 +7,7 @@
 #include "fixtures/sample_settings.h"
 #include "fixtures/test_card.h"
 #include "fixtures/test_services.h"
+#include "fixtures/widget_actions.h"
 #include "mms/ui/mms_dialog.h"
 #include "smtp/ui/smtp_dialog.h"
 
@@ -47,7 +48,7 @@ class TestProfileDialogs : public QObject {
     }
 
     static void click(QWidget& dialog, int id) {
-        dialog.findChild<QPushButton*>(QString::number(id))->click();
+        press(dialog.findChild<QPushButton*>(QString::number(id)));
     }
 
     // The menu entries in the order the button offers them: open, save, save with passwords.

@@ -63,7 +63,7 @@ class TestSmtpDialog : public QObject {
     }
     void generate(SmtpDialog& dialog) {
         edit(dialog, "folder")->setText(m_card.path());
-        dialog.control<QPushButton>(SmtpControl::Generate)->click();
+        press(dialog.control<QPushButton>(SmtpControl::Generate));
     }
     QString lastMessage() const {
         return m_test.messages.texts.isEmpty() ? QString() : m_test.messages.texts.last();
@@ -307,9 +307,9 @@ class TestSmtpDialog : public QObject {
             QCOMPARE(field->echoMode(), QLineEdit::Password);
             auto* show = dialog.control<QCheckBox>(toggleId);
             QVERIFY(show);
-            show->click();
+            press(show);
             QCOMPARE(field->echoMode(), QLineEdit::Normal);
-            show->click();
+            press(show);
             QCOMPARE(field->echoMode(), QLineEdit::Password);
         }
     }

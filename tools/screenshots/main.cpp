@@ -22,6 +22,8 @@ class SilentMessages : public MessageSink {
   public:
     void show(const QString&) override {}
     bool confirm(const QString&, const QString&) override { return false; }
+    void show(const QString&, const QString&) override {}
+    bool offer(const QString&, const QString&, const QString&) override { return false; }
 };
 
 class NoFolders : public FolderChooser {
