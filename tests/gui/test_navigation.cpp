@@ -4,6 +4,7 @@
 #include "camera/ui/camera_dialog.h"
 #include "common/session.h"
 #include "fixtures/test_services.h"
+#include "fixtures/widget_queries.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -105,7 +106,7 @@ class TestNavigation : public QObject {
         WindowDriver driver;
         QString cameraButton;
         driver.act = [&](QWidget* window) {
-            cameraButton = window->findChild<QPushButton*>("1000")->text();
+            cameraButton = shownText(window->findChild<QPushButton*>("1000")->text());
             qobject_cast<QDialog*>(window)->reject();
         };
         driver.start();
