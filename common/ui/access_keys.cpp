@@ -2,6 +2,7 @@
 #include "common/ui/access_keys.h"
 
 #include <QAbstractButton>
+#include <QHash>
 #include <QLabel>
 #include <QSet>
 #include <QStringList>
@@ -115,9 +116,16 @@ void assignAccessKeys(QWidget* window) {
         if (button->isVisibleTo(window) && !button->text().isEmpty())
             setKeyed(button, chooser);
     }
+    // The labels in the order Tab reaches their fields, which is the order they are read in.
+    QHash<const QWidget*, QLabel*> labels;
     for (QLabel* label : window->findChildren<QLabel*>()) {
         const QWidget* buddy = label->buddy();
         if (buddy && label->isVisibleTo(window) && buddy->isVisibleTo(window))
+            labels.insert(buddy, label);
+    }
+    for (QWidget* widget = window->nextInFocusChain(); widget != window && !labels.isEmpty();
+         widget = widget->nextInFocusChain()) {
+        if (QLabel* label = labels.take(widget))
             setKeyed(label, chooser);
     }
 }
