@@ -31,6 +31,14 @@ class TestMainWindow : public QObject {
         session().model = 1;
     }
 
+    // A screen reader hears both lists by their labels, also after the language changed.
+    void listsAreHeardByTheirLabels() {
+        MainWindow window(m_test.services());
+        QCOMPARE(screenReaderProblem(window), QString());
+        choose(window.findChild<QComboBox*>("1080"), kLanguageGerman - 1);
+        QCOMPARE(screenReaderProblem(window), QString());
+    }
+
     void languageChangeRelabelsAndStores_data() {
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("cameraText");
