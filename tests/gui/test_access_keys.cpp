@@ -3,6 +3,7 @@
 #include "app/ui/settings_dialog_factory.h"
 #include "common/languages.h"
 #include "common/session.h"
+#include "common/ui/access_keys.h"
 #include "fixtures/dialog_kinds.h"
 #include "fixtures/test_services.h"
 #include "fixtures/widget_actions.h"
@@ -14,12 +15,14 @@
 #include <QHash>
 #include <QKeySequence>
 #include <QLabel>
+#include <QPushButton>
 #include <QSet>
 #include <QTest>
 #include <algorithm>
 
 // Alt+letter reaches every button and every labelled field of a window, in every interface
-// language, and no two in one window answer to the same key.
+// language, as far as the letters of its text are not taken; no two in one window answer to
+// the same key.
 class TestAccessKeys : public QObject {
     Q_OBJECT
 
@@ -93,6 +96,48 @@ class TestAccessKeys : public QObject {
 
   private Q_SLOTS:
     void init() { startAfresh(m_test); }
+
+    // How a key is chosen, on a window of buttons with the texts `plain`, in that order.
+    void keysFromTheTexts_data() {
+        QTest::addColumn<QStringList>("plain");
+        QTest::addColumn<QStringList>("keyed");
+        QTest::newRow("first letters")
+            << QStringList{"Generate", "Exit"} << QStringList{"&Generate", "&Exit"};
+        QTest::newRow("a word start before any letter")
+            << QStringList{"Save", "Select all"} << QStringList{"&Save", "Select &all"};
+        QTest::newRow("any free letter")
+            << QStringList{"Foto", "Foto"} << QStringList{"&Foto", "F&oto"};
+        QTest::newRow("upper and lower case are one key")
+            << QStringList{"ab", "AB", "a"} << QStringList{"&ab", "A&B", "a"};
+        QTest::newRow("an ampersand stays one")
+            << QStringList{"Phone & Email"} << QStringList{"&Phone && Email"};
+        QTest::newRow("Cyrillic") << QStringList{"Режим", "Ручная"}
+                                  << QStringList{"&Режим", "Р&учная"};
+        QTest::newRow("Chinese: a letter after, the text's own first")
+            << QStringList{"生成配置文件", "SMTP模式", "短信"}
+            << QStringList{"生成配置文件(&A)", "SMTP模式(&S)", "短信(&B)"};
+    }
+    void keysFromTheTexts() {
+        QFETCH(QStringList, plain);
+        QFETCH(QStringList, keyed);
+        QWidget window;
+        QList<QPushButton*> buttons;
+        for (const QString& text : std::as_const(plain))
+            buttons << new QPushButton(text, &window);
+        assignAccessKeys(&window);
+        QStringList shown;
+        for (const QPushButton* button : std::as_const(buttons))
+            shown << button->text();
+        QCOMPARE(shown, keyed);
+        // Choosing again, as after a change of language, starts from the plain texts.
+        assignAccessKeys(&window);
+        shown.clear();
+        for (const QPushButton* button : std::as_const(buttons))
+            shown << button->text();
+        QCOMPARE(shown, keyed);
+        for (qsizetype index = 0; index < plain.size(); ++index)
+            QCOMPARE(shownText(shown.at(index)), plain.at(index));
+    }
 
     void noClashInAnyDialog_data() {
         QTest::addColumn<int>("kind");
