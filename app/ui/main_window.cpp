@@ -8,8 +8,10 @@
 #include "common/session.h"
 #include "common/text_table.h"
 #include "common/ui/about_dialog.h"
+#include "common/ui/access_keys.h"
 #include "common/ui/colours.h"
 #include "common/ui/program_icon.h"
+#include "common/ui/screen_reader_labels.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -137,6 +139,8 @@ void MainWindow::fillTexts() {
     m_version->setAccessibleName(m_version->text());
     m_about->setAccessibleName(local("main.about"));
     m_about->setToolTip(local("main.about") + QStringLiteral(" (F1)"));
+    labelFieldsForScreenReaders(this);
+    assignAccessKeys(this);
 }
 
 void MainWindow::fillLanguageList() {

@@ -67,6 +67,7 @@ CameraDialog::CameraDialog(const Services& services, int model, QWidget* parent)
     buttons->fillTexts();
     for (CameraSection* section : std::as_const(m_sections))
         section->updateLocks();
+    finishTexts();
 
     const auto showClock = [this] { m_clock->showClock(m_choices->dateFormat()); };
     connect(m_choices, &ChoiceGridSection::dateFormatChosen, this, showClock);

@@ -5,10 +5,12 @@
 #include "common/text_table.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QVBoxLayout>
 
 QLabel* makeLabel(QWidget* parent, int id) {
     auto* label = new QLabel(parent);
@@ -44,6 +46,16 @@ QPushButton* makeButton(QWidget* parent, int id) {
     button->setObjectName(QString::number(id));
     button->setAutoDefault(false);
     return button;
+}
+
+QGroupBox* makeFrame(QWidget* parent, const QList<QWidget*>& contents, int id) {
+    auto* frame = new QGroupBox(parent);
+    if (id != 0)
+        frame->setObjectName(QString::number(id));
+    auto* column = new QVBoxLayout(frame);
+    for (QWidget* content : contents)
+        column->addWidget(content);
+    return frame;
 }
 
 void setLabelText(QLabel* label, const QString& text) {

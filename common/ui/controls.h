@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -20,6 +21,9 @@ QLineEdit* makeNumberEdit(QWidget* parent, int id, int maxDigits);
 QLineEdit* makeTextEdit(QWidget* parent, int id);
 // A button that Enter does not press unless it has the focus.
 QPushButton* makeButton(QWidget* parent, int id);
+// A plain frame without a title around `contents`, one below the other: it sets a row or a
+// group of rows apart, as on the camera's own set-up screens. `id` 0: a frame without a number.
+QGroupBox* makeFrame(QWidget* parent, const QList<QWidget*>& contents, int id = 0);
 
 // Names the setting a control holds by its key in the form's field table ("interval",
 // "timer1-start"), so the settings can be found by what they mean rather than by number.

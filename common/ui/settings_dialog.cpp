@@ -6,12 +6,14 @@
 #include "common/session.h"
 #include "common/text_table.h"
 #include "common/ui/about_dialog.h"
+#include "common/ui/access_keys.h"
 #include "common/ui/button_row.h"
 #include "common/ui/colours.h"
 #include "common/ui/controls.h"
 #include "common/ui/folder_section.h"
 #include "common/ui/profile_button.h"
 #include "common/ui/program_icon.h"
+#include "common/ui/screen_reader_labels.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -47,6 +49,11 @@ bool SettingsDialog::exchangeData(bool save, Strictness strictness) {
         return m_exchange.save(strictness);
     m_exchange.load();
     return true;
+}
+
+void SettingsDialog::finishTexts() {
+    labelFieldsForScreenReaders(this);
+    assignAccessKeys(this);
 }
 
 void SettingsDialog::showMessage(const Message& message) {

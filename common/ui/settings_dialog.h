@@ -57,6 +57,10 @@ class SettingsDialog : public QDialog {
     int model() const { return m_model; }
     DataExchange& exchange() { return m_exchange; }
 
+    // Once the texts are in place: every list and field named for screen readers by a label,
+    // and access keys that do not clash.
+    void finishTexts();
+
     // Enter means Generate in the settings dialogs: it never closes them. On a focused button
     // Enter does that button's own job instead, as Space does (Enter on Exit must not write).
     void accept() override;

@@ -38,10 +38,15 @@ MmsDialog::MmsDialog(const Services& services, int model, QWidget* parent)
     m_sections = {m_mode, pictures, m_networkChoice, remoteHour, m_operatorFields, m_recipients};
     auto* folder = new FolderSection(group, {MmsControl::FolderButton, MmsControl::Folder},
                                      m_form.folder, exchange(), services);
-    auto* fields = new QVBoxLayout(group);
-    for (FormSection* section : std::as_const(m_sections))
-        fields->addWidget(section);
-    fields->addWidget(folder);
+    // The mode row stands on its own; pictures, network and the text fields each have a plain
+    // frame, as the remote-control row has.
+    auto* rows = new QVBoxLayout(group);
+    rows->addWidget(m_mode);
+    rows->addWidget(makeFrame(group, {pictures}));
+    rows->addWidget(makeFrame(group, {m_networkChoice}));
+    rows->addWidget(remoteHour);
+    rows->addWidget(makeFrame(group, {m_operatorFields, m_recipients}));
+    rows->addWidget(folder);
     auto* buttons = new ButtonRow(this, {{MmsControl::Generate, "common.generate"},
                                          {MmsControl::Load, "loading.load"},
                                          {MmsControl::Exit, "common.exit"}});
@@ -58,6 +63,7 @@ MmsDialog::MmsDialog(const Services& services, int model, QWidget* parent)
         section->fillTexts();
     folder->fillTexts();
     buttons->fillTexts();
+    finishTexts();
     m_operatorFields->setLocked(true);
     m_recipients->lockFurtherRecipients();
 
@@ -72,7 +78,11 @@ MmsDialog::MmsDialog(const Services& services, int model, QWidget* parent)
 }
 
 bool MmsDialog::readFields(Strictness strictness) {
-    return exchangeData(true, strictness) && m_recipients->checkPhoneLength();
+    if (!exchangeData(true, strictness))
+        return false;
+    // While typing, a Phone No left too long by a change of phone type is not the user's
+    // mistake yet: the message waits for Generate.
+    return strictness == Strictness::WhileTyping || m_recipients->checkPhoneLength();
 }
 
 int MmsDialog::folderField() const {

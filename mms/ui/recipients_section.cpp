@@ -5,6 +5,7 @@
 #include "common/session.h"
 #include "common/ui/colours.h"
 #include "common/ui/controls.h"
+#include "common/ui/phone_number_validator.h"
 #include "mms/mms_rules.h"
 #include "mms/ui/mms_control_ids.h"
 #include "mms/ui/mms_messages.h"
@@ -37,12 +38,14 @@ RecipientsSection::RecipientsSection(QWidget* parent, const Context& context)
     QLineEdit* phone = makeTextEdit(this, MmsControl::Phone);
     phoneLabel->setBuddy(phone);
     tagField(phone, "phone");
-    // Phone No is checked against its limit when read, with its own message, rather than
-    // refused key by key, since the limit follows the phone type. Only a field that takes an
-    // e-mail address as well has a plain typing limit.
+    // Phone No's limit follows the phone type, and Generate names it in a message of its own
+    // when the number is too long, so the exchange does not check it. A field that takes an
+    // e-mail address as well keeps what is typed as it is.
     exchange().bindText(phone, &form().phone1, 0);
     if (layout().phoneOrEmail)
         phone->setMaxLength(phoneLengthLimit(layout(), false));
+    else
+        m_phoneValidator = new PhoneNumberValidator(phone, phoneLengthLimit(layout(), false));
     grid->addWidget(phoneLabel, 0, 0);
     if (layout().phoneOrEmail) {
         // The field takes an e-mail address as well, so it is as wide as the Email field; the
@@ -89,8 +92,10 @@ void RecipientsSection::fillTexts() {
 }
 
 void RecipientsSection::showSelections() {
-    if (!layout().phoneOrEmail)
-        fillList(MmsControl::PhoneType, "phone-type");
+    if (layout().phoneOrEmail)
+        return;
+    fillList(MmsControl::PhoneType, "phone-type");
+    m_phoneValidator->setLimit(phoneLengthLimit(layout(), form().international != 0));
 }
 
 bool RecipientsSection::checkPhoneLength() {
@@ -132,9 +137,6 @@ void RecipientsSection::closeFurtherRecipients() {
 
 void RecipientsSection::onPhoneEdited() {
     takeValues();
-    const int limit = phoneLengthLimit(layout(), form().international != 0);
-    if (limit > 0 && form().phone1.size() > limit)
-        form().phone1.clear();
     if (form().phone1.size() < kOpensNextRecipient)
         closeFurtherRecipients();
     else
@@ -166,6 +168,8 @@ void RecipientsSection::onSecondEdited() {
 
 void RecipientsSection::onPhoneTypeChosen(int index) {
     form().international = index;
+    // A number typed under a longer limit stays as it is: Generate says it is too long.
+    m_phoneValidator->setLimit(phoneLengthLimit(layout(), index != 0));
     if (index == 1)
         tell(internationalPhoneNotice());
 }

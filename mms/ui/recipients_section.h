@@ -3,6 +3,8 @@
 
 #include "mms/ui/mms_section.h"
 
+class PhoneNumberValidator;
+
 // Who receives the pictures: Phone No with its phone type, Email, and a second and third
 // phone number or e-mail address. Each further recipient opens once the one before it is long
 // enough to be an address, and closes (emptied) when it is shortened again.
@@ -14,7 +16,8 @@ class RecipientsSection : public MmsSection {
     void showSelections() override;
 
     // Phone No within the model's limit for the phone type; else its message, the focus in the
-    // field and false.
+    // field and false. Typing cannot pass the limit; a number typed before the phone type
+    // lowered it can be left too long.
     bool checkPhoneLength();
 
     void setEmailLocked(bool locked);
@@ -31,4 +34,6 @@ class RecipientsSection : public MmsSection {
     void onPhoneTypeChosen(int index);
     void closeFurtherRecipients();
     void setLocked(int id, bool locked);
+
+    PhoneNumberValidator* m_phoneValidator = nullptr; // none where the field takes an address
 };

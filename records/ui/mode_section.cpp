@@ -13,8 +13,11 @@ ModeSection::ModeSection(QWidget* parent, const Context& context, Ids ids)
         number("mode") = index;
         Q_EMIT modeChosen();
     });
-    if (ids.status == 0)
+    if (ids.status == 0) {
+        // Alone on its row the list keeps its own width beside its label.
+        grid->setColumnStretch(2, 1);
         return;
+    }
     QComboBox* status = addList(grid, 0, 2, ids.statusLabel, ids.status, "status");
     connect(status, &QComboBox::activated, this, [this](int index) {
         number("status") = index;

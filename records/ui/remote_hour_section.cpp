@@ -13,18 +13,11 @@ RemoteHourSection::RemoteHourSection(QWidget* parent, const Context& context, Re
     : FormSection(parent, context), m_ids(ids) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    QWidget* holder = this;
-    if (ids.frame != 0) {
-        auto* frame = new QGroupBox(this);
+    auto* frame = new QGroupBox(this);
+    if (ids.frame != 0)
         frame->setObjectName(QString::number(ids.frame));
-        outer->addWidget(frame);
-        holder = frame;
-    }
-    auto* grid = new QGridLayout;
-    if (holder == this)
-        outer->addLayout(grid);
-    else
-        holder->setLayout(grid);
+    outer->addWidget(frame);
+    auto* grid = new QGridLayout(frame);
     QComboBox* list = addList(grid, 0, 0, ids.label, ids.list, "remote-hour");
     grid->addWidget(makeLabel(this, ids.unit), 0, 2);
     grid->setColumnStretch(3, 1);

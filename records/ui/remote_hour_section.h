@@ -3,9 +3,9 @@
 
 #include "records/ui/form_section.h"
 
-// The SMS remote-control row of a dialog.
+// The SMS remote-control row of a dialog, in a frame of its own.
 struct RemoteHourIds {
-    int frame = 0; // 0: the row has no frame of its own
+    int frame = 0; // the number of the row's frame; 0: a frame without one
     int label = 0;
     int list = 0;
     int unit = 0;

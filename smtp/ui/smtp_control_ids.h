@@ -13,6 +13,9 @@
 // the buttons; the compact dialog has no Status list and numbers its GPRS and SMS rows and its
 // remote-control row differently.
 namespace SmtpControl {
+inline constexpr int ModeFrame = 1094;
+inline constexpr int PicturesFrame = 1095;
+inline constexpr int NetworkFrame = 1096;
 inline constexpr int Pictures = 1002;
 inline constexpr int Apn = 1003;
 inline constexpr int Account = 1004;

@@ -6,6 +6,7 @@
 #include "common/ui/controls.h"
 #include "common/ui/folder_section.h"
 #include "common/ui/generate_refusal.h"
+#include "common/ui/phone_number_validator.h"
 #include "records/control_record.h"
 #include "smtp/smtp_file.h"
 #include "smtp/smtp_loading.h"
@@ -14,6 +15,7 @@
 #include "smtp/ui/smtp_form_fields.h"
 #include "smtp/ui/text_group_section.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -58,8 +60,13 @@ SmtpDialog::SmtpDialog(const Services& services, int model, QWidget* parent)
                                          {SmtpControl::Load, "loading.load"},
                                          {SmtpControl::Exit, "common.exit"}});
     addProfileButton(buttons, SmtpControl::Exit);
+    // The first three rows each have a plain frame, as the remote-control row has; the text
+    // fields stand in their titled groups.
     auto* top = new QVBoxLayout(this);
-    for (FormSection* section : std::as_const(m_sections))
+    top->addWidget(makeFrame(this, {mode}, SmtpControl::ModeFrame));
+    top->addWidget(makeFrame(this, {pictures}, SmtpControl::PicturesFrame));
+    top->addWidget(makeFrame(this, {m_networkChoice}, SmtpControl::NetworkFrame));
+    for (FormSection* section : QList<FormSection*>{remoteHour, m_gprs, sender, recipient, sms})
         top->addWidget(section);
     top->addWidget(folder);
     top->addWidget(buttons);
@@ -71,7 +78,12 @@ SmtpDialog::SmtpDialog(const Services& services, int model, QWidget* parent)
         section->fillTexts();
     folder->fillTexts();
     buttons->fillTexts();
+    finishTexts();
     m_gprs->setLocked(true);
+    // The remote-control phone is written as the camera dials it, so it takes what the MMS
+    // dialog's Phone No takes.
+    auto* phone = control<QLineEdit>(ids.phone);
+    new PhoneNumberValidator(phone, phone->maxLength());
 
     connect(mode, &ModeSection::modeChosen, this, &SmtpDialog::onModeChosen);
     // A typed folder is taken at once, so that a list choice that shows the values again does

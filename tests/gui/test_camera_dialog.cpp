@@ -506,11 +506,12 @@ class TestCameraDialog : public QObject {
     void labelsFollowTheLanguage() {
         session().language = 3;
         CameraDialog dialog(m_test.services(), 15);
-        QCOMPARE(dialog.control<QLabel>(1004)->text(), QString("Modus"));
-        QCOMPARE(dialog.control<QLabel>(1020)->text(), QString("Zeitraffer"));
-        QCOMPARE(dialog.findChild<QPushButton*>("1062")->text(), QString("Werkseinstell."));
+        QCOMPARE(shownText(dialog.control<QLabel>(1004)->text()), QString("Modus"));
+        QCOMPARE(shownText(dialog.control<QLabel>(1020)->text()), QString("Zeitraffer"));
+        QCOMPARE(shownText(dialog.findChild<QPushButton*>("1062")->text()),
+                 QString("Werkseinstell."));
         QCOMPARE(combo(dialog, 1013)->itemText(0), QString("Foto-Kamera"));
-        QCOMPARE(dialog.findChild<QPushButton*>("1")->text(), QString("Generieren"));
+        QCOMPARE(shownText(dialog.findChild<QPushButton*>("1")->text()), QString("Generieren"));
     }
 
     void writesTheSameBytesAsTheCommandLine_data() {

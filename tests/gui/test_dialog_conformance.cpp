@@ -90,6 +90,28 @@ class TestDialogConformance : public QObject {
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
+    // As a screen reader on Linux hears them, in every language and network mode: each list
+    // and field by its label, never by its value alone.
+    void everyListAndFieldIsLabelled_data() { addDialogRows(true); }
+    void everyListAndFieldIsLabelled() {
+        QFETCH(int, kind);
+        QFETCH(int, model);
+        QFETCH(int, language);
+        session().language = language;
+        session().chineseSystem = language == kLanguageChinese;
+        const auto dialog = open(kind, model);
+        QString problem = screenReaderProblem(*dialog);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        if (auto* mode = qobject_cast<QComboBox*>(fieldControl(*dialog, QStringLiteral("mode")))) {
+            for (int entry = 0; entry < mode->count(); ++entry) {
+                choose(mode, entry);
+                problem = screenReaderProblem(*dialog);
+                QVERIFY2(problem.isEmpty(),
+                         qPrintable(QStringLiteral("mode %1: %2").arg(entry).arg(problem)));
+            }
+        }
+    }
+
     void everyLanguageIsComplete_data() { addDialogRows(true); }
     void everyLanguageIsComplete() {
         QFETCH(int, kind);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ui/main_window.h"
+#include "app/ui/settings_dialog_factory.h"
 #include "camera/ui/camera_dialog.h"
 #include "common/session.h"
 #include "common/ui/about_dialog.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -163,6 +165,60 @@ class TestDialogLook : public QObject {
         const int perimeter = 2 * (target->width() + target->height());
         QVERIFY2(standingOut >= perimeter / 2,
                  qPrintable(QStringLiteral("%1 of %2 pixels").arg(standingOut).arg(perimeter)));
+    }
+
+    // The rows that the MMS and e-mail dialogs set apart each stand in a plain frame of their
+    // own, without a title: each entry of `groups` lists the controls of one frame, and
+    // `frames` its number (0: none).
+    void plainFramesSetRowsApart_data() {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QStringList>("groups");
+        QTest::addColumn<QList<int>>("frames");
+        const QStringList mmsRows{"1074", "1045 1046", "", "1002 1056 1003 1009 1006 1007 1011"};
+        QStringList standard = mmsRows;
+        standard[2] = QStringLiteral("1134");
+        QStringList extended = mmsRows;
+        extended[2] = QStringLiteral("1061");
+        QTest::newRow("MMS") << int(SetupChoice::Mms) << 3 << standard << QList<int>{0, 0, 0, 0};
+        QTest::newRow("extended MMS")
+            << int(SetupChoice::Mms) << 4 << extended << QList<int>{0, 0, 1083, 0};
+        QTest::newRow("SMTP") << int(SetupChoice::Smtp) << 4
+                              << QStringList{"1087 1114", "1002", "1088 1093", "1115"}
+                              << QList<int>{1094, 1095, 1096, 0};
+        QTest::newRow("compact SMTP")
+            << int(SetupChoice::Smtp) << 3 << QStringList{"1087", "1002", "1088 1093", "1135"}
+            << QList<int>{1094, 1095, 1096, 1131};
+    }
+    void plainFramesSetRowsApart() {
+        QFETCH(int, choice);
+        QFETCH(int, model);
+        QFETCH(QStringList, groups);
+        QFETCH(QList<int>, frames);
+        const auto dialog = createSettingsDialog(SetupChoice(choice), model, m_test.services());
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QList<QGroupBox*> seen;
+        for (qsizetype index = 0; index < groups.size(); ++index) {
+            QGroupBox* frame = nullptr;
+            for (const QString& id : groups.at(index).split(QLatin1Char(' '))) {
+                auto* control = dialog->findChild<QWidget*>(id);
+                QVERIFY2(control, qPrintable(id));
+                QWidget* up = control->parentWidget();
+                while (up && !qobject_cast<QGroupBox*>(up))
+                    up = up->parentWidget();
+                auto* around = qobject_cast<QGroupBox*>(up);
+                QVERIFY2(around && around->title().isEmpty() && around->isVisible(),
+                         qPrintable(id + QStringLiteral(" is in no plain frame")));
+                if (!frame)
+                    frame = around;
+                QVERIFY2(around == frame, qPrintable(id + QStringLiteral(" is in another frame")));
+            }
+            QVERIFY2(!seen.contains(frame), qPrintable(groups.at(index)));
+            seen << frame;
+            const int number = frames.at(index);
+            QCOMPARE(frame->objectName(), number == 0 ? QString() : QString::number(number));
+        }
     }
 
     void messageBoxKeepsThePlatformLook() {

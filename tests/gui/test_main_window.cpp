@@ -31,6 +31,14 @@ class TestMainWindow : public QObject {
         session().model = 1;
     }
 
+    // A screen reader hears both lists by their labels, also after the language changed.
+    void listsAreHeardByTheirLabels() {
+        MainWindow window(m_test.services());
+        QCOMPARE(screenReaderProblem(window), QString());
+        choose(window.findChild<QComboBox*>("1080"), kLanguageGerman - 1);
+        QCOMPARE(screenReaderProblem(window), QString());
+    }
+
     void languageChangeRelabelsAndStores_data() {
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("cameraText");
@@ -51,7 +59,7 @@ class TestMainWindow : public QObject {
         MainWindow window(m_test.services());
         choose(window.findChild<QComboBox*>("1080"), position);
         QCOMPARE(session().language, position + 1);
-        QCOMPARE(window.findChild<QPushButton*>("1000")->text(), cameraText);
+        QCOMPARE(shownText(window.findChild<QPushButton*>("1000")->text()), cameraText);
         if (!versionPrefix.isEmpty())
             QVERIFY(window.findChild<QLabel*>("1077")->text().startsWith(versionPrefix));
         QCOMPARE(m_test.preferences.values.value("language").toInt(), stored);
@@ -81,13 +89,13 @@ class TestMainWindow : public QObject {
         QCOMPARE(session().cameraLanguage(), 1);
         QCOMPARE(languages->itemText(0), firstEntry);
         QCOMPARE(languages->currentIndex(), 0);
-        QCOMPARE(window.findChild<QPushButton*>("1000")->text(), cameraText);
+        QCOMPARE(shownText(window.findChild<QPushButton*>("1000")->text()), cameraText);
         QCOMPARE(m_test.preferences.values.value("language").toInt(), 1);
 
         // A fresh main window shows the same choice again.
         MainWindow reopened(m_test.services());
         QCOMPARE(reopened.findChild<QComboBox*>("1080")->currentIndex(), 0);
-        QCOMPARE(reopened.findChild<QPushButton*>("1000")->text(), cameraText);
+        QCOMPARE(shownText(reopened.findChild<QPushButton*>("1000")->text()), cameraText);
     }
 
     void modelChangeEnablesButtons_data() {

@@ -5,6 +5,7 @@
 #include "fixtures/test_card.h"
 #include "fixtures/test_services.h"
 #include "fixtures/widget_actions.h"
+#include "fixtures/widget_queries.h"
 #include "fixtures/write_faults.h"
 #include "mms/mms_form.h"
 #include "mms/setup_format.h"
@@ -17,8 +18,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -269,8 +272,8 @@ class TestMmsDialog : public QObject {
         QCOMPARE(!field(dialog, Id::Second)->isReadOnly(), opens);
     }
 
-    // Phone No takes up to the model's limit for the phone type; one more character shows the
-    // limit and empties the field. The shortest number Generate accepts has five digits.
+    // Phone No takes up to the model's limit for the phone type; one more key is refused, with
+    // no message and nothing lost. The shortest number Generate accepts has five digits.
     void phoneLength_data() {
         QTest::addColumn<int>("model");
         QTest::addColumn<int>("phoneType");
@@ -297,15 +300,96 @@ class TestMmsDialog : public QObject {
 
         m_test.messages.texts.clear();
         QTest::keyClicks(field(dialog, Id::Phone), QStringLiteral("7"));
-        QCOMPARE(
-            m_test.messages.texts,
-            QStringList{QStringLiteral("The max allowable number of digits phone %1!").arg(limit)});
-        QCOMPARE(field(dialog, Id::Phone)->text(), QString());
+        QCOMPARE(m_test.messages.texts, QStringList());
+        QCOMPARE(field(dialog, Id::Phone)->text(), longest);
 
         enter(dialog, Id::Phone, QStringLiteral("1234"));
         generate(dialog);
         QCOMPARE(lastMessage(), QStringLiteral("Phone No. Error(01)"));
         enter(dialog, Id::Phone, QStringLiteral("12345"));
+        generate(dialog);
+        QCOMPARE(lastMessage(), kGenerated);
+    }
+
+    // Numbers are written with spaces, dashes, dots and brackets; the field keeps the digits
+    // (and a leading "+") as they are typed or pasted, and refuses what would pass its limit
+    // without emptying itself or saying anything.
+    void phoneKeepsWhatIsTyped_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("phoneType");
+        QTest::addColumn<bool>("pasted");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("kept");
+        const QString german = QStringLiteral("015123456789");
+        QTest::newRow("spaces typed, limit 12")
+            << kC140MG << 0 << false << "0151 2345 6789" << german;
+        QTest::newRow("spaces typed, limit 11: the twelfth digit is refused")
+            << kB140M << 0 << false << "0151 2345 6789" << german.left(11);
+        QTest::newRow("dashes pasted") << kC140MG << 0 << true << "0151-2345-6789" << german;
+        QTest::newRow("brackets and dots pasted")
+            << kC140MG << 0 << true << "(0151) 2345.6789" << german;
+        QTest::newRow("no-break space and en dash pasted")
+            << kC140MG << 0 << true << QStringLiteral("0151\u00a02345\u20136789") << german;
+        QTest::newRow("square brackets typed")
+            << kC140MG << 0 << false << "[0151] 2345 6789" << german;
+        QTest::newRow("international, plus kept") << kB140MG << 1 << false << "+49 151 2345 6789"
+                                                  << "+4915123456789";
+        QTest::newRow("thirteen digits typed, limit 12") << kC140MG << 0 << false << "1234567890123"
+                                                         << "123456789012";
+        QTest::newRow("a paste past the limit is refused whole")
+            << kC140MG << 0 << true << "0151 2345 67890"
+            << "";
+        QTest::newRow("letters stay for Generate to refuse") << kC140MG << 0 << false << "0151 abc"
+                                                             << "0151abc";
+    }
+    void phoneKeepsWhatIsTyped() {
+        QFETCH(int, model);
+        QFETCH(int, phoneType);
+        QFETCH(bool, pasted);
+        QFETCH(QString, input);
+        QFETCH(QString, kept);
+        MmsDialog dialog(m_test.services(), model);
+        choose(list(dialog, Id::PhoneType), phoneType);
+        m_test.messages.texts.clear();
+        QLineEdit* phone = field(dialog, Id::Phone);
+        if (pasted) {
+            QGuiApplication::clipboard()->setText(input);
+            phone->paste();
+        } else {
+            QTest::keyClicks(phone, input);
+        }
+        QCOMPARE(phone->text(), kept);
+        QCOMPARE(m_test.messages.texts, QStringList());
+    }
+
+    // A number typed under International stays when the phone type goes back to Domestic; it
+    // can be shortened key by key without a message, and Generate still names the limit at its
+    // place among the checks, writing nothing.
+    void phoneLeftTooLongIsRefusedByGenerate() {
+        MmsDialog dialog(m_test.services(), kB140MG);
+        choose(list(dialog, Id::PhoneType), 1);
+        const QString international = QStringLiteral("+4915123456789");
+        enter(dialog, Id::Phone, international);
+        choose(list(dialog, Id::PhoneType), 0);
+        m_test.messages.texts.clear();
+        QTest::keyClick(field(dialog, Id::Phone), Qt::Key_Backspace);
+        QCOMPARE(field(dialog, Id::Phone)->text(), international.chopped(1));
+        QCOMPARE(m_test.messages.texts, QStringList());
+        QTest::keyClicks(field(dialog, Id::Phone), QStringLiteral("9"));
+        QCOMPARE(field(dialog, Id::Phone)->text(), international.chopped(1));
+
+        // The limit is checked once the fields are read, before Generate's own checks.
+        enter(dialog, Id::Email, QStringLiteral("ranger"));
+        m_test.messages.texts.clear();
+        generate(dialog);
+        QCOMPARE(m_test.messages.texts,
+                 QStringList{QStringLiteral("The max allowable number of digits phone 11!")});
+        QVERIFY(m_card.file(QStringLiteral("setup.dat")).isEmpty());
+
+        enter(dialog, Id::Phone, QStringLiteral("0151234567"));
+        generate(dialog);
+        QCOMPARE(lastMessage(), QStringLiteral("Email Error(@)"));
+        enter(dialog, Id::Email, QStringLiteral("ranger@example.org"));
         generate(dialog);
         QCOMPARE(lastMessage(), kGenerated);
     }
@@ -316,8 +400,10 @@ class TestMmsDialog : public QObject {
         MmsDialog dialog(m_test.services(), kB381MG1080P);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QCOMPARE(dialog.control<QLabel>(Id::PhoneLabel)->text(), QStringLiteral("Phone or Email"));
-        QCOMPARE(dialog.control<QLabel>(Id::EmailLabel)->text(), QStringLiteral("Phone or Email"));
+        QCOMPARE(shownText(dialog.control<QLabel>(Id::PhoneLabel)->text()),
+                 QStringLiteral("Phone or Email"));
+        QCOMPARE(shownText(dialog.control<QLabel>(Id::EmailLabel)->text()),
+                 QStringLiteral("Phone or Email"));
         QVERIFY(!list(dialog, Id::PhoneType) || !list(dialog, Id::PhoneType)->isVisible());
         QCOMPARE(field(dialog, Id::Phone)->width(), field(dialog, Id::Email)->width());
 

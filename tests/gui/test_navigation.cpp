@@ -5,6 +5,7 @@
 #include "common/session.h"
 #include "fixtures/test_services.h"
 #include "fixtures/widget_actions.h"
+#include "fixtures/widget_queries.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -106,7 +107,7 @@ class TestNavigation : public QObject {
         WindowDriver driver;
         QString cameraButton;
         driver.act = [&](QWidget* window) {
-            cameraButton = window->findChild<QPushButton*>("1000")->text();
+            cameraButton = shownText(window->findChild<QPushButton*>("1000")->text());
             qobject_cast<QDialog*>(window)->reject();
         };
         driver.start();

@@ -57,7 +57,7 @@ class TestPositionAndPassword : public QObject {
         QFETCH(QString, timerLabel);
         CameraDialog dialog(m_test.services(), model);
         QCOMPARE(listEntries(combo(dialog, 1014)), images);
-        QCOMPARE(dialog.control<QLabel>(1019)->text(), timerLabel);
+        QCOMPARE(shownText(dialog.control<QLabel>(1019)->text()), timerLabel);
         generate(dialog);
         const QByteArray file = m_card.file();
         QCOMPARE(file.size(), 60);

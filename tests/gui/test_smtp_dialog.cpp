@@ -101,6 +101,50 @@ class TestSmtpDialog : public QObject {
         QCOMPARE(fieldControls(dialog, QStringLiteral("recipient")).size(), 1);
     }
 
+    // The remote-control phone takes a number as people write it and keeps the digits; it
+    // takes no more than its 30 characters, refusing the key rather than emptying itself.
+    void phoneKeepsWhatIsTyped_data() {
+        addVariantColumn();
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("kept");
+        for (bool full : {true, false}) {
+            const char* variant = full ? "full" : "compact";
+            QTest::addRow("%s, spaces and dashes", variant) << full << "+49 151-2345 (6789)"
+                                                            << "+4915123456789";
+            QTest::addRow("%s, one past the limit", variant)
+                << full << QString(31, QLatin1Char('5')) << QString(30, QLatin1Char('5'));
+        }
+    }
+    void phoneKeepsWhatIsTyped() {
+        QFETCH(bool, full);
+        QFETCH(QString, input);
+        QFETCH(QString, kept);
+        SmtpDialog dialog(m_test.services(), firstModel(kindOf(full)));
+        enter(dialog, "phone", input);
+        QCOMPARE(edit(dialog, "phone")->text(), kept);
+        QCOMPARE(m_test.messages.texts, QStringList());
+    }
+
+    // The mode list stands by its label at its own width, as the other lists do, rather than
+    // stretching across the window.
+    void modeListStaysByItsLabel_data() {
+        addVariantColumn();
+        QTest::newRow("full") << true;
+        QTest::newRow("compact") << false;
+    }
+    void modeListStaysByItsLabel() {
+        QFETCH(bool, full);
+        SmtpDialog dialog(m_test.services(), firstModel(kindOf(full)));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QComboBox* mode = list(dialog, "mode");
+        QVERIFY2(mode->width() <= mode->sizeHint().width() * 3 / 2,
+                 qPrintable(QStringLiteral("%1 wide, %2 would do")
+                                .arg(mode->width())
+                                .arg(mode->sizeHint().width())));
+        QVERIFY(mode->width() < dialog.width() / 3);
+    }
+
     // Each check of Generate shows its own message, once, and only after the ones before it
     // pass; nothing is written until all pass.
     void generateChecksInOrder_data() {

@@ -1,0 +1,196 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/ui/main_window.h"
+#include "app/ui/settings_dialog_factory.h"
+#include "common/languages.h"
+#include "common/session.h"
+#include "common/ui/access_keys.h"
+#include "fixtures/dialog_kinds.h"
+#include "fixtures/test_services.h"
+#include "fixtures/widget_actions.h"
+#include "fixtures/widget_queries.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDialog>
+#include <QHash>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+#include <algorithm>
+
+// Alt+letter reaches every button and every labelled field of a window, in every interface
+// language, as far as the letters of its text are not taken; no two in one window answer to
+// the same key.
+class TestAccessKeys : public QObject {
+    Q_OBJECT
+
+    TestServices m_test;
+
+    static bool typable(QChar character) {
+        if (!character.isLetterOrNumber())
+            return false;
+        const QChar::Script script = character.script();
+        return script == QChar::Script_Latin || script == QChar::Script_Cyrillic ||
+               script == QChar::Script_Greek || script == QChar::Script_Common;
+    }
+
+    static bool ideographic(const QString& text) {
+        return std::any_of(text.begin(), text.end(), [](QChar character) {
+            const QChar::Script script = character.script();
+            return script == QChar::Script_Han || script == QChar::Script_Hiragana ||
+                   script == QChar::Script_Katakana || script == QChar::Script_Hangul;
+        });
+    }
+
+    // The texts of the buttons and of the labels that name a field, as `window` shows them.
+    static QStringList keyedTexts(QWidget& window) {
+        QStringList texts;
+        for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+            if (button->isVisibleTo(&window) && !button->text().isEmpty())
+                texts << button->text();
+        }
+        for (QLabel* label : window.findChildren<QLabel*>()) {
+            if (label->isVisibleTo(&window) && label->buddy() &&
+                label->buddy()->isVisibleTo(&window))
+                texts << label->text();
+        }
+        return texts;
+    }
+
+    // What is wrong with the access keys of `window`: two controls on one key, or a control
+    // without a key although a letter it could take is free.
+    static QString accessKeyProblem(QWidget& window) {
+        const QStringList texts = keyedTexts(window);
+        QHash<QKeySequence, QString> owners;
+        QSet<QChar> taken;
+        for (const QString& text : texts) {
+            const QKeySequence key = QKeySequence::mnemonic(text);
+            if (key.isEmpty())
+                continue;
+            if (owners.contains(key))
+                return QStringLiteral("\"%1\" and \"%2\" both answer to %3")
+                    .arg(owners.value(key), text, key.toString());
+            owners.insert(key, text);
+            taken.insert(QChar(key[0].key()).toUpper());
+        }
+        for (const QString& text : texts) {
+            if (!QKeySequence::mnemonic(text).isEmpty())
+                continue;
+            const QString candidates =
+                ideographic(text) ? QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ") : text;
+            for (QChar character : candidates) {
+                if (typable(character) && !taken.contains(character.toUpper()))
+                    return QStringLiteral("\"%1\" has no access key, though %2 is free")
+                        .arg(text, character);
+            }
+        }
+        return owners.isEmpty() ? QStringLiteral("no access keys at all") : QString();
+    }
+
+    static void setLanguage(int language) {
+        session().language = language;
+        session().chineseSystem = language == kLanguageChinese;
+    }
+
+  private Q_SLOTS:
+    void init() { startAfresh(m_test); }
+
+    // How a key is chosen, on a window of buttons with the texts `plain`, in that order.
+    void keysFromTheTexts_data() {
+        QTest::addColumn<QStringList>("plain");
+        QTest::addColumn<QStringList>("keyed");
+        QTest::newRow("first letters")
+            << QStringList{"Generate", "Exit"} << QStringList{"&Generate", "&Exit"};
+        QTest::newRow("a word start before any letter")
+            << QStringList{"Save", "Select all"} << QStringList{"&Save", "Select &all"};
+        QTest::newRow("any free letter")
+            << QStringList{"Foto", "Foto"} << QStringList{"&Foto", "F&oto"};
+        QTest::newRow("upper and lower case are one key")
+            << QStringList{"ab", "AB", "a"} << QStringList{"&ab", "A&B", "a"};
+        QTest::newRow("an ampersand stays one")
+            << QStringList{"Phone & Email"} << QStringList{"&Phone && Email"};
+        QTest::newRow("Cyrillic") << QStringList{"Режим", "Ручная"}
+                                  << QStringList{"&Режим", "Р&учная"};
+        QTest::newRow("Chinese: a letter after, the text's own first")
+            << QStringList{"生成配置文件", "SMTP模式", "短信"}
+            << QStringList{"生成配置文件(&A)", "SMTP模式(&S)", "短信(&B)"};
+    }
+    void keysFromTheTexts() {
+        QFETCH(QStringList, plain);
+        QFETCH(QStringList, keyed);
+        QWidget window;
+        QList<QPushButton*> buttons;
+        for (const QString& text : std::as_const(plain))
+            buttons << new QPushButton(text, &window);
+        assignAccessKeys(&window);
+        QStringList shown;
+        for (const QPushButton* button : std::as_const(buttons))
+            shown << button->text();
+        QCOMPARE(shown, keyed);
+        // Choosing again, as after a change of language, starts from the plain texts.
+        assignAccessKeys(&window);
+        shown.clear();
+        for (const QPushButton* button : std::as_const(buttons))
+            shown << button->text();
+        QCOMPARE(shown, keyed);
+        for (qsizetype index = 0; index < plain.size(); ++index)
+            QCOMPARE(shownText(shown.at(index)), plain.at(index));
+    }
+
+    void noClashInAnyDialog_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("language");
+        for (int kind : {Camera, Mms, Smtp}) {
+            for (int model : modelsWithDialog(kind)) {
+                for (int language = 1; language <= kLanguageCount; ++language)
+                    QTest::addRow("%s, model %d, language %d", kindName(kind), model, language)
+                        << kind << model << language;
+            }
+        }
+    }
+    void noClashInAnyDialog() {
+        QFETCH(int, kind);
+        QFETCH(int, model);
+        QFETCH(int, language);
+        setLanguage(language);
+        const auto dialog = createSettingsDialog(setupChoice(kind), model, m_test.services());
+        const QString problem = accessKeyProblem(*dialog);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+
+    // The main window changes its language while open: the keys follow the new texts.
+    void noClashInTheMainWindow_data() {
+        QTest::addColumn<int>("language");
+        for (int language = 1; language <= kLanguageCount; ++language)
+            QTest::addRow("language %d", language) << language;
+    }
+    void noClashInTheMainWindow() {
+        QFETCH(int, language);
+        setLanguage(kLanguageEnglish);
+        MainWindow window(m_test.services());
+        // The list shows Chinese first, then the languages in their order.
+        choose(window.findChild<QComboBox*>(QStringLiteral("1080")), language - 1);
+        QCOMPARE(session().language, language == kLanguageChinese ? kLanguageEnglish : language);
+        const QString problem = accessKeyProblem(window);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+
+    // A key picks its field: Alt with the label's letter puts the focus in the labelled field.
+    void keyFocusesTheLabelledField() {
+        setLanguage(kLanguageEnglish);
+        const auto dialog = createSettingsDialog(SetupChoice::Mms, 3, m_test.services());
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        auto* label = dialog->findChild<QLabel*>(QStringLiteral("1047")); // URL
+        const QKeySequence key = QKeySequence::mnemonic(label->text());
+        QVERIFY(!key.isEmpty());
+        QTest::keySequence(dialog.get(), key);
+        QTRY_VERIFY(label->buddy()->hasFocus());
+    }
+};
+
+QTEST_MAIN(TestAccessKeys)
+#include "test_access_keys.moc"
