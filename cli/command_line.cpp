@@ -46,7 +46,8 @@ const QList<OptionHelp>& optionTable() {
          {},
          QStringLiteral("M"),
          QStringLiteral("the camera: its number 1..19 or its name as the set-up program lists it "
-                        "(\"Vel C140MG\", any case); velltarn models lists them")},
+                        "(\"Vel C140MG\") or without \"Vel \" (C140MG), in any case; velltarn "
+                        "models lists them")},
         {option::out,
          {},
          QStringLiteral("DIR"),

@@ -116,7 +116,7 @@ QString CameraDialog::clockTextIn(int dateFormat) const {
 
 GenerateResult CameraDialog::generateFile(const CameraForm& form) {
     return generateMenuFile(m_layout, form, cameraMemory().settings, cameraMemory().beepSound,
-                            {session().cameraLanguage(), session().tvMode});
+                            {cameraLanguage(), session().tvMode});
 }
 
 Message CameraDialog::generatedMessage() const {
@@ -142,7 +142,7 @@ void CameraDialog::onDefault() {
     exchangeData(false);
     const QByteArray bytes =
         defaultMenuFile(m_layout, reset, cameraMemory().settings, cameraMemory().beepSound,
-                        {session().cameraLanguage(), session().tvMode});
+                        {cameraLanguage(), session().tvMode});
     if (writeToCard(bytes))
         showMessage(menuDefaultMessage(m_layout.kind));
 }

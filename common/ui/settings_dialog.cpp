@@ -4,6 +4,7 @@
 #include "common/card_reading.h"
 #include "common/catalogue.h"
 #include "common/session.h"
+#include "common/setting_list.h"
 #include "common/ui/about_dialog.h"
 #include "common/ui/button_row.h"
 #include "common/ui/colours.h"
@@ -59,12 +60,27 @@ void SettingsDialog::loadFromCard() {
                         : loadedText(reading.path.shown(), language));
 }
 
+int SettingsDialog::cameraLanguage() const {
+    return m_profileLanguage.value_or(session().cameraLanguage());
+}
+
 void SettingsDialog::addProfileButton(ButtonRow* buttons, int beforeId) {
+    const auto save = [this](bool withPasswords) {
+        std::optional<QJsonObject> profile = profileValues(withPasswords);
+        if (profile)
+            profile->insert(QLatin1String(kProfileLanguageKey), cameraLanguage());
+        return profile;
+    };
+    const auto open = [this](const QByteArray& json) {
+        std::optional<QString> problem = showProfile(json);
+        if (!problem) {
+            if (const std::optional<int> language = namedCameraLanguage(json))
+                m_profileLanguage = language;
+        }
+        return problem;
+    };
     auto* profile =
-        new ProfileButton(buttons,
-                          {[this](bool withPasswords) { return profileValues(withPasswords); },
-                           [this](const QByteArray& json) { return showProfile(json); }},
-                          *m_services.profiles, *m_services.messages);
+        new ProfileButton(buttons, {save, open}, *m_services.profiles, *m_services.messages);
     profile->fillTexts();
     buttons->insertBefore(beforeId, profile);
 }

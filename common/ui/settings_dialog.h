@@ -45,6 +45,9 @@ class SettingsDialog : public QDialog {
   protected:
     const Services& services() const { return m_services; }
     int model() const { return m_model; }
+    // The language the camera is told to use: the main window's choice, or the one a profile
+    // opened here names, so that the profile writes the file of the window it was saved from.
+    int cameraLanguage() const;
     DataExchange& exchange() { return m_exchange; }
 
     // Enter means Generate in the settings dialogs: it never closes them. On a focused button
@@ -78,4 +81,5 @@ class SettingsDialog : public QDialog {
     Services m_services;
     int m_model;
     DataExchange m_exchange;
+    std::optional<int> m_profileLanguage;
 };

@@ -149,8 +149,8 @@ void MmsDialog::onStatusChosen() {
 }
 
 GenerateResult MmsDialog::generateFile(const MmsForm& form) {
-    return generateSetupFile(m_layout, form, {session().cameraLanguage(), session().tvMode},
-                             m_chosenNetwork, session().language);
+    return generateSetupFile(m_layout, form, {cameraLanguage(), session().tvMode}, m_chosenNetwork,
+                             session().language);
 }
 
 Message MmsDialog::generatedMessage() const {

@@ -115,7 +115,7 @@ void SmtpDialog::onModeChosen() {
 }
 
 GenerateResult SmtpDialog::generateFile(const SmtpForm& form) {
-    return generateSmtpFile(m_layout, form, session().cameraLanguage(), session().language);
+    return generateSmtpFile(m_layout, form, cameraLanguage(), session().language);
 }
 
 Message SmtpDialog::generatedMessage() const {
