@@ -3,6 +3,7 @@
 
 #include "common/session.h"
 #include "common/ui/controls.h"
+#include "network/list_order.h"
 #include "network/operator_directory.h"
 #include "records/control_record.h"
 
@@ -16,9 +17,9 @@ NetworkChoiceSection::NetworkChoiceSection(QWidget* parent, const Context& conte
     QComboBox* country = addList(grid, 0, 0, ids.countryLabel, ids.country, "country");
     QComboBox* network = addList(grid, 0, 2, ids.operatorLabel, ids.operatorList, "operator");
     connect(country, &QComboBox::activated, this, &NetworkChoiceSection::onCountryChosen);
-    connect(network, &QComboBox::activated, this, [this](int index) {
+    connect(network, &QComboBox::activated, this, [this](int position) {
         if (!manual())
-            number("operator") = index;
+            number("operator") = indexAt(m_ids.operatorList, position);
         takeValues();
     });
 }
@@ -41,8 +42,21 @@ void NetworkChoiceSection::showSelections() {
 }
 
 void NetworkChoiceSection::showDirectory() {
-    fillList(m_ids.country, "country");
-    fillList(m_ids.operatorList, "operator");
+    showAlphabetically(m_ids.country, "country");
+    showAlphabetically(m_ids.operatorList, "operator");
+}
+
+void NetworkChoiceSection::showAlphabetically(int listId, const char* key) const {
+    auto* list = control<QComboBox>(listId);
+    const QStringList names = options(key);
+    list->clear();
+    for (int index : alphabeticalOrder(names, session().language))
+        list->addItem(names.at(index), index);
+    list->setCurrentIndex(list->findData(number(key)));
+}
+
+int NetworkChoiceSection::indexAt(int listId, int position) const {
+    return control<QComboBox>(listId)->itemData(position).toInt();
 }
 
 void NetworkChoiceSection::showOther() {
@@ -51,12 +65,12 @@ void NetworkChoiceSection::showOther() {
     setComboItems(control<QComboBox>(m_ids.operatorList), other, 0);
 }
 
-void NetworkChoiceSection::onCountryChosen(int index) {
+void NetworkChoiceSection::onCountryChosen(int position) {
     // In Manual mode the list holds only "Other", which chooses nothing.
     if (!manual()) {
-        number("country") = index;
+        number("country") = indexAt(m_ids.country, position);
         number("operator") = 0;
-        fillList(m_ids.operatorList, "operator");
+        showAlphabetically(m_ids.operatorList, "operator");
     }
     showValues();
 }
