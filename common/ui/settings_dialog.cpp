@@ -8,6 +8,8 @@
 #include "common/ui/about_dialog.h"
 #include "common/ui/button_row.h"
 #include "common/ui/colours.h"
+#include "common/ui/fitting_scroll_area.h"
+#include "common/ui/focus_frame.h"
 #include "common/ui/profile_button.h"
 #include "common/ui/program_icon.h"
 
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QVBoxLayout>
 
 SettingsDialog::SettingsDialog(const Services& services, int model, QWidget* parent)
     : QDialog(parent), m_services(services), m_model(model),
@@ -83,6 +86,23 @@ void SettingsDialog::addProfileButton(ButtonRow* buttons, int beforeId) {
         new ProfileButton(buttons, {save, open}, *m_services.profiles, *m_services.messages);
     profile->fillTexts();
     buttons->insertBefore(beforeId, profile);
+}
+
+void SettingsDialog::arrange(const QList<QWidget*>& fields, QWidget* buttons) {
+    auto* column = new QWidget;
+    auto* columnLayout = new QVBoxLayout(column);
+    // Room for the focus frame drawn around a control at the column's edge.
+    const int frameRoom = FocusFrame::kOutset;
+    columnLayout->setContentsMargins(frameRoom, frameRoom, frameRoom, frameRoom);
+    for (QWidget* field : fields)
+        columnLayout->addWidget(field);
+    auto* top = new QVBoxLayout(this);
+    top->addWidget(new FittingScrollArea(column, this));
+    // Moving the fields into the column put them after the buttons in the Tab order; taken out
+    // and laid in again, the buttons come last, as they are shown.
+    buttons->setParent(nullptr);
+    top->addWidget(buttons);
+    top->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void SettingsDialog::accept() {

@@ -50,6 +50,10 @@ class SettingsDialog : public QDialog {
     int cameraLanguage() const;
     DataExchange& exchange() { return m_exchange; }
 
+    // Lays the dialog out: `fields` in reading order, scrolling when the screen has no room for
+    // them all, and `buttons` below them, always on the screen.
+    void arrange(const QList<QWidget*>& fields, QWidget* buttons);
+
     // Enter means Generate in the settings dialogs: it never closes them. On a focused button
     // Enter does that button's own job instead, as Space does (Enter on Exit must not write).
     void accept() override;

@@ -46,10 +46,7 @@ MmsDialog::MmsDialog(const Services& services, int model, QWidget* parent)
                                          {MmsControl::Load, "loading.load"},
                                          {MmsControl::Exit, "common.exit"}});
     addProfileButton(buttons, MmsControl::Exit);
-    auto* top = new QVBoxLayout(this);
-    top->addWidget(group);
-    top->addWidget(buttons);
-    top->setSizeConstraint(QLayout::SetFixedSize);
+    arrange({group}, buttons);
 
     exchange().setOrder(mmsExchangeOrder());
     exchangeData(false);

@@ -16,7 +16,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 Message smtpGeneratedMessage() {
@@ -58,12 +57,8 @@ SmtpDialog::SmtpDialog(const Services& services, int model, QWidget* parent)
                                          {SmtpControl::Load, "loading.load"},
                                          {SmtpControl::Exit, "common.exit"}});
     addProfileButton(buttons, SmtpControl::Exit);
-    auto* top = new QVBoxLayout(this);
-    for (FormSection* section : std::as_const(m_sections))
-        top->addWidget(section);
-    top->addWidget(folder);
-    top->addWidget(buttons);
-    top->setSizeConstraint(QLayout::SetFixedSize);
+    QList<QWidget*> fields(m_sections.begin(), m_sections.end());
+    arrange(fields << folder, buttons);
 
     exchange().setOrder(smtpExchangeOrder(m_layout.kind));
     exchangeData(false);
