@@ -7,8 +7,10 @@
 #include "network/operator_directory.h"
 #include "records/control_record.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QKeyEvent>
 
 NetworkChoiceSection::NetworkChoiceSection(QWidget* parent, const Context& context, Ids ids)
     : FormSection(parent, context), m_ids(ids) {
@@ -16,6 +18,8 @@ NetworkChoiceSection::NetworkChoiceSection(QWidget* parent, const Context& conte
     grid->setContentsMargins(0, 0, 0, 0);
     QComboBox* country = addList(grid, 0, 0, ids.countryLabel, ids.country, "country");
     QComboBox* network = addList(grid, 0, 2, ids.operatorLabel, ids.operatorList, "operator");
+    country->installEventFilter(this);
+    network->installEventFilter(this);
     connect(country, &QComboBox::activated, this, &NetworkChoiceSection::onCountryChosen);
     connect(network, &QComboBox::activated, this, [this](int position) {
         if (!manual())
@@ -73,4 +77,22 @@ void NetworkChoiceSection::onCountryChosen(int position) {
         showAlphabetically(m_ids.operatorList, "operator");
     }
     showValues();
+}
+
+bool NetworkChoiceSection::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return FormSection::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool typing =
+        m_typing.isValid() && m_typing.elapsed() < QApplication::keyboardInputInterval();
+    if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier && typing) {
+        // The list searches its entries for the text of a key it has no use of its own for.
+        QKeyEvent blank(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral(" "));
+        QCoreApplication::sendEvent(watched, &blank);
+        m_typing.start();
+        return true;
+    }
+    if (!key->text().isEmpty() && key->text().at(0).isLetterOrNumber())
+        m_typing.start();
+    return FormSection::eventFilter(watched, event);
 }

@@ -6,6 +6,7 @@
 #include "fixtures/test_services.h"
 #include "network/operator_directory.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
@@ -81,8 +82,8 @@ class TestNetworkLists : public QObject {
     }
 
     // Typing the first letters of a name on a list with the focus selects it, as a click
-    // would: the operators follow the country, and the file holds the directory's indexes,
-    // byte for byte what velltarn writes for them.
+    // would, blanks in the name included: the operators follow the country, and the file holds the
+    // directory's indexes, byte for byte what velltarn writes for them.
     void typingSelects_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("language");
@@ -101,6 +102,8 @@ class TestNetworkLists : public QObject {
         QTest::newRow("e-mail, Turkish, lower case") << int(Smtp) << 13 << "alm" << 2 << "E-" << 2;
         QTest::newRow("e-mail, United Kingdom's operators")
             << int(Smtp) << 2 << "United K" << 3 << "Tes" << 6;
+        QTest::newRow("MMS, a blank in a name goes on with it")
+            << int(Mms) << 2 << "United S" << 1 << "AT" << 1;
     }
     void typingSelects() {
         QFETCH(int, kind);
@@ -136,6 +139,19 @@ class TestNetworkLists : public QObject {
         QCOMPARE(m_card.file(fileName(kind)),
                  commandLineFile(kind, 4, settings,
                                  {QStringLiteral("--language"), QString::number(language)}));
+    }
+
+    // Space on a list where nothing is being typed opens it, as on every other list.
+    void spaceAloneOpensTheList() {
+        const auto dialog = openOnCard(Mms, 4, m_test.services(), m_card.path());
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QComboBox* countries = list(*dialog, "country");
+        countries->setFocus();
+        QTest::keyClick(countries, Qt::Key_Space);
+        QTRY_VERIFY(countries->view()->isVisible());
+        countries->hidePopup();
+        QCOMPARE(countries->currentData().toInt(), 0);
     }
 };
 
