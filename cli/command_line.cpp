@@ -46,7 +46,8 @@ const QList<OptionHelp>& optionTable() {
          {},
          QStringLiteral("M"),
          QStringLiteral("the camera: its number 1..19 or its name as the set-up program lists it "
-                        "(\"Vel C140MG\", any case); velltarn models lists them")},
+                        "(\"Vel C140MG\") or without \"Vel \" (C140MG), in any case; velltarn "
+                        "models lists them")},
         {option::out,
          {},
          QStringLiteral("DIR"),
@@ -67,7 +68,8 @@ const QList<OptionHelp>& optionTable() {
          QStringLiteral("the camera language 1..15 (1 Chinese, 2 English, 3 German, 4 Finnish, "
                         "5 Italian, 6 French, 7 Hungarian, 8 Slovenian, 9 Czech, 10 Japanese, "
                         "11 Lithuanian, 12 Polish, 13 Turkish, 14 Ukrainian, 15 Russian); "
-                        "default: the set-up program's language")},
+                        "default: the one the --settings file names, else the set-up "
+                        "program's language")},
         {option::tvMode,
          {},
          QStringLiteral("T"),
@@ -76,7 +78,8 @@ const QList<OptionHelp>& optionTable() {
          {},
          QStringLiteral("FILE.json"),
          QStringLiteral("one JSON object of KEY: VALUE pairs, such as a profile saved from the "
-                        "set-up program; applied before --set")},
+                        "set-up program; applied before --set. A profile's \"language\" is the "
+                        "camera language its window wrote")},
         {option::set,
          {},
          QStringLiteral("KEY=VALUE"),

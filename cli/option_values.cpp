@@ -9,8 +9,8 @@
 Outcome readModel(const QString& text, int& model) {
     model = parseModel(text);
     if (model == 0)
-        return usageError(QStringLiteral("--model: \"%1\" is neither a model number 1..%2 nor one "
-                                         "of: %3")
+        return usageError(QStringLiteral("--model: \"%1\" is neither a model number 1..%2 nor a "
+                                         "name, with or without \"Vel \": %3")
                               .arg(text, QString::number(kModelCount),
                                    modelListEntries().join(QStringLiteral(", "))));
     return std::nullopt;

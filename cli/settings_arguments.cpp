@@ -5,7 +5,7 @@
 #include "common/file_access.h"
 
 namespace {
-Outcome readSettingsFile(const QString& command, const QString& path, SettingList& settings) {
+Outcome readSettingsFile(const QString& command, const QString& path, SettingsFile& settings) {
     const SmallFile file = readSmallFile(pathArgument(path), kLargestSettingsFile);
     switch (file.status) {
     case SmallFile::Status::Read:
@@ -31,7 +31,7 @@ Outcome readSettingsFile(const QString& command, const QString& path, SettingLis
 } // namespace
 
 Outcome collectSettings(const QString& command, const QString& settingsFile,
-                        const QStringList& setArguments, SettingList& settings) {
+                        const QStringList& setArguments, SettingsFile& settings) {
     if (!settingsFile.isEmpty()) {
         if (auto failure = readSettingsFile(command, settingsFile, settings))
             return failure;
@@ -41,7 +41,8 @@ Outcome collectSettings(const QString& command, const QString& settingsFile,
         if (equals <= 0)
             // Not repeated: a value typed without its key may be a password.
             return usageError(kSetWithoutValue);
-        settings.append({argument.left(equals).trimmed().toLower(), argument.mid(equals + 1)});
+        settings.settings.append(
+            {argument.left(equals).trimmed().toLower(), argument.mid(equals + 1)});
     }
     return std::nullopt;
 }

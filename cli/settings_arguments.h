@@ -12,6 +12,7 @@
 inline const QString kSetWithoutValue =
     QStringLiteral("--set: write each setting as KEY=VALUE, e.g. --set mode=video");
 
-// The settings of a write command: the --settings file first, then every --set as given.
+// The settings of a write command: the --settings file first, then every --set as given; and
+// the camera language the file names, if any.
 Outcome collectSettings(const QString& command, const QString& settingsFile,
-                        const QStringList& setArguments, SettingList& settings);
+                        const QStringList& setArguments, SettingsFile& settings);

@@ -53,8 +53,15 @@ Outcome readWriteRequest(const QCommandLineParser& parser, const QString& comman
         if (auto failure = readTvMode(parser.value(option::tvMode), request.tvMode))
             return failure;
     }
-    return collectSettings(command, parser.value(option::settings), parser.values(option::set),
-                           request.settings);
+    SettingsFile settings;
+    if (auto failure = collectSettings(command, parser.value(option::settings),
+                                       parser.values(option::set), settings))
+        return failure;
+    request.settings = settings.settings;
+    // A profile names the language its window wrote; --language still says otherwise.
+    if (settings.cameraLanguage && !languageGiven)
+        request.language = *settings.cameraLanguage;
+    return std::nullopt;
 }
 
 Outcome reportWrite(const std::optional<CardWriteFailure>& failure, const WriteRequest& request,

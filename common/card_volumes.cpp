@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/card_volumes.h"
 
+#include "common/language_locale.h"
 #include "common/languages.h"
 #include "common/text_table.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <algorithm>
 
 // The file systems the cameras read. Linux names them "vfat", "msdos" or "exfat", Windows
@@ -45,18 +45,6 @@ bool mayBeCard(const MountedVolume& volume) {
     return volume.ready && volume.writable && !volume.systemRoot &&
            !isSystemBootFolder(volume.rootPath) &&
            (volume.removable || isFatFileSystem(volume.fileSystemType));
-}
-
-// The locales of the interface languages, in the order of the text tables' columns.
-QLocale languageLocale(int language) {
-    static const QLocale::Language languages[kLanguageCount] = {
-        QLocale::Chinese, QLocale::English,   QLocale::German,     QLocale::Finnish,
-        QLocale::Italian, QLocale::French,    QLocale::Hungarian,  QLocale::Slovenian,
-        QLocale::Czech,   QLocale::Japanese,  QLocale::Lithuanian, QLocale::Polish,
-        QLocale::Turkish, QLocale::Ukrainian, QLocale::Russian};
-    if (language < 1 || language > kLanguageCount)
-        return QLocale(QLocale::English);
-    return QLocale(languages[language - 1]);
 }
 
 // A size that would round up to 1000 of its unit ("1000.0 MB") is shown in the next unit

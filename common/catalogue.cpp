@@ -85,6 +85,12 @@ int languageListPosition(int language, bool chineseSelected) {
     return language - 1;
 }
 
+QString modelShortName(int model) {
+    const QString entry = QString::fromLatin1(modelInfo(model).listEntry);
+    const QLatin1String maker("Vel ");
+    return entry.startsWith(maker) ? entry.mid(maker.size()) : entry;
+}
+
 int parseModel(const QString& text) {
     const QString trimmed = text.trimmed();
     bool isNumber = false;
@@ -93,7 +99,8 @@ int parseModel(const QString& text) {
         return number >= 1 && number <= kModelCount ? number : 0;
     for (int model = 1; model <= kModelCount; ++model) {
         if (trimmed.compare(QLatin1String(kModels[static_cast<size_t>(model)].listEntry),
-                            Qt::CaseInsensitive) == 0)
+                            Qt::CaseInsensitive) == 0 ||
+            trimmed.compare(modelShortName(model), Qt::CaseInsensitive) == 0)
             return model;
     }
     return 0;

@@ -49,5 +49,9 @@ struct LanguageChoice {
 LanguageChoice chooseLanguagePosition(int position, bool chineseSystem);
 int languageListPosition(int language, bool chineseSelected);
 
-// Model number from "7", "Vel C270MG" or "vel c270mg"; 0 when not recognised.
+// The list entry without the maker's "Vel ", as people call the camera: "C140MG"; empty for
+// model 0.
+QString modelShortName(int model);
+
+// Model number from "7", "Vel C270MG", "C270MG", in any case; 0 when not recognised.
 int parseModel(const QString& text);

@@ -46,11 +46,11 @@ std::optional<QString> openProfileOnto(const QByteArray& json, const QString& co
                                        const QList<SettingKey<Draft>>& keys, const QString& dialog,
                                        const std::function<std::optional<QString>(Draft&)>& finish,
                                        Draft& draft) {
-    SettingList settings;
-    if (auto problem = parseSettingsJson(json, command, settings))
+    SettingsFile file;
+    if (auto problem = parseSettingsJson(json, command, file))
         return QStringLiteral("The file %1.").arg(*problem);
     Draft opened = draft;
-    if (auto refusal = applySettings(keys, opened, settings, dialog))
+    if (auto refusal = applySettings(keys, opened, file.settings, dialog))
         return refusal;
     if (auto error = finish(opened))
         return error;

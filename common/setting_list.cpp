@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/setting_list.h"
 
+#include "common/languages.h"
+
 #include <QByteArrayView>
 #include <QHash>
 #include <QJsonArray>
@@ -30,6 +32,15 @@ std::optional<QString> checkProfileKind(const QJsonValue& kind, const QString& c
         return QStringLiteral("is a profile of %1, not of %2")
             .arg(dialogOfCommand(named), dialogOfCommand(command));
     return std::nullopt;
+}
+
+// The camera language of a profile: a language number, written as a number or a text.
+std::optional<int> cameraLanguageOf(const QString& text) {
+    bool isNumber = false;
+    const int language = text.trimmed().toInt(&isNumber);
+    if (!isNumber || language < 1 || language > kLanguageCount)
+        return std::nullopt;
+    return language;
 }
 
 // A member of a settings file as written: Qt's parser gives numbers only as doubles, which
@@ -95,7 +106,7 @@ std::optional<QString> wholeNumberDigits(const QByteArray& written) {
 } // namespace
 
 std::optional<QString> parseSettingsJson(const QByteArray& json, const QString& command,
-                                         SettingList& settings) {
+                                         SettingsFile& file) {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError)
@@ -125,6 +136,7 @@ std::optional<QString> parseSettingsJson(const QByteArray& json, const QString& 
             numbers.insert(member.key, member.number);
     }
     SettingList read;
+    std::optional<int> cameraLanguage;
     for (auto it = object.begin(); it != object.end(); ++it) {
         const QString key = it.key().trimmed().toLower();
         if (key == QLatin1String(kProfileKindKey)) {
@@ -141,8 +153,29 @@ std::optional<QString> parseSettingsJson(const QByteArray& json, const QString& 
                     .arg(it.key());
             text = *digits;
         }
+        if (key == QLatin1String(kProfileLanguageKey)) {
+            cameraLanguage = cameraLanguageOf(text);
+            if (!cameraLanguage)
+                return QStringLiteral("has a value for \"%1\" that is not a camera language "
+                                      "1..%2 (as --language takes it)")
+                    .arg(it.key())
+                    .arg(kLanguageCount);
+            continue;
+        }
         read.append({key, text});
     }
-    settings.append(read);
+    file.settings.append(read);
+    if (cameraLanguage)
+        file.cameraLanguage = cameraLanguage;
+    return std::nullopt;
+}
+
+std::optional<int> namedCameraLanguage(const QByteArray& json) {
+    const QJsonObject object = QJsonDocument::fromJson(json).object();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (it.key().trimmed().toLower() == QLatin1String(kProfileLanguageKey))
+            return cameraLanguageOf(it.value().isDouble() ? QString::number(it.value().toInteger())
+                                                          : it.value().toString());
+    }
     return std::nullopt;
 }

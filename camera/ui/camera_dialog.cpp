@@ -21,7 +21,6 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 CameraDialog::CameraDialog(const Services& services, int model, QWidget* parent)
     : FormDialog(services, model, cameraLayoutForModel(model), parent),
@@ -52,12 +51,8 @@ CameraDialog::CameraDialog(const Services& services, int model, QWidget* parent)
                                          {m_ids.exitButton, "common.exit"}});
     addProfileButton(buttons, m_ids.exitButton);
 
-    auto* top = new QVBoxLayout(this);
-    for (CameraSection* section : std::as_const(m_sections))
-        top->addWidget(section);
-    top->addWidget(folder);
-    top->addWidget(buttons);
-    top->setSizeConstraint(QLayout::SetFixedSize);
+    QList<QWidget*> fields(m_sections.begin(), m_sections.end());
+    arrange(fields << folder, buttons);
 
     exchange().setOrder(exchangeOrder(m_ids, m_layout.kind));
     exchangeData(false);
@@ -117,7 +112,7 @@ QString CameraDialog::clockTextIn(int dateFormat) const {
 
 GenerateResult CameraDialog::generateFile(const CameraForm& form) {
     return generateMenuFile(m_layout, form, cameraMemory().settings, cameraMemory().beepSound,
-                            {session().cameraLanguage(), session().tvMode});
+                            {cameraLanguage(), session().tvMode});
 }
 
 Message CameraDialog::generatedMessage() const {
@@ -145,6 +140,6 @@ void CameraDialog::onDefault() {
     exchangeData(false);
     const QByteArray bytes =
         defaultMenuFile(m_layout, reset, cameraMemory().settings, cameraMemory().beepSound,
-                        {session().cameraLanguage(), session().tvMode});
+                        {cameraLanguage(), session().tvMode});
     writeToCard(bytes, [kind = m_layout.kind] { return menuDefaultMessage(kind); });
 }

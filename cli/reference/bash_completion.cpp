@@ -68,11 +68,15 @@ QString tables() {
                     .arg(command.name, quoted(entries.join(QLatin1Char(' '))));
     }
     QStringList models{QStringLiteral("''")};
-    for (int model = 1; model <= kModelCount; ++model)
+    QStringList shortNames{QStringLiteral("''")};
+    for (int model = 1; model <= kModelCount; ++model) {
         models << quoted(QString::fromLatin1(modelInfo(model).listEntry));
+        shortNames << quoted(modelShortName(model));
+    }
 
     return QStringLiteral("_velltarn_commands=%1\n"
-                          "_velltarn_models=(%2)\n\n"
+                          "_velltarn_models=(%2)\n"
+                          "_velltarn_short_models=(%6)\n\n"
                           "# The options of a command.\n"
                           "_velltarn_options() {\n    case $1 in\n%3    esac\n}\n\n"
                           "# The --set keys of a command as KEY:MODELS, MODELS either * (every "
@@ -81,11 +85,12 @@ QString tables() {
                           "# The values of a list key.\n"
                           "_velltarn_values() {\n    case \"$1 $2\" in\n%5    esac\n}\n")
         .arg(quoted(commandNames.join(QLatin1Char(' '))), models.join(QLatin1Char(' ')), options,
-             keys, values);
+             keys, values, shortNames.join(QLatin1Char(' ')));
 }
 
 const char* const kFunctions = R"BASH(
-# A model as typed (number or name, any case, quoted or not) as its number; empty if unknown.
+# A model as typed (number, name or name without "Vel ", any case, quoted or not) as its
+# number; empty if unknown.
 _velltarn_model_number() {
     local wanted=${1//[\"\'\\]/} number
     wanted=${wanted,,}
@@ -95,7 +100,8 @@ _velltarn_model_number() {
         return
     fi
     for number in "${!_velltarn_models[@]}"; do
-        if [[ $number -gt 0 && ${_velltarn_models[number],,} == "$wanted" ]]; then
+        if [[ $number -gt 0 && (${_velltarn_models[number],,} == "$wanted" ||
+            ${_velltarn_short_models[number],,} == "$wanted") ]]; then
             echo "$number"
             return
         fi
@@ -179,7 +185,8 @@ _velltarn() {
         for ((index = 1; index < ${#_velltarn_models[@]}; index++)); do
             numbers+=("$index")
         done
-        _velltarn_reply "$cur" "${numbers[@]}" "${_velltarn_models[@]:1}"
+        _velltarn_reply "$cur" "${numbers[@]}" "${_velltarn_models[@]:1}" \
+            "${_velltarn_short_models[@]:1}"
         return
         ;;
     --set | -set)

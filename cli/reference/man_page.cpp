@@ -89,11 +89,13 @@ QString keys() {
 
 QString models() {
     QString text = QStringLiteral(
-        ".SH MODELS\n\\fB\\-\\-model\\fR takes the number or the name, in any case:\n");
+        ".SH MODELS\n\\fB\\-\\-model\\fR takes the number, the name, or the name without "
+        "\"Vel \", in any case:\n");
     for (int model = 1; model <= kModelCount; ++model)
         text += QStringLiteral(".TP\n\\fB%1\\fR\n%2\n")
                     .arg(model)
-                    .arg(roffText(QString::fromLatin1(modelInfo(model).listEntry)));
+                    .arg(roffText(QStringLiteral("%1 (%2)").arg(
+                        QString::fromLatin1(modelInfo(model).listEntry), modelShortName(model))));
     return text;
 }
 

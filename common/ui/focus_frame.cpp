@@ -6,13 +6,15 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
+#include <QScrollArea>
 
 namespace {
 constexpr int kFrameWidth = 2;
 constexpr int kGap = 1; // between the control and the frame, so the frame never hides its edge
+static_assert(kFrameWidth + kGap == FocusFrame::kOutset);
 } // namespace
 
-FocusFrame::FocusFrame(QWidget* window) : QWidget(window) {
+FocusFrame::FocusFrame(QWidget* window) : QWidget(window), m_window(window) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     hide();
@@ -23,13 +25,27 @@ FocusFrame::FocusFrame(QWidget* window) : QWidget(window) {
 void FocusFrame::follow(QWidget* now) {
     if (m_target)
         m_target->removeEventFilter(this);
-    m_target = now && now != parentWidget() && parentWidget()->isAncestorOf(now) ? now : nullptr;
+    m_target = now && now != m_window && m_window->isAncestorOf(now) ? now : nullptr;
     if (!m_target) {
         hide();
         return;
     }
+    if (QWidget* host = hostFor(m_target); host != parentWidget())
+        setParent(host);
     m_target->installEventFilter(this);
     place();
+}
+
+QWidget* FocusFrame::hostFor(QWidget* target) const {
+    for (QWidget* widget = target->parentWidget(); widget && widget != m_window;
+         widget = widget->parentWidget()) {
+        const QWidget* viewport = widget->parentWidget();
+        const auto* area =
+            viewport ? qobject_cast<QScrollArea*>(viewport->parentWidget()) : nullptr;
+        if (area && area->widget() == widget)
+            return widget;
+    }
+    return m_window;
 }
 
 void FocusFrame::place() {

@@ -14,6 +14,9 @@ class FocusFrame : public QWidget {
     // Follows the focus among the controls of `window`; `window` owns the frame.
     explicit FocusFrame(QWidget* window);
 
+    // How far the frame reaches outside its control.
+    static constexpr int kOutset = 3;
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -21,6 +24,10 @@ class FocusFrame : public QWidget {
   private:
     void follow(QWidget* now);
     void place();
+    // Where the frame is drawn for `target`: inside the scrolling fields that hold it, so that
+    // it scrolls with its control and is cut where the control is; else on the window.
+    QWidget* hostFor(QWidget* target) const;
 
+    QWidget* m_window;
     QPointer<QWidget> m_target;
 };

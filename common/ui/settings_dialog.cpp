@@ -5,12 +5,15 @@
 #include "common/catalogue.h"
 #include "common/session.h"
 #include "common/text_table.h"
+#include "common/setting_list.h"
 #include "common/ui/about_dialog.h"
 #include "common/ui/access_keys.h"
 #include "common/ui/button_row.h"
 #include "common/ui/colours.h"
 #include "common/ui/controls.h"
 #include "common/ui/folder_section.h"
+#include "common/ui/fitting_scroll_area.h"
+#include "common/ui/focus_frame.h"
 #include "common/ui/profile_button.h"
 #include "common/ui/program_icon.h"
 #include "common/ui/screen_reader_labels.h"
@@ -23,6 +26,7 @@
 #include <QShortcut>
 #include <QThread>
 #include <memory>
+#include <QVBoxLayout>
 
 SettingsDialog::SettingsDialog(const Services& services, int model, QWidget* parent)
     : QDialog(parent), m_services(services), m_model(model),
@@ -80,14 +84,46 @@ void SettingsDialog::loadFromCard() {
                         : loadedText(reading.path.shown(), language));
 }
 
+int SettingsDialog::cameraLanguage() const {
+    return m_profileLanguage.value_or(session().cameraLanguage());
+}
+
 void SettingsDialog::addProfileButton(ButtonRow* buttons, int beforeId) {
+    const auto save = [this](bool withPasswords) {
+        std::optional<QJsonObject> profile = profileValues(withPasswords);
+        if (profile)
+            profile->insert(QLatin1String(kProfileLanguageKey), cameraLanguage());
+        return profile;
+    };
+    const auto open = [this](const QByteArray& json) {
+        std::optional<QString> problem = showProfile(json);
+        if (!problem) {
+            if (const std::optional<int> language = namedCameraLanguage(json))
+                m_profileLanguage = language;
+        }
+        return problem;
+    };
     auto* profile =
-        new ProfileButton(buttons,
-                          {[this](bool withPasswords) { return profileValues(withPasswords); },
-                           [this](const QByteArray& json) { return showProfile(json); }},
-                          *m_services.profiles, *m_services.messages);
+        new ProfileButton(buttons, {save, open}, *m_services.profiles, *m_services.messages);
     profile->fillTexts();
     buttons->insertBefore(beforeId, profile);
+}
+
+void SettingsDialog::arrange(const QList<QWidget*>& fields, QWidget* buttons) {
+    auto* column = new QWidget;
+    auto* columnLayout = new QVBoxLayout(column);
+    // Room for the focus frame drawn around a control at the column's edge.
+    const int frameRoom = FocusFrame::kOutset;
+    columnLayout->setContentsMargins(frameRoom, frameRoom, frameRoom, frameRoom);
+    for (QWidget* field : fields)
+        columnLayout->addWidget(field);
+    auto* top = new QVBoxLayout(this);
+    top->addWidget(new FittingScrollArea(column, this));
+    // Moving the fields into the column put them after the buttons in the Tab order; taken out
+    // and laid in again, the buttons come last, as they are shown.
+    buttons->setParent(nullptr);
+    top->addWidget(buttons);
+    top->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void SettingsDialog::accept() {

@@ -55,11 +55,17 @@ class SettingsDialog : public QDialog {
   protected:
     const Services& services() const { return m_services; }
     int model() const { return m_model; }
+    // The language the camera is told to use: the main window's choice, or the one a profile
+    // opened here names, so that the profile writes the file of the window it was saved from.
+    int cameraLanguage() const;
     DataExchange& exchange() { return m_exchange; }
 
     // Once the texts are in place: every list and field named for screen readers by a label,
     // and access keys that do not clash.
     void finishTexts();
+    // Lays the dialog out: `fields` in reading order, scrolling when the screen has no room for
+    // them all, and `buttons` below them, always on the screen.
+    void arrange(const QList<QWidget*>& fields, QWidget* buttons);
 
     // Enter means Generate in the settings dialogs: it never closes them. On a focused button
     // Enter does that button's own job instead, as Space does (Enter on Exit must not write).
@@ -117,4 +123,5 @@ class SettingsDialog : public QDialog {
     QPointer<QThread> m_task; // the card write or eject under way
     QPointer<QProgressDialog> m_busyNote;
     bool m_closeWhenDone = false;
+    std::optional<int> m_profileLanguage;
 };

@@ -51,10 +51,7 @@ MmsDialog::MmsDialog(const Services& services, int model, QWidget* parent)
                                          {MmsControl::Load, "loading.load"},
                                          {MmsControl::Exit, "common.exit"}});
     addProfileButton(buttons, MmsControl::Exit);
-    auto* top = new QVBoxLayout(this);
-    top->addWidget(group);
-    top->addWidget(buttons);
-    top->setSizeConstraint(QLayout::SetFixedSize);
+    arrange({group}, buttons);
 
     exchange().setOrder(mmsExchangeOrder());
     exchangeData(false);
@@ -159,8 +156,8 @@ void MmsDialog::onStatusChosen() {
 }
 
 GenerateResult MmsDialog::generateFile(const MmsForm& form) {
-    return generateSetupFile(m_layout, form, {session().cameraLanguage(), session().tvMode},
-                             m_chosenNetwork, session().language);
+    return generateSetupFile(m_layout, form, {cameraLanguage(), session().tvMode}, m_chosenNetwork,
+                             session().language);
 }
 
 Message MmsDialog::generatedMessage() const {

@@ -45,6 +45,8 @@ class FormSection : public DialogSection {
     void showValues() const { m_context.exchange.load(); }
     void tell(const Message& message) const { m_context.showMessage(message); }
     IntRange range(const char* key) const { return m_context.fields.range(key); }
+    // The list's entries in the interface language, in the form's order.
+    QStringList options(const char* key) const { return m_context.fields.options(key); }
 
     // A list of the field table, with its label when `labelId` is not 0.
     QComboBox* addList(QGridLayout* grid, int row, int column, int labelId, int listId,

@@ -3,8 +3,12 @@
 
 #include "records/ui/form_section.h"
 
+#include <QElapsedTimer>
+
 // Country and operator of the operator directory. In Auto mode they choose the network values
-// Generate writes; in Manual mode each list holds the single entry "Other".
+// Generate writes; in Manual mode each list holds the single entry "Other". The directory's
+// lists are shown in the interface language's alphabetical order, so that typing a name on a
+// list finds it; each entry keeps its directory index, which is what the files hold.
 class NetworkChoiceSection : public FormSection {
     Q_OBJECT
   public:
@@ -23,9 +27,19 @@ class NetworkChoiceSection : public FormSection {
     void showDirectory();
     void showOther();
 
+  protected:
+    // A blank typed while a name is being typed on a list goes on with the name ("United
+    // States") instead of opening the list.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
-    void onCountryChosen(int index);
+    // Fills list `listId` with the entries of `key`, alphabetically, the form's one chosen.
+    void showAlphabetically(int listId, const char* key) const;
+    // The directory index of the entry at `position` of list `listId`.
+    int indexAt(int listId, int position) const;
+    void onCountryChosen(int position);
     bool manual() const;
 
     Ids m_ids;
+    QElapsedTimer m_typing; // since the last letter typed on a list
 };

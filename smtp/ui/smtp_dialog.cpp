@@ -18,7 +18,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 Message smtpGeneratedMessage() {
@@ -62,15 +61,12 @@ SmtpDialog::SmtpDialog(const Services& services, int model, QWidget* parent)
     addProfileButton(buttons, SmtpControl::Exit);
     // The first three rows each have a plain frame, as the remote-control row has; the text
     // fields stand in their titled groups.
-    auto* top = new QVBoxLayout(this);
-    top->addWidget(makeFrame(this, {mode}, SmtpControl::ModeFrame));
-    top->addWidget(makeFrame(this, {pictures}, SmtpControl::PicturesFrame));
-    top->addWidget(makeFrame(this, {m_networkChoice}, SmtpControl::NetworkFrame));
+    QList<QWidget*> fields{makeFrame(this, {mode}, SmtpControl::ModeFrame),
+                           makeFrame(this, {pictures}, SmtpControl::PicturesFrame),
+                           makeFrame(this, {m_networkChoice}, SmtpControl::NetworkFrame)};
     for (FormSection* section : QList<FormSection*>{remoteHour, m_gprs, sender, recipient, sms})
-        top->addWidget(section);
-    top->addWidget(folder);
-    top->addWidget(buttons);
-    top->setSizeConstraint(QLayout::SetFixedSize);
+        fields << section;
+    arrange(fields << folder, buttons);
 
     exchange().setOrder(smtpExchangeOrder(m_layout.kind));
     exchangeData(false);
@@ -127,7 +123,7 @@ void SmtpDialog::onModeChosen() {
 }
 
 GenerateResult SmtpDialog::generateFile(const SmtpForm& form) {
-    return generateSmtpFile(m_layout, form, session().cameraLanguage(), session().language);
+    return generateSmtpFile(m_layout, form, cameraLanguage(), session().language);
 }
 
 Message SmtpDialog::generatedMessage() const {

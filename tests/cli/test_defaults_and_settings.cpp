@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fixtures/cli_runner.h"
 
+#include <QRegularExpression>
 #include <QSettings>
 
 // Where the language and display mode of a file come from when the command line does not give
@@ -17,6 +18,10 @@ class TestDefaultsAndSettings : public QObject {
     void settingsThenSet();
     void wirelessPasswordSetting_data();
     void wirelessPasswordSetting();
+    void profileLanguage_data();
+    void profileLanguage();
+    void modelNames_data();
+    void modelNames();
 };
 
 namespace {
@@ -162,6 +167,107 @@ void TestDefaultsAndSettings::settingsThenSet() {
 
     QCOMPARE(bytes.size(), 60);
     QCOMPARE(int(uchar(bytes.at(offset))), byte);
+}
+
+// The camera language a profile names is written whatever the account's store holds, unless
+// --language says otherwise; one it cannot be is refused before anything is written.
+void TestDefaultsAndSettings::profileLanguage_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<int>("languageByte");
+
+    const QByteArray german(R"({"profile": "menu", "language": 3, "mode": "video"})");
+    QTest::newRow("profile's language over the store's") << german << QStringList() << 0 << 3;
+    QTest::newRow("--language over the profile's")
+        << german << QStringList{QStringLiteral("--language"), QStringLiteral("12")} << 0 << 12;
+    QTest::newRow("Chinese as a text, key in capitals")
+        << QByteArray(R"({"LANGUAGE": "1"})") << QStringList() << 0 << 1;
+    QTest::newRow("no language: the store's")
+        << QByteArray(R"({"mode": "video"})") << QStringList() << 0 << 5;
+    QTest::newRow("language outside 1..15")
+        << QByteArray(R"({"language": 16})") << QStringList() << 2 << -1;
+    QTest::newRow("language by name")
+        << QByteArray(R"({"language": "Deutsch"})") << QStringList() << 2 << -1;
+}
+
+void TestDefaultsAndSettings::profileLanguage() {
+    QFETCH(QByteArray, json);
+    QFETCH(QStringList, options);
+    QFETCH(int, exitCode);
+    QFETCH(int, languageByte);
+    CliWorkspace workspace;
+    {
+        QSettings settings(workspace.config(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Vell Tarn/language"), 5);
+    }
+    workspace.writeFile(QStringLiteral("profile.json"), json);
+    const CliResult result = workspace.run(
+        QStringList{QStringLiteral("menu"), QStringLiteral("--model"), QStringLiteral("4"),
+                    QStringLiteral("--out"), workspace.card(), QStringLiteral("--config"),
+                    workspace.config(), QStringLiteral("--settings"),
+                    workspace.path(QStringLiteral("profile.json"))} +
+        options);
+
+    QCOMPARE(result.exitCode, exitCode);
+    const QByteArray bytes = workspace.readFile(QStringLiteral("card/menu.dat"));
+    if (languageByte < 0) {
+        QVERIFY(bytes.isEmpty());
+        QVERIFY2(result.err.contains(QStringLiteral("\"language\"")), qPrintable(result.err));
+        return;
+    }
+    QCOMPARE(bytes.size(), 60);
+    QCOMPARE(int(uchar(bytes.at(29))), languageByte);
+}
+
+// A model by its number, its list entry or the name people call it by, in any case: the same
+// model, the same file, for each writing command.
+void TestDefaultsAndSettings::modelNames_data() {
+    QTest::addColumn<QStringList>("command"); // with what its Generate requires
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("sameAs");
+    const QStringList menu{QStringLiteral("menu"), QStringLiteral("--clock"),
+                           QStringLiteral("2026-03-05T14:07:09")};
+    const QStringList smtp =
+        QStringList{QStringLiteral("smtp")} +
+        QStringLiteral("server=smtp.example.org port=587 sender=c@example.org "
+                       "sender-password=secret recipient=me@example.org")
+            .split(QLatin1Char(' '))
+            .replaceInStrings(QRegularExpression(QStringLiteral("^")), QStringLiteral("--set="));
+    const QStringList mms{QStringLiteral("mms"), QStringLiteral("--set=phone=01701234567")};
+    QTest::newRow("list entry") << menu << "Vel C140MG"
+                                << "4";
+    QTest::newRow("short name") << menu << "C140MG"
+                                << "4";
+    QTest::newRow("short name in lower case") << menu << "c140mg"
+                                              << "4";
+    QTest::newRow("short 1080P name") << menu << "B381MG-1080P"
+                                      << "17";
+    QTest::newRow("e-mail, short name") << smtp << "c140mg"
+                                        << "4";
+    QTest::newRow("MMS, short name with a blank") << mms << "c140m plus"
+                                                  << "18";
+}
+
+void TestDefaultsAndSettings::modelNames() {
+    QFETCH(QStringList, command);
+    QFETCH(QString, model);
+    QFETCH(QString, sameAs);
+    const QString fileName = command.first() == QLatin1String("menu")  ? QStringLiteral("menu.dat")
+                             : command.first() == QLatin1String("mms") ? QStringLiteral("setup.dat")
+                                                                       : QStringLiteral("smtp.dat");
+    QByteArrayList written;
+    for (const QString& given : {model, sameAs}) {
+        CliWorkspace workspace;
+        const CliResult result = workspace.run(
+            command + QStringList{QStringLiteral("--model"), given, QStringLiteral("--out"),
+                                  workspace.card(), QStringLiteral("--config"), workspace.config(),
+                                  QStringLiteral("--language"), QStringLiteral("3")});
+        QVERIFY2(result.exitCode == 0, qPrintable(result.err));
+        written << workspace.readFile(QStringLiteral("card/") + fileName);
+    }
+    QVERIFY(!written.first().isEmpty());
+    QCOMPARE(written.first(), written.last());
 }
 
 QTEST_GUILESS_MAIN(TestDefaultsAndSettings)

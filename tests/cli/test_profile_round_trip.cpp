@@ -200,8 +200,9 @@ void TestProfileRoundTrip::orderOfKeysDoesNotMatter() {
     forDialog(command, [&]<typename Draft>() {
         const auto changed = filledIn<Draft>(model, mode, false);
         QVERIFY(changed);
-        SettingList settings;
-        QVERIFY(!parseSettingsJson(profileJson(profileOf(*changed, true)), command, settings));
+        SettingsFile file;
+        QVERIFY(!parseSettingsJson(profileJson(profileOf(*changed, true)), command, file));
+        const SettingList& settings = file.settings;
         SettingList reversed(settings.crbegin(), settings.crend());
         const Draft opening = DialogKind<Draft>::opening(model);
         const auto inOrder = appliedSettings(opening, settings);

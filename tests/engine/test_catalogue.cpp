@@ -185,6 +185,14 @@ class TestCatalogue : public QObject {
         QTest::newRow("B140MG is not B140M") << QStringLiteral("Vel B140MG") << 3;
         QTest::newRow("1080P entry") << QStringLiteral("VEL B381MG-1080P") << 17;
         QTest::newRow("PLUS entry") << QStringLiteral("Vel C140MG PLUS") << 19;
+        QTest::newRow("short name") << QStringLiteral("C140MG") << 4;
+        QTest::newRow("short name, any case") << QStringLiteral("c140mg") << 4;
+        QTest::newRow("short name with blanks") << QStringLiteral(" b450wa ") << 12;
+        QTest::newRow("short B140MG is not B140M") << QStringLiteral("B140M") << 1;
+        QTest::newRow("short 1080P name") << QStringLiteral("b270mg-1080p") << 16;
+        QTest::newRow("short PLUS name") << QStringLiteral("C140M plus") << 18;
+        QTest::newRow("short name cut short") << QStringLiteral("C140") << 0;
+        QTest::newRow("maker alone") << QStringLiteral("Vel") << 0;
         QTest::newRow("0 is no list entry") << QStringLiteral("0") << 0;
         QTest::newRow("20") << QStringLiteral("20") << 0;
         QTest::newRow("negative") << QStringLiteral("-3") << 0;

@@ -429,7 +429,7 @@ class TestMmsDialog : public QObject {
         MmsDialog dialog(m_test.services(), kC140MG);
         enter(dialog, Id::Phone, QStringLiteral("12345678"));
         enter(dialog, Id::Email, QStringLiteral("ranger@example.com"));
-        choose(list(dialog, Id::Country), 3);
+        chooseIndex(list(dialog, Id::Country), 3);
         choose(list(dialog, Id::Mode), kManualMode);
         QCOMPARE(entries(list(dialog, Id::Country)), QStringList{"Other"});
         QCOMPARE(entries(list(dialog, Id::Operator)), QStringList{"Other"});
@@ -448,7 +448,7 @@ class TestMmsDialog : public QObject {
         for (int id : {Id::Url, Id::Apn, Id::Gateway, Id::Port, Id::Account, Id::Password})
             QVERIFY(field(dialog, id)->isReadOnly());
         QCOMPARE(list(dialog, Id::Country)->count(), kCountryCount);
-        QCOMPARE(list(dialog, Id::Country)->currentIndex(), 0);
+        QCOMPARE(list(dialog, Id::Country)->currentData().toInt(), 0);
         QCOMPARE(entries(list(dialog, Id::Operator)),
                  (QStringList{"China Mobile", "China Unicom"}));
         QCOMPARE(entries(list(dialog, Id::ApnType)), QStringList{"APN"});
@@ -467,22 +467,23 @@ class TestMmsDialog : public QObject {
         QVERIFY(!field(dialog, Id::Phone)->isReadOnly());
     }
 
-    // Under Chinese, China's operators carry their Chinese names wherever the list is filled;
-    // the file still names them by index.
+    // Under Chinese, China's operators carry their Chinese names wherever the list is filled,
+    // in Chinese order (China Unicom's "lian" before China Mobile's "yi"); the file still names
+    // them by index.
     void chineseOperatorNames() {
         session().language = kLanguageChinese;
-        const QStringList chinese{QStringLiteral("中国移动"), QStringLiteral("中国联通")};
+        const QStringList chinese{QStringLiteral("中国联通"), QStringLiteral("中国移动")};
         MmsDialog dialog(m_test.services(), kC140MG);
         QCOMPARE(entries(list(dialog, Id::Operator)), chinese);
-        choose(list(dialog, Id::Country), 2);
+        chooseIndex(list(dialog, Id::Country), 2);
         QCOMPARE(list(dialog, Id::Operator)->count(), 4);
-        choose(list(dialog, Id::Country), 0);
+        chooseIndex(list(dialog, Id::Country), 0);
         QCOMPARE(entries(list(dialog, Id::Operator)), chinese);
         choose(list(dialog, Id::Mode), kManualMode);
         choose(list(dialog, Id::Mode), kAutoMode);
         QCOMPARE(entries(list(dialog, Id::Operator)), chinese);
 
-        choose(list(dialog, Id::Operator), 1);
+        chooseIndex(list(dialog, Id::Operator), 1);
         enter(dialog, Id::Phone, QStringLiteral("13800138000"));
         generate(dialog);
         QCOMPARE(lastMessage(), QStringLiteral("MMS配置文件已生成"));

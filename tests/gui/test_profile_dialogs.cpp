@@ -152,6 +152,73 @@ class TestProfileDialogs : public QObject {
         QCOMPARE(m_card.file(fileName(kind)), written);
     }
 
+    // The camera language is part of the profile: on another account, with an empty store and
+    // the program in English, velltarn and a window both write the bytes of the window the
+    // profile was saved from.
+    void profileWritesItsWindowsFileOnAnyAccount_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QStringList>("settings");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("chineseSelected");
+        QTest::addColumn<int>("languageByte");
+        QTest::newRow("camera, German") << int(Camera) << 4 << cameraSettings(4) << 3 << false << 3;
+        QTest::newRow("camera, Chinese chosen on an English system")
+            << int(Camera) << 4 << cameraSettings(4) << 2 << true << 1;
+        QTest::newRow("MMS, German") << int(Mms) << 4 << mmsAutoSettings(4) << 3 << false << 3;
+        QTest::newRow("e-mail, Russian")
+            << int(Smtp) << 4 << smtpManualSettings(4) << 15 << false << 15;
+    }
+    void profileWritesItsWindowsFileOnAnyAccount() {
+        QFETCH(int, kind);
+        QFETCH(int, model);
+        QFETCH(QStringList, settings);
+        QFETCH(int, language);
+        QFETCH(bool, chineseSelected);
+        QFETCH(int, languageByte);
+        const QByteArray english = commandLineFile(kind, model, settings);
+        session().language = language;
+        session().chineseSelected = chineseSelected;
+        const auto source = openHolding(kind, model, english);
+        QVERIFY(source);
+        click(*source, generateId(kind));
+        const QByteArray written = m_card.file(fileName(kind));
+        QVERIFY(written != english);
+        QCOMPARE(written,
+                 commandLineFile(kind, model, settings,
+                                 {QStringLiteral("--language"), QString::number(languageByte)}));
+        const QString profile = saveProfile(*source, true, QStringLiteral("profile.json"));
+        QCOMPARE(profileIn(profile).value(QLatin1String("language")).toInt(), languageByte);
+
+        // velltarn on the other account: a preferences store of its own, nothing in it.
+        QTemporaryDir otherAccount;
+        QStringList arguments{command(kind),
+                              QStringLiteral("--model"),
+                              QString::number(model),
+                              QStringLiteral("--out"),
+                              otherAccount.path(),
+                              QStringLiteral("--config"),
+                              otherAccount.filePath(QStringLiteral("empty.ini")),
+                              QStringLiteral("--settings"),
+                              profile};
+        if (kind == Camera)
+            arguments << fixedClock();
+        QCOMPARE(runCliInProcess(arguments), 0);
+        QFile fromCommandLine(QDir(otherAccount.path()).filePath(fileName(kind)));
+        QVERIFY(fromCommandLine.open(QIODevice::ReadOnly));
+        QCOMPARE(fromCommandLine.readAll(), written);
+
+        // A window there: the program in English, its store empty, the profile opened.
+        startAfresh(m_test);
+        QVERIFY(QFile::remove(QDir(m_card.path()).filePath(fileName(kind))));
+        const auto dialog = open(kind, model);
+        m_test.profiles.openAnswer = profile;
+        profileAction(*dialog, 0)->trigger();
+        QCOMPARE(m_test.messages.texts, QStringList());
+        click(*dialog, generateId(kind));
+        QCOMPARE(m_card.file(fileName(kind)), written);
+    }
+
     // A profile saved without passwords keeps the password typed in the window it opens into.
     void profileWithoutPasswordsKeepsTheTypedOne() {
         const QByteArray written = commandLineFile(Mms, 4, mmsManualSettings(4));

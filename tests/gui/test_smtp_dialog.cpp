@@ -89,7 +89,7 @@ class TestSmtpDialog : public QObject {
         if (full)
             QCOMPARE(list(dialog, "status")->currentText(), QStringLiteral("VGA"));
         QCOMPARE(list(dialog, "country")->count(), 43);
-        QCOMPARE(list(dialog, "country")->currentIndex(), 0);
+        QCOMPARE(list(dialog, "country")->currentData().toInt(), 0);
         QCOMPARE(listEntries(list(dialog, "operator")), gprsOperatorList(kLanguageEnglish, 0));
         QComboBox* hours = list(dialog, "remote-hour");
         QCOMPARE(hours->count(), 26);
@@ -237,7 +237,7 @@ class TestSmtpDialog : public QObject {
         enter(dialog, "phone", QStringLiteral("5550100"));
         enter(dialog, "pictures-per-day", QStringLiteral("7"));
         enter(dialog, "folder", m_card.path());
-        choose(list(dialog, "country"), 3);
+        chooseIndex(list(dialog, "country"), 3);
         choose(list(dialog, "mode"), kManualMode);
         QCOMPARE(listEntries(list(dialog, "country")), QStringList{"Other"});
         QCOMPARE(listEntries(list(dialog, "operator")), QStringList{"Other"});
@@ -257,7 +257,7 @@ class TestSmtpDialog : public QObject {
         QCOMPARE(edit(dialog, "pictures-per-day")->text(), QStringLiteral("7"));
         QCOMPARE(edit(dialog, "folder")->text(), m_card.path());
         QCOMPARE(list(dialog, "country")->count(), 43);
-        QCOMPARE(list(dialog, "country")->currentIndex(), 0);
+        QCOMPARE(list(dialog, "country")->currentData().toInt(), 0);
         QCOMPARE(listEntries(list(dialog, "operator")), gprsOperatorList(kLanguageEnglish, 0));
     }
 

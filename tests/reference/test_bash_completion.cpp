@@ -3,8 +3,8 @@
 // is sourced, COMP_WORDS and COMP_CWORD are set as readline sets them for the line typed so far,
 // the completion function is called and COMPREPLY is read back.
 
-#include "fixtures/cli_runner.h"
 #include "cli/usage_text.h"
+#include "fixtures/cli_runner.h"
 #include "reference/reference_files.h"
 
 #include <QObject>
@@ -45,6 +45,9 @@ class TestBashCompletion : public QObject {
             << QStringList{"Vel C140M", "Vel C140MG", "Vel C140M PLUS", "Vel C140MG PLUS"};
         QTest::newRow("model name, blanks escaped")
             << QStringList{"velltarn", "mms", "--model", "Vel\\ A2"} << QStringList{"Vel\\ A270"};
+        QTest::newRow("short model name, any case")
+            << QStringList{"velltarn", "menu", "--model", "c140m"}
+            << QStringList{"C140M", "C140MG", "C140M\\ PLUS", "C140MG\\ PLUS"};
         QTest::newRow("model number")
             << QStringList{"velltarn", "menu", "--model", "1"}
             << QStringList{"1", "10", "11", "12", "13", "14", "15", "16", "17", "18", "19"};
@@ -54,6 +57,9 @@ class TestBashCompletion : public QObject {
             << QStringList{"velltarn", "inspect", "--c"} << QStringList{"--compact", "--config"};
         QTest::newRow("keys of the A270's camera dialog, by name")
             << QStringList{"velltarn", "menu", "--model", "\"Vel A270\"", "--set", "wi"}
+            << QStringList{"wireless-password-switch=", "wireless-password="};
+        QTest::newRow("keys of the A270's camera dialog, by short name")
+            << QStringList{"velltarn", "menu", "--model", "a270", "--set", "wi"}
             << QStringList{"wireless-password-switch=", "wireless-password="};
         QTest::newRow("keys the C140MG lacks are not offered")
             << QStringList{"velltarn", "menu", "--model", "4", "--set", "wi"} << QStringList{};

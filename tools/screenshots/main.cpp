@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <tuple>
 
 namespace {
@@ -46,6 +48,19 @@ void save(QWidget& window, const QString& path) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // The off-screen platform's own screen is 800x600, on which the taller dialogs scroll; the
+    // pictures show them whole, on a screen of a desktop.
+    QTemporaryDir screenFolder;
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
+        QFile screen(screenFolder.filePath(QStringLiteral("screen.json")));
+        if (screen.open(QIODevice::WriteOnly)) {
+            screen.write(R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1920,
+                           "height": 1200, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            screen.close();
+            qputenv("QT_QPA_PLATFORM",
+                    "offscreen:configfile=" + QFile::encodeName(screen.fileName()));
+        }
+    }
     QApplication app(argc, argv);
     const QDir target(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
     MemoryPreferenceStore preferences;
