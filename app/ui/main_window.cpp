@@ -10,6 +10,7 @@
 #include "common/ui/about_dialog.h"
 #include "common/ui/colours.h"
 #include "common/ui/program_icon.h"
+#include "common/ui/qt_translations.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -159,6 +160,7 @@ void MainWindow::onLanguageChosen(int position) {
     fillLanguageList();
     m_languages->setCurrentIndex(position);
     fillTexts();
+    useQtTranslations(session().language);
     Preferences(*m_services.preferences, m_services.systemLanguageId)
         .writeLanguage(static_cast<quint16>(choice.storedLanguage));
 }

@@ -36,11 +36,11 @@ bool SettingsDialog::exchangeData(bool save, Strictness strictness) {
 }
 
 void SettingsDialog::showMessage(const Message& message) {
-    m_services.messages->show(message.forLanguage(session().language));
+    m_services.messages->show(this, message.forLanguage(session().language));
 }
 
 void SettingsDialog::showMessage(const QString& text) {
-    m_services.messages->show(text);
+    m_services.messages->show(this, text);
 }
 
 void SettingsDialog::loadFromCard() {

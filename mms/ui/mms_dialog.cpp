@@ -150,7 +150,7 @@ void MmsDialog::onStatusChosen() {
 
 GenerateResult MmsDialog::generateFile(const MmsForm& form) {
     return generateSetupFile(m_layout, form, {session().cameraLanguage(), session().tvMode},
-                             m_chosenNetwork, session().language);
+                             m_chosenNetwork);
 }
 
 Message MmsDialog::generatedMessage() const {

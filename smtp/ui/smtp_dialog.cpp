@@ -18,13 +18,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-Message smtpGeneratedMessage() {
-    return {QStringLiteral("SMTP configuration file has been generated"),
-            QStringLiteral("SMTP配置文件已生成")};
-}
-} // namespace
-
 SmtpDialog::SmtpDialog(const Services& services, int model, QWidget* parent)
     : FormDialog(services, model, smtpLayoutForModel(model), parent) {
     const SmtpVariantIds ids = smtpVariantIds(m_layout.kind);
@@ -115,9 +108,9 @@ void SmtpDialog::onModeChosen() {
 }
 
 GenerateResult SmtpDialog::generateFile(const SmtpForm& form) {
-    return generateSmtpFile(m_layout, form, session().cameraLanguage(), session().language);
+    return generateSmtpFile(m_layout, form, session().cameraLanguage());
 }
 
 Message SmtpDialog::generatedMessage() const {
-    return smtpGeneratedMessage();
+    return Message("smtp.generated");
 }

@@ -20,8 +20,8 @@
 namespace {
 class SilentMessages : public MessageSink {
   public:
-    void show(const QString&) override {}
-    bool confirm(const QString&, const QString&) override { return false; }
+    void show(QWidget*, const QString&) override {}
+    bool confirm(QWidget*, const QString&, const QString&) override { return false; }
 };
 
 class NoFolders : public FolderChooser {
