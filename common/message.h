@@ -11,11 +11,11 @@
 // A new message is one row in the table its key names (res/texts/<table>.tsv, all 15 languages,
 // %1, %2 ... where the arguments go) and one line of code:
 //
-//     return Message("mms.phone_too_long", limit);
+//     return Message("mms.phone_length", limit);
 //
 // An argument is a number, a text that is the same in every language (a folder, a value the
 // user typed, the system's own words), or another Message, which is put in in the same
-// language: Message("card.write_failed", shown, describeSystemError(error)).
+// language: Message("files.write_failed", shown, describeSystemError(error)).
 class Message {
   public:
     Message() = default;

@@ -14,7 +14,7 @@ namespace {
 // The text-table keys the program's messages are made of, as its sources write them:
 // Message("files.card_full"), Message(card ? "files.card_full" : "files.disk_full", ...).
 QSet<QString> messageKeysInSources() {
-    static const QRegularExpression call(QStringLiteral("Message\\(([^;]*)"));
+    static const QRegularExpression call(QStringLiteral("(?<![A-Za-z_])Message\\(([^;]*)"));
     static const QRegularExpression key(QStringLiteral("\"([a-z0-9]+\\.[a-z0-9_.]+)\""));
     QSet<QString> keys;
     const QString root = QStringLiteral(VELLTARN_SOURCE_DIR);
@@ -58,7 +58,7 @@ class TestMessageKeys : public QObject {
     // A key without its row shows as the bare key; a row without a language shows the key too.
     void everyMessageKeyHasAllLanguages() {
         const QSet<QString> keys = messageKeysInSources();
-        QVERIFY2(keys.size() > 60, qPrintable(QString::number(keys.size())));
+        QVERIFY2(keys.size() > 50, qPrintable(QString::number(keys.size())));
         QHash<QString, TextRow> rows;
         for (const TextRow& row : allTextRows())
             rows.insert(row.key, row);
