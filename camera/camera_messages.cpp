@@ -1,24 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "camera/camera_messages.h"
 
+namespace {
+// The C140 and C380 dialogs have always worded these their own way.
+bool saysItsOwnWay(CameraDialogKind kind) {
+    return kind == CameraDialogKind::C140 || kind == CameraDialogKind::C380;
+}
+} // namespace
+
 Message menuGeneratedMessage(CameraDialogKind kind) {
-    const QString chinese = QStringLiteral("相机菜单设置文件已经生成");
-    if (kind == CameraDialogKind::C140 || kind == CameraDialogKind::C380)
-        return {QStringLiteral("Configuration file is generated"), chinese};
-    return {QStringLiteral("Camera menu configuration file is generated"), chinese};
+    return Message(saysItsOwnWay(kind) ? "camera.generated_c140" : "camera.generated");
 }
 
 Message menuDefaultMessage(CameraDialogKind kind) {
-    const QString english = QStringLiteral("Camera menu factory settings file has been generated");
-    if (kind == CameraDialogKind::C140 || kind == CameraDialogKind::C380)
-        return {english, QStringLiteral("相机菜单出厂设置文件已经生成")};
-    return {english, QStringLiteral(" 相机菜单出厂设置文件已经生成")};
+    return Message(saysItsOwnWay(kind) ? "camera.factory_written_c140" : "camera.factory_written");
 }
 
 Message unreadableClockMessage(const QString& text, const QString& example) {
-    return {QStringLiteral("The clock \"%1\" is not a valid date and time. Enter it as "
-                           "\"%2\" shows it, or press Get Time.")
-                .arg(text, example),
-            QStringLiteral("时钟“%1”不是有效的日期和时间。请按“%2”的格式输入，或按获取时间。")
-                .arg(text, example)};
+    return Message("camera.clock_unreadable", text, example, Message("camera.get_time"));
 }

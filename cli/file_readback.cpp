@@ -84,7 +84,7 @@ QString readProblem(const SmallFile& read) {
     case SmallFile::Status::TooLarge:
         return foreignSizeMessage(read.size);
     case SmallFile::Status::Unreadable:
-        return QStringLiteral("cannot be read: %1").arg(describeSystemError(read.error).english);
+        return QStringLiteral("cannot be read: %1").arg(describeSystemError(read.error).english());
     case SmallFile::Status::Read:
         break;
     }

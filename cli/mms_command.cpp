@@ -28,9 +28,8 @@ Outcome prepareSetupFile(const QCommandLineParser&, const WriteRequest& request,
 
     // The dialog opens in Auto mode; a form in Manual mode has been switched there, which set
     // the chosen network to the Manual-mode bytes.
-    const GenerateResult generated =
-        generateSetupFile(draft.layout(), draft.form, {request.language, request.tvMode},
-                          kManualModeNetwork, kLanguageEnglish);
+    const GenerateResult generated = generateSetupFile(
+        draft.layout(), draft.form, {request.language, request.tvMode}, kManualModeNetwork);
     if (auto failure = refusedByGenerate(generated))
         return failure;
     warnAboutMissingCharacters(textValues(mmsFields(), draft.form));

@@ -22,7 +22,7 @@ Outcome readSettingsFile(const QString& command, const QString& path, SettingsFi
                 .arg(path, QString::number(file.size), QString::number(kLargestSettingsFile)));
     case SmallFile::Status::Unreadable:
         return usageError(QStringLiteral("--settings: \"%1\" cannot be read: %2")
-                              .arg(path, describeSystemError(file.error).english));
+                              .arg(path, describeSystemError(file.error).english()));
     }
     if (auto problem = parseSettingsJson(file.bytes, command, settings))
         return usageError(QStringLiteral("--settings: \"%1\" %2").arg(path, *problem));

@@ -25,8 +25,7 @@ Outcome prepareSmtpFile(const QCommandLineParser&, const WriteRequest& request, 
             fillDraft<SmtpDraft>(smtpKeys(), draft, request.settings, dialog, finishSmtpDraft))
         return failure;
 
-    const GenerateResult generated =
-        generateSmtpFile(draft.layout(), draft.form, request.language, kLanguageEnglish);
+    const GenerateResult generated = generateSmtpFile(draft.layout(), draft.form, request.language);
     if (auto failure = refusedByGenerate(generated))
         return failure;
     warnAboutMissingCharacters(textValues(smtpFields(), withGprsFromOperator(draft.form)));

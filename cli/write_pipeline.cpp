@@ -48,7 +48,7 @@ Outcome refusedByGenerate(const GenerateResult& generated) {
     if (!refusal)
         return std::nullopt;
     if (refusal->field.isEmpty())
-        return Failure{ExitCode::CheckFailed, refusal->message.english};
+        return Failure{ExitCode::CheckFailed, refusal->message.english()};
     return Failure{ExitCode::CheckFailed,
-                   QStringLiteral("%1: %2").arg(refusal->field, refusal->message.english)};
+                   QStringLiteral("%1: %2").arg(refusal->field, refusal->message.english())};
 }

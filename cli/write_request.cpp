@@ -67,10 +67,10 @@ Outcome readWriteRequest(const QCommandLineParser& parser, const QString& comman
 Outcome reportWrite(const std::optional<CardWriteFailure>& failure, const WriteRequest& request,
                     const char* fileName) {
     if (failure && failure->cardState == CardWriteFailure::CardState::Unchanged)
-        return Failure{ExitCode::WriteFailed, failure->english};
+        return Failure{ExitCode::WriteFailed, failure->english()};
     request.preferences->commit();
     if (failure)
-        return Failure{ExitCode::WrittenUnconfirmed, failure->english};
+        return Failure{ExitCode::WrittenUnconfirmed, failure->english()};
     printLine(QStringLiteral("wrote %1")
                   .arg(request.folder.child(QString::fromLatin1(fileName)).shown()));
     return std::nullopt;

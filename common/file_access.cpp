@@ -14,10 +14,8 @@
 #endif
 
 namespace {
-Message withSystemText(const QString& english, const QString& chinese, SystemError error) {
-    const QString system = qt_error_string(error.code);
-    return {QStringLiteral("%1 (%2)").arg(english, system),
-            QStringLiteral("%1（%2）").arg(chinese, system)};
+Message systemText(SystemError error) {
+    return Message("files.system_error", qt_error_string(error.code));
 }
 } // namespace
 
@@ -28,24 +26,15 @@ Message describeSystemError(SystemError error, Storage storage) {
     switch (error.code) {
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
-        return card ? Message{QStringLiteral("the card is full"), QStringLiteral("存储卡已满")}
-                    : Message{QStringLiteral("the disk is full"), QStringLiteral("磁盘已满")};
+        return Message(card ? "files.card_full" : "files.disk_full");
     case ERROR_WRITE_PROTECT:
-        return card
-                   ? Message{QStringLiteral("the card is write-protected (is its lock switch on?)"),
-                             QStringLiteral("存储卡写保护（锁定开关是否已打开？）")}
-                   : Message{QStringLiteral("the disk is write-protected"),
-                             QStringLiteral("磁盘写保护")};
+        return Message(card ? "files.card_locked" : "files.disk_locked");
     case ERROR_NOT_READY:
     case ERROR_DEV_NOT_EXIST:
     case ERROR_PATH_NOT_FOUND:
-        return card ? Message{QStringLiteral("the card is no longer there (was it removed?)"),
-                              QStringLiteral("找不到存储卡（是否已拔出？）")}
-                    : Message{QStringLiteral("the folder is no longer there"),
-                              QStringLiteral("文件夹已不存在")};
+        return Message(card ? "files.card_not_there" : "files.folder_not_there");
     default:
-        return withSystemText(QStringLiteral("the system reported an error"),
-                              QStringLiteral("系统报告错误"), error);
+        return systemText(error);
     }
 }
 
@@ -237,34 +226,21 @@ Message describeSystemError(SystemError error, Storage storage) {
     const bool card = storage == Storage::Card;
     switch (error.code) {
     case ENOSPC:
-        return card ? Message{QStringLiteral("the card is full"), QStringLiteral("存储卡已满")}
-                    : Message{QStringLiteral("the disk is full"), QStringLiteral("磁盘已满")};
+        return Message(card ? "files.card_full" : "files.disk_full");
     case EDQUOT:
-        return {QStringLiteral("the disk quota is used up"), QStringLiteral("磁盘配额已用完")};
+        return Message("files.quota");
     case EROFS:
-        return card
-                   ? Message{QStringLiteral("the card is write-protected (is its lock switch on?)"),
-                             QStringLiteral("存储卡写保护（锁定开关是否已打开？）")}
-                   : Message{QStringLiteral("the file system is read-only"),
-                             QStringLiteral("文件系统为只读")};
+        return Message(card ? "files.card_locked" : "files.read_only");
     case EIO:
     case ENODEV:
     case ENXIO:
-        return card ? Message{QStringLiteral("the card reported an error (was it removed?)"),
-                              QStringLiteral("存储卡报告错误（是否已拔出？）")}
-                    : Message{QStringLiteral("the disk reported an input/output error"),
-                              QStringLiteral("磁盘报告输入/输出错误")};
+        return Message(card ? "files.card_error" : "files.disk_error");
     case EFBIG:
-        return {QStringLiteral("the system does not allow a file of this size here"),
-                QStringLiteral("系统不允许在此处写入此大小的文件")};
+        return Message("files.too_big");
     case ENOENT:
-        return card ? Message{QStringLiteral("the folder is gone (was the card removed?)"),
-                              QStringLiteral("文件夹已不存在（存储卡是否已拔出？）")}
-                    : Message{QStringLiteral("the folder is gone"),
-                              QStringLiteral("文件夹已不存在")};
+        return Message(card ? "files.card_folder_gone" : "files.folder_gone");
     default:
-        return withSystemText(QStringLiteral("the system reported an error"),
-                              QStringLiteral("系统报告错误"), error);
+        return systemText(error);
     }
 }
 

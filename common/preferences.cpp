@@ -28,13 +28,40 @@ constexpr LocaleLanguageId kLanguageIds[] = {
     {"tr", 1055},    {"uk", 1058},    {"ru", 1049},    {"es", 3082},    {"pt", 2070},
     {"nl", 1043},    {"sv", 1053},    {"da", 1030},    {"nb", 1044},    {"el", 1032},
 };
+
+// The interface languages by the primary language of a Windows language ID (its low 10 bits),
+// so that every region of a language (German in Germany, Austria, Switzerland ...) starts in it.
+struct PrimaryLanguage {
+    int primary;
+    int language;
+};
+constexpr PrimaryLanguage kPrimaryLanguages[] = {
+    {0x09, kLanguageEnglish},
+    {0x07, kLanguageGerman},
+    {0x0B, 4},
+    {0x10, 5},
+    {0x0C, 6},
+    {0x0E, 7},
+    {0x24, 8},
+    {0x05, 9},
+    {0x11, 10},
+    {0x27, 11},
+    {0x15, 12},
+    {0x1F, 13},
+    {0x22, 14},
+    {0x19, 15},
+};
 } // namespace
 
 int defaultLanguageForSystem(int systemLanguageId) {
+    // Chinese texts are for a Chinese (PRC) system only; other Chinese systems get English.
     if (systemLanguageId == 2052)
         return kLanguageChinese;
-    if (systemLanguageId == 5127)
-        return kLanguageGerman;
+    const int primary = systemLanguageId & 0x3FF;
+    for (const auto& entry : kPrimaryLanguages) {
+        if (entry.primary == primary)
+            return entry.language;
+    }
     return kLanguageEnglish;
 }
 

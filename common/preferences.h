@@ -11,8 +11,9 @@
 
 inline constexpr auto kCompanyMarker = "Vell Tarn Electronics Co., Ltd";
 
-// The language the system default language ID stands for: 2052 Chinese (1), 5127 German (3),
-// everything else English (2).
+// The language the system default language ID stands for: 2052 Chinese (1); any other ID whose
+// language is one of the interface languages, in any region, that language (1031 German, 3079
+// German (Austria) ... 1049 Russian); everything else English (2), other Chinese IDs included.
 int defaultLanguageForSystem(int systemLanguageId);
 
 // The Windows language ID of a locale name such as "zh_CN" or "de_LI".

@@ -29,12 +29,7 @@ std::optional<Message> saveProfileFile(const LocalPath& path, const QByteArray& 
     if (!failure)
         return std::nullopt;
     const Message reason = describeSystemError(failure->error, Storage::ComputerDisk);
-    if (failure->kind == ReplaceFailure::Kind::Unconfirmed)
-        return Message{
-            QStringLiteral("\"%1\" was saved, but the disk did not confirm it: %2.")
-                .arg(path.shown(), reason.english),
-            QStringLiteral("已保存“%1”，但磁盘未确认：%2。").arg(path.shown(), reason.chinese)};
-    return Message{
-        QStringLiteral("\"%1\" could not be written: %2.").arg(path.shown(), reason.english),
-        QStringLiteral("无法写入“%1”：%2。").arg(path.shown(), reason.chinese)};
+    const bool unconfirmed = failure->kind == ReplaceFailure::Kind::Unconfirmed;
+    return Message(unconfirmed ? "files.disk_unconfirmed" : "files.write_failed", path.shown(),
+                   reason);
 }

@@ -31,25 +31,16 @@ bool onlyDigitsOrPlus(const QByteArray& text) {
     return true;
 }
 
-const Message kPhoneOnlyNumbers{QStringLiteral("Only numbers(+) are allowed phone number"),
-                                QStringLiteral("手机号码只允许数字(+)")};
-const Message kRecheckPhone{QStringLiteral("Please re-check the phone number is entered correctly"),
-                            QStringLiteral("请重新检查手机号码是否输入正确")};
-const Message kRecheckPhoneOrEmail{
-    QStringLiteral("Please re-check the phone number or email address is entered correctly"),
-    QStringLiteral("请重新检查手机号码或者email地址是否输入正确")};
-
-Message shortPhoneMessage(int number) {
-    return {QStringLiteral("Phone No. Error(0%1)").arg(number),
-            QStringLiteral("手机号码错误(0%1)").arg(number)};
-}
+const Message kPhoneOnlyNumbers("mms.phone_only_numbers");
+const Message kRecheckPhone("mms.recheck_phone");
+const Message kRecheckPhoneOrEmail("mms.recheck_phone_or_email");
 
 std::optional<Message> checkShortPhones(const MmsForm& form) {
     const QString* phones[] = {&form.phone1, &form.phone2, &form.phone3};
     for (int number = 1; number <= 3; ++number) {
         const auto length = phones[number - 1]->size();
         if (length >= 1 && length <= 4)
-            return shortPhoneMessage(number);
+            return Message("mms.phone_short", number);
     }
     return std::nullopt;
 }
@@ -87,9 +78,9 @@ std::optional<Message> checkEmail(const MmsForm& form) {
         return std::nullopt;
     const QByteArray email = recordForm(form.email);
     if (!email.contains('@'))
-        return Message{QStringLiteral("Email Error(@)"), QStringLiteral("Email 错误(@)")};
+        return Message("records.email_no_at");
     if (!email.contains('.'))
-        return Message{QStringLiteral("Email Error(.)"), QStringLiteral("Email 错误(.)")};
+        return Message("records.email_no_dot");
     return std::nullopt;
 }
 
@@ -97,13 +88,13 @@ std::optional<Message> checkManualNetwork(const MmsLayout& layout, const MmsForm
     if (form.mode != kManualMode)
         return std::nullopt;
     if (form.url.isEmpty())
-        return Message{QStringLiteral("URL Error(0)"), QStringLiteral("彩信网址错误(0)")};
+        return Message("mms.url_missing");
     if (form.apn.isEmpty())
-        return Message{QStringLiteral("APN Error(0)"), QStringLiteral("APN 错误(0)")};
+        return Message("mms.apn_missing");
     if (form.gateway.isEmpty())
-        return Message{QStringLiteral("GateWay Error(0)"), QStringLiteral("彩信网关错误(0)")};
+        return Message("mms.gateway_missing");
     if (form.port.isEmpty())
-        return Message{QStringLiteral("Port Error(0)"), QStringLiteral("彩信端口错误(0)")};
+        return Message("mms.port_missing");
     if (!recordForm(form.gateway).contains('.'))
         return layout.gatewayWithoutDot;
     return std::nullopt;
@@ -128,8 +119,7 @@ std::optional<Message> checkPhoneOrEmailModel(const MmsForm& form) {
 } // namespace
 
 Message phoneLengthMessage(int limit) {
-    return {QStringLiteral("The max allowable number of digits phone %1!").arg(limit),
-            QStringLiteral("最大允许手机号码位数 %1!").arg(limit)};
+    return Message("mms.phone_length", limit);
 }
 
 std::optional<Message> checkMmsForm(const MmsLayout& layout, const MmsForm& form) {
@@ -138,8 +128,7 @@ std::optional<Message> checkMmsForm(const MmsLayout& layout, const MmsForm& form
             return failure;
     } else {
         if (form.phone1.isEmpty() && form.email.isEmpty())
-            return Message{QStringLiteral("Phone & Email Error(0)"),
-                           QStringLiteral("手机号码和Email错误(0)")};
+            return Message("mms.phone_and_email_missing");
         if (layout.phoneOrEmail) {
             if (auto failure = checkPhoneOrEmailModel(form))
                 return failure;
@@ -157,7 +146,7 @@ std::optional<Message> checkMmsForm(const MmsLayout& layout, const MmsForm& form
             return failure;
     }
     if (!layout.phoneOrEmail && form.remoteHour != kRemoteControlOff && form.phone1.size() < 5)
-        return Message{QStringLiteral("Phone No. Error(01)"), QStringLiteral("请设置手机号码1")};
+        return Message("mms.phone1_missing");
     return std::nullopt;
 }
 

@@ -68,9 +68,8 @@ MmsLayout mmsLayout(MmsDialogKind kind, int model) {
     layout.phoneOrEmail = extended && model == kPhoneOrEmailModel;
     setPhoneLimits(layout);
     layout.recipientLimit = layout.phoneOrEmail ? 40 : 32;
-    layout.gatewayWithoutDot = {QStringLiteral("GateWay Error(.)"),
-                                extended ? QStringLiteral("网关错误(.)")
-                                         : QStringLiteral("彩信网关错误(.)")};
+    layout.gatewayWithoutDot =
+        Message(extended ? "mms.gateway_no_dot_extended" : "mms.gateway_no_dot");
     return layout;
 }
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mms/setup_file.h"
 
-#include "common/text_table.h"
 #include "mms/mms_fields.h"
 #include "mms/operator_lookup.h"
 #include "network/operator_settings_check.h"
@@ -9,16 +8,15 @@
 #include "records/text_fit.h"
 
 namespace {
-QString fieldName(const MmsField& field, const MmsLayout& layout, int language) {
+Message fieldName(const MmsField& field, const MmsLayout& layout) {
     const char* label = mmsFieldLabel(field, layout);
     // The APN field has no label of its own; its name is the same in every language.
-    return label ? localText(QString::fromLatin1(label), language) : QStringLiteral("APN");
+    return label ? Message(label) : Message::verbatim(QStringLiteral("APN"));
 }
 } // namespace
 
 GenerateResult generateSetupFile(const MmsLayout& layout, const MmsForm& form,
-                                 const SetupFileContext& context, ChosenNetwork chosen,
-                                 int interfaceLanguage) {
+                                 const SetupFileContext& context, ChosenNetwork chosen) {
     // Auto mode's directory values go into the file only; the caller's form keeps its texts.
     MmsForm written = form;
     if (form.mode == kAutoMode)
@@ -28,7 +26,7 @@ GenerateResult generateSetupFile(const MmsLayout& layout, const MmsForm& form,
     if (auto failure = checkMmsForm(layout, written))
         return GenerateRefusal{*failure, {}};
     if (const MmsField* field = firstUnstorableText(mmsFields(), written))
-        return GenerateRefusal{textTooLongMessage(fieldName(*field, layout, interfaceLanguage)),
+        return GenerateRefusal{textTooLongMessage(fieldName(*field, layout)),
                                QString::fromLatin1(field->key)};
     return buildRecordFile(buildSetupRecords(layout, written, context, network),
                            setupAddend(written.international != 0));

@@ -9,10 +9,9 @@
 // Generate of the two MMS dialogs, the one way to setup.dat for the windows, the command line
 // and Load: the directory look-up in Auto mode, the checks in the window's order, then the
 // 720 bytes. `chosen` is the network the dialog holds (the Manual-mode bytes once it switched
-// there); a refusal names its field in `interfaceLanguage`.
+// there).
 GenerateResult generateSetupFile(const MmsLayout& layout, const MmsForm& form,
-                                 const SetupFileContext& context, ChosenNetwork chosen,
-                                 int interfaceLanguage);
+                                 const SetupFileContext& context, ChosenNetwork chosen);
 
 // The network the dialog holds once Generate has written the file.
 ChosenNetwork networkAfterGenerate(const MmsForm& form, ChosenNetwork chosen);

@@ -74,8 +74,8 @@ std::variant<SetupLoad, LoadRefusal> loadSetupFile(const QByteArray& bytes,
 
     // What the dialog's Generate writes from these values, with the same language and display
     // mode; a refusal names its field in English, as the load messages name settings.
-    const GenerateResult again = generateSetupFile(layout, form, {reading.language, reading.tvMode},
-                                                   reading.network, kLanguageEnglish);
+    const GenerateResult again =
+        generateSetupFile(layout, form, {reading.language, reading.tvMode}, reading.network);
     if (const auto* refusal = std::get_if<GenerateRefusal>(&again))
         return refusedByCheckRefusal(kSetupFileName, refusal->message);
     MmsForm written = form;

@@ -10,7 +10,7 @@
 // A text that a text record cannot hold whole would reach the camera cut short or empty, so
 // Generate refuses it before anything is written, and no setting is lost without a word.
 
-Message textTooLongMessage(const QString& fieldName);
+Message textTooLongMessage(const Message& fieldName);
 
 // The first text field whose text its record cannot hold whole; nullptr if none.
 template <typename Form, typename Layout>

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "smtp/smtp_file.h"
 
-#include "common/text_table.h"
 #include "network/operator_settings_check.h"
 #include "records/text_fit.h"
 #include "smtp/smtp_fields.h"
 
-GenerateResult generateSmtpFile(const SmtpLayout& layout, const SmtpForm& form, int cameraLanguage,
-                                int interfaceLanguage) {
+GenerateResult generateSmtpFile(const SmtpLayout& layout, const SmtpForm& form,
+                                int cameraLanguage) {
     if (form.mode == kAutoMode)
         if (auto missing = missingGprsSettings(form.country, form.operatorIndex))
             return GenerateRefusal{*missing, QStringLiteral("operator")};
@@ -16,8 +15,7 @@ GenerateResult generateSmtpFile(const SmtpLayout& layout, const SmtpForm& form, 
     if (auto failure = checkSmtpForm(layout, written))
         return GenerateRefusal{*failure, {}};
     if (const SmtpField* field = firstUnstorableText(smtpFields(), written))
-        return GenerateRefusal{
-            textTooLongMessage(localText(QString::fromLatin1(field->label), interfaceLanguage)),
-            QString::fromLatin1(field->key)};
+        return GenerateRefusal{textTooLongMessage(Message(field->label)),
+                               QString::fromLatin1(field->key)};
     return buildRecordFile(buildSmtpRecords(layout.header, written, cameraLanguage), kSmtpAddend);
 }

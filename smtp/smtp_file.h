@@ -7,6 +7,5 @@
 
 // Generate of the two e-mail dialogs, the one way to smtp.dat for the windows, the command line
 // and Load: the directory look-up in Auto mode, the checks in the window's order, then the
-// 720 bytes. A refusal names its field in `interfaceLanguage`.
-GenerateResult generateSmtpFile(const SmtpLayout& layout, const SmtpForm& form, int cameraLanguage,
-                                int interfaceLanguage);
+// 720 bytes.
+GenerateResult generateSmtpFile(const SmtpLayout& layout, const SmtpForm& form, int cameraLanguage);

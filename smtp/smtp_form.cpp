@@ -6,7 +6,7 @@
 #include "smtp/smtp_fields.h"
 
 namespace {
-const Message kPhoneError{QStringLiteral("Phone No. Error"), QStringLiteral("手机号码错误")};
+const Message kPhoneError("smtp.phone_error");
 
 std::optional<Message> checkAddress(const QString& address, const Message& missing,
                                     const Message& noAt, const Message& noDot) {
@@ -19,9 +19,9 @@ std::optional<Message> checkAddress(const QString& address, const Message& missi
     return std::nullopt;
 }
 
-const Message kInputEmail{QStringLiteral("Please Input Email"), QStringLiteral("请输入Email")};
-const Message kEmailAt{QStringLiteral("Email Error(@)"), QStringLiteral("Email 错误(@)")};
-const Message kEmailDot{QStringLiteral("Email Error(.)"), QStringLiteral("Email 错误(.)")};
+const Message kInputEmail("records.input_email");
+const Message kEmailAt("records.email_no_at");
+const Message kEmailDot("records.email_no_dot");
 
 // Record 9: the sender's user name, the part of the address before its first "@".
 SetupRecord senderNameRecord(const QString& senderEmail) {
@@ -52,16 +52,15 @@ SmtpForm withGprsFromOperator(SmtpForm form) {
 
 std::optional<Message> checkSmtpForm(const SmtpLayout& layout, const SmtpForm& form) {
     if (form.mode == kManualMode && form.apn.size() < 2)
-        return Message{QStringLiteral("GPRS APN"), QStringLiteral("请输入GPRS APN")};
+        return Message("smtp.apn_missing");
     if (form.smtpServer.size() < 2)
-        return Message{QStringLiteral("Smtp Server"), QStringLiteral("请输入Smtp Server地址")};
+        return Message("smtp.server_missing");
     if (form.smtpPort.size() < 2)
-        return Message{QStringLiteral("Port"), QStringLiteral("请设置端口")};
+        return Message("smtp.port_missing");
     if (auto failure = checkAddress(form.senderEmail, kInputEmail, kEmailAt, kEmailDot))
         return failure;
     if (form.senderPassword.size() < 2)
-        return Message{QStringLiteral("Sender Email Password"),
-                       QStringLiteral("请输入发送者邮箱密码")};
+        return Message("smtp.sender_password_missing");
     if (auto failure = checkAddress(form.recipientEmail, layout.recipientMissing,
                                     layout.recipientWithoutAt, layout.recipientWithoutDot))
         return failure;

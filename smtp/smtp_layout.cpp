@@ -8,18 +8,14 @@ SmtpLayout smtpLayout(SmtpDialogKind kind) {
         layout.header = SmtpHeaderVariant::Full;
         layout.hasStatus = true;
         layout.addressLimit = 40;
-        layout.recipientMissing = {QStringLiteral("Please Input Email01"),
-                                   QStringLiteral("请输入邮箱地址01")};
-        layout.recipientWithoutAt = {QStringLiteral("Email01 Error(@)"),
-                                     QStringLiteral("邮箱地址01 错误(@)")};
-        layout.recipientWithoutDot = {QStringLiteral("Email01 Error(.)"),
-                                      QStringLiteral("邮箱地址01 错误(.)")};
+        layout.recipientMissing = Message("smtp.email01_missing");
+        layout.recipientWithoutAt = Message("smtp.email01_no_at");
+        layout.recipientWithoutDot = Message("smtp.email01_no_dot");
         layout.refusesShortPhone = true;
         return layout;
     }
-    layout.recipientMissing = {QStringLiteral("Please Input Email"), QStringLiteral("请输入Email")};
-    layout.recipientWithoutAt = {QStringLiteral("Email Error(@)"), QStringLiteral("Email 错误(@)")};
-    layout.recipientWithoutDot = {QStringLiteral("Email Error(.)"),
-                                  QStringLiteral("Email 错误(.)")};
+    layout.recipientMissing = Message("records.input_email");
+    layout.recipientWithoutAt = Message("records.email_no_at");
+    layout.recipientWithoutDot = Message("records.email_no_dot");
     return layout;
 }

@@ -69,7 +69,7 @@ std::variant<SmtpForm, LoadRefusal> loadSmtpFile(const QByteArray& bytes,
 
     // What the dialog's Generate writes from these values, with the same language; a refusal
     // names its field in English, as the load messages name settings.
-    const GenerateResult again = generateSmtpFile(layout, form, reading.language, kLanguageEnglish);
+    const GenerateResult again = generateSmtpFile(layout, form, reading.language);
     if (const auto* refusal = std::get_if<GenerateRefusal>(&again))
         return refusedByCheckRefusal(kSmtpFileName, refusal->message);
     if (const SmtpField* field = textDiffering(smtpFields(), withGprsFromOperator(form), form))

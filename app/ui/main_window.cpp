@@ -12,6 +12,7 @@
 #include "common/ui/colours.h"
 #include "common/ui/program_icon.h"
 #include "common/ui/screen_reader_labels.h"
+#include "common/ui/qt_translations.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -163,6 +164,7 @@ void MainWindow::onLanguageChosen(int position) {
     fillLanguageList();
     m_languages->setCurrentIndex(position);
     fillTexts();
+    useQtTranslations(session().language);
     Preferences(*m_services.preferences, m_services.systemLanguageId)
         .writeLanguage(static_cast<quint16>(choice.storedLanguage));
 }

@@ -5,6 +5,7 @@
 #include "app/ui/settings_dialog_factory.h"
 #include "common/preferences.h"
 #include "common/session.h"
+#include "common/ui/qt_translations.h"
 
 #include <QTimer>
 
@@ -12,6 +13,7 @@ SetupApplication::SetupApplication(const Services& services) : m_services(servic
 
 int SetupApplication::run(bool closeWhenShown) {
     applyStartup(*m_services.preferences, m_services.systemLanguageId);
+    useQtTranslations(session().language);
     for (;;) {
         SetupChoice choice = SetupChoice::None;
         {

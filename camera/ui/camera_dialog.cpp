@@ -124,7 +124,7 @@ void CameraDialog::onDefault() {
         return;
     // Default sits beside Generate and reads like "reset this form", but it resets the camera:
     // ask before anything changes, in the dialog or on the card.
-    if (!services().messages->confirm(uiText("camera.default_question"),
+    if (!services().messages->confirm(this, uiText("camera.default_question"),
                                       uiText("camera.default_confirm")))
         return;
     exchangeData(true);

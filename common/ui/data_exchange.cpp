@@ -44,10 +44,7 @@ bool DataExchange::saveBinding(const Binding& binding, Strictness strictness) {
     const QString entered = binding.edit->text().trimmed();
     if (binding.textValue) {
         if (binding.maxLength > 0 && entered.size() > binding.maxLength) {
-            refuse(
-                binding.edit,
-                {QStringLiteral("Please enter no more than %1 characters.").arg(binding.maxLength),
-                 QStringLiteral("请输入不超过%1个字符。").arg(binding.maxLength)});
+            refuse(binding.edit, Message("common.too_many_characters", binding.maxLength));
             return false;
         }
         *binding.textValue = binding.edit->text();
@@ -58,8 +55,7 @@ bool DataExchange::saveBinding(const Binding& binding, Strictness strictness) {
     bool isNumber = false;
     const int number = entered.toInt(&isNumber);
     if (!isNumber) {
-        refuse(binding.edit,
-               {QStringLiteral("Please enter an integer."), QStringLiteral("请输入一个整数。")});
+        refuse(binding.edit, Message("common.not_an_integer"));
         return false;
     }
     // The value read stays in the member even when it is out of range: the field rules that

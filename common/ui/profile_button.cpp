@@ -91,5 +91,5 @@ void ProfileButton::saveProfile(bool withPasswords) {
 }
 
 void ProfileButton::tell(const char* headlineKey, const QString& detail) {
-    m_messages.show(uiText(headlineKey) + QStringLiteral("\n\n") + detail);
+    m_messages.show(window(), uiText(headlineKey) + QStringLiteral("\n\n") + detail);
 }

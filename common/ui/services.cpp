@@ -10,8 +10,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-std::unique_ptr<QMessageBox> makeMessageBox(const QString& text) {
-    auto box = std::make_unique<QMessageBox>();
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& text) {
+    auto box = std::make_unique<QMessageBox>(parent ? parent->window() : nullptr);
+    // Only the window it speaks for waits for the answer.
+    box->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     box->setWindowTitle(QString::fromLatin1(kProgramCaption));
     box->setWindowIcon(programIcon());
     box->setIconPixmap(programIcon().pixmap(32, 32));
@@ -25,12 +27,12 @@ std::unique_ptr<QMessageBox> makeMessageBox(const QString& text) {
     return box;
 }
 
-void MessageBoxSink::show(const QString& text) {
-    makeMessageBox(text)->exec();
+void MessageBoxSink::show(QWidget* parent, const QString& text) {
+    makeMessageBox(parent, text)->exec();
 }
 
-bool MessageBoxSink::confirm(const QString& question, const QString& action) {
-    const std::unique_ptr<QMessageBox> box = makeMessageBox(question);
+bool MessageBoxSink::confirm(QWidget* parent, const QString& question, const QString& action) {
+    const std::unique_ptr<QMessageBox> box = makeMessageBox(parent, question);
     box->setIcon(QMessageBox::Question);
     box->setStandardButtons(QMessageBox::NoButton);
     QPushButton* confirmed = box->addButton(action, QMessageBox::AcceptRole);
@@ -43,14 +45,15 @@ bool MessageBoxSink::confirm(const QString& question, const QString& action) {
     return box->clickedButton() == confirmed;
 }
 
-void MessageBoxSink::show(const QString& text, const QString& detail) {
-    const std::unique_ptr<QMessageBox> box = makeMessageBox(text);
+void MessageBoxSink::show(QWidget* parent, const QString& text, const QString& detail) {
+    const std::unique_ptr<QMessageBox> box = makeMessageBox(parent, text);
     box->setInformativeText(detail);
     box->exec();
 }
 
-bool MessageBoxSink::offer(const QString& text, const QString& detail, const QString& action) {
-    const std::unique_ptr<QMessageBox> box = makeMessageBox(text);
+bool MessageBoxSink::offer(QWidget* parent, const QString& text, const QString& detail,
+                           const QString& action) {
+    const std::unique_ptr<QMessageBox> box = makeMessageBox(parent, text);
     box->setInformativeText(detail);
     QPushButton* offered = box->addButton(action, QMessageBox::ActionRole);
     box->setDefaultButton(QMessageBox::Ok);

@@ -24,16 +24,20 @@ class QWidget;
 class MessageSink {
   public:
     virtual ~MessageSink() = default;
-    // Shows `text` in the common message box and returns when the user has pressed OK.
-    virtual void show(const QString& text) = 0;
-    // Asks `question` with a button named `action` and Cancel, which is the default for Enter
-    // and what Escape gives; true when the user chose `action`.
-    virtual bool confirm(const QString& question, const QString& action) = 0;
-    // Shows `text` with `detail` below it, as after a write: what happened, then where.
-    virtual void show(const QString& text, const QString& detail) = 0;
+    // Shows `text` in the common message box and returns when the user has pressed OK. The box
+    // belongs to `parent`, the window that has something to say: it opens over it and keeps
+    // the rest of that window waiting, not the other windows of the desktop.
+    virtual void show(QWidget* parent, const QString& text) = 0;
+    // Asks `question` over `parent` with a button named `action` and Cancel, which is the
+    // default for Enter and what Escape gives; true when the user chose `action`.
+    virtual bool confirm(QWidget* parent, const QString& question, const QString& action) = 0;
+    // Shows `text` over `parent` with `detail` below it, as after a write: what happened, then
+    // where.
+    virtual void show(QWidget* parent, const QString& text, const QString& detail) = 0;
     // The same with OK, the default, and a button named `action` that offers a next step; true
     // when the user chose `action`.
-    virtual bool offer(const QString& text, const QString& detail, const QString& action) = 0;
+    virtual bool offer(QWidget* parent, const QString& text, const QString& detail,
+                       const QString& action) = 0;
 };
 
 class FolderChooser {
@@ -75,10 +79,11 @@ struct Services {
 // The platform's own implementations.
 class MessageBoxSink : public MessageSink {
   public:
-    void show(const QString& text) override;
-    bool confirm(const QString& question, const QString& action) override;
-    void show(const QString& text, const QString& detail) override;
-    bool offer(const QString& text, const QString& detail, const QString& action) override;
+    void show(QWidget* parent, const QString& text) override;
+    bool confirm(QWidget* parent, const QString& question, const QString& action) override;
+    void show(QWidget* parent, const QString& text, const QString& detail) override;
+    bool offer(QWidget* parent, const QString& text, const QString& detail,
+               const QString& action) override;
 };
 
 class DirectCardWriteRunner : public CardWriteRunner {
@@ -87,8 +92,9 @@ class DirectCardWriteRunner : public CardWriteRunner {
 };
 
 // The common message box: caption "Vell Tarn", the program icon, `text` and one OK button, in
-// the platform's own look.
-std::unique_ptr<QMessageBox> makeMessageBox(const QString& text);
+// the platform's own look. A window manager ties it to the window of `parent` and opens it
+// centred over that window.
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& text);
 
 class FolderDialogChooser : public FolderChooser {
   public:

@@ -4,16 +4,16 @@
 #include "common/card_reading.h"
 #include "common/catalogue.h"
 #include "common/session.h"
-#include "common/text_table.h"
 #include "common/setting_list.h"
+#include "common/text_table.h"
 #include "common/ui/about_dialog.h"
 #include "common/ui/access_keys.h"
 #include "common/ui/button_row.h"
 #include "common/ui/colours.h"
 #include "common/ui/controls.h"
-#include "common/ui/folder_section.h"
 #include "common/ui/fitting_scroll_area.h"
 #include "common/ui/focus_frame.h"
+#include "common/ui/folder_section.h"
 #include "common/ui/profile_button.h"
 #include "common/ui/program_icon.h"
 #include "common/ui/screen_reader_labels.h"
@@ -25,8 +25,8 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QThread>
-#include <memory>
 #include <QVBoxLayout>
+#include <memory>
 
 SettingsDialog::SettingsDialog(const Services& services, int model, QWidget* parent)
     : QDialog(parent), m_services(services), m_model(model),
@@ -61,11 +61,11 @@ void SettingsDialog::finishTexts() {
 }
 
 void SettingsDialog::showMessage(const Message& message) {
-    m_services.messages->show(message.forLanguage(session().language));
+    m_services.messages->show(this, message.forLanguage(session().language));
 }
 
 void SettingsDialog::showMessage(const QString& text) {
-    m_services.messages->show(text);
+    m_services.messages->show(this, text);
 }
 
 void SettingsDialog::loadFromCard() {
@@ -233,17 +233,18 @@ void SettingsDialog::finishCardWrite(const LocalPath& folder,
     if (!card) {
         const QString path = folder.child(QString::fromLatin1(cardFile().name)).shown();
         m_services.messages->show(
-            generated, localText(QStringLiteral("common.written_not_card"), language).arg(path));
+            this, generated,
+            localText(QStringLiteral("common.written_not_card"), language).arg(path));
         return;
     }
     const QString name = cardDisplayName(*card, language);
     const QString where =
         localText(QStringLiteral("common.written_to_card"), language).arg(name, folder.shown());
     if (!ejectable) {
-        m_services.messages->show(generated, where);
+        m_services.messages->show(this, generated, where);
         return;
     }
-    if (m_services.messages->offer(generated, where,
+    if (m_services.messages->offer(this, generated, where,
                                    localText(QStringLiteral("common.eject"), language)))
         ejectCard(folder, name);
 }

@@ -156,8 +156,7 @@ void MmsDialog::onStatusChosen() {
 }
 
 GenerateResult MmsDialog::generateFile(const MmsForm& form) {
-    return generateSetupFile(m_layout, form, {cameraLanguage(), session().tvMode}, m_chosenNetwork,
-                             session().language);
+    return generateSetupFile(m_layout, form, {cameraLanguage(), session().tvMode}, m_chosenNetwork);
 }
 
 Message MmsDialog::generatedMessage() const {

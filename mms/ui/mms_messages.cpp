@@ -2,11 +2,9 @@
 #include "mms/ui/mms_messages.h"
 
 Message mmsGeneratedMessage() {
-    return {QStringLiteral("MMS configuration file (URL|APN|Gateway|Port ...) has been generated"),
-            QStringLiteral("MMS配置文件已生成")};
+    return Message("mms.generated");
 }
 
 Message internationalPhoneNotice() {
-    return {QStringLiteral("Phone number will not be displayed in the camera setup menu"),
-            QStringLiteral("手机号码将不能在相机设置菜单显示")};
+    return Message("mms.international_notice");
 }

@@ -19,13 +19,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-Message smtpGeneratedMessage() {
-    return {QStringLiteral("SMTP configuration file has been generated"),
-            QStringLiteral("SMTP配置文件已生成")};
-}
-} // namespace
-
 SmtpDialog::SmtpDialog(const Services& services, int model, QWidget* parent)
     : FormDialog(services, model, smtpLayoutForModel(model), parent) {
     const SmtpVariantIds ids = smtpVariantIds(m_layout.kind);
@@ -123,9 +116,9 @@ void SmtpDialog::onModeChosen() {
 }
 
 GenerateResult SmtpDialog::generateFile(const SmtpForm& form) {
-    return generateSmtpFile(m_layout, form, cameraLanguage(), session().language);
+    return generateSmtpFile(m_layout, form, cameraLanguage());
 }
 
 Message SmtpDialog::generatedMessage() const {
-    return smtpGeneratedMessage();
+    return Message("smtp.generated");
 }

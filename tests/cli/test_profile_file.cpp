@@ -57,7 +57,7 @@ class TestProfileFile : public QObject {
             writeOld(file, static_cast<mode_t>(oldMode));
         const QByteArray json = "{\"profile\": \"mms\", \"password\": \"s3cret\"}\n";
         const auto failure = saveProfileFile(LocalPath(file), json, ownerOnly);
-        QVERIFY2(!failure, qPrintable(failure ? failure->english : QString()));
+        QVERIFY2(!failure, qPrintable(failure ? failure->english() : QString()));
         QCOMPARE(permissions(file), static_cast<mode_t>(mode));
         QFile saved(file);
         QVERIFY(saved.open(QIODevice::ReadOnly));
@@ -95,8 +95,8 @@ class TestProfileFile : public QObject {
             failure = saveProfileFile(LocalPath(file), json, false);
         }
         QVERIFY(failure);
-        QVERIFY2(failure->english.contains(file), qPrintable(failure->english));
-        QVERIFY2(failure->english.contains(reason), qPrintable(failure->english));
+        QVERIFY2(failure->english().contains(file), qPrintable(failure->english()));
+        QVERIFY2(failure->english().contains(reason), qPrintable(failure->english()));
         if (fault == QLatin1String("size limit")) {
             QFile old(file);
             QVERIFY(old.open(QIODevice::ReadOnly));

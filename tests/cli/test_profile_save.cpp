@@ -56,7 +56,7 @@ void TestProfileSave::userFilesBesideTheProfileStay() {
         putFile(profile, "{}");
     for (const bool ownerOnly : {false, true}) {
         const auto failure = saveProfileFile(LocalPath(profile), kJson, ownerOnly);
-        QVERIFY2(!failure, failure ? qPrintable(failure->english) : "");
+        QVERIFY2(!failure, failure ? qPrintable(failure->english()) : "");
     }
     QCOMPARE(contentOf(profile), kJson);
     QCOMPARE(contentOf(folder.filePath(ownFile)), own);
@@ -94,10 +94,11 @@ void TestProfileSave::failureSpeaksOfTheDisk() {
     }
     const auto failure = saveProfileFile(LocalPath(profile), kJson.repeated(100), false);
     QVERIFY(failure);
-    QVERIFY2(failure->english.contains(profile), qPrintable(failure->english));
-    QVERIFY2(failure->english.contains(reason), qPrintable(failure->english));
-    QVERIFY2(!failure->english.contains(QStringLiteral("card")), qPrintable(failure->english));
-    QVERIFY2(!failure->chinese.contains(QStringLiteral("存储卡")), qPrintable(failure->chinese));
+    QVERIFY2(failure->english().contains(profile), qPrintable(failure->english()));
+    QVERIFY2(failure->english().contains(reason), qPrintable(failure->english()));
+    QVERIFY2(!failure->english().contains(QStringLiteral("card")), qPrintable(failure->english()));
+    QVERIFY2(!failure->chinese().contains(QStringLiteral("存储卡")),
+             qPrintable(failure->chinese()));
     if (fault != QLatin1String("missing"))
         QCOMPARE(contentOf(profile), QByteArray("{}"));
 }

@@ -84,18 +84,18 @@ class TestCardFile : public QObject {
         const QString folder = QDir(m_folder).filePath(subfolder);
         const auto message = writeCardFile(folder, QStringLiteral("menu.dat"), "abc");
         QVERIFY(message);
-        QVERIFY2(message->english.contains(QDir::toNativeSeparators(folder)),
-                 qPrintable(message->english));
-        QVERIFY2(message->english.contains(reason), qPrintable(message->english));
-        QVERIFY(message->chinese.contains(QDir::toNativeSeparators(folder)));
+        QVERIFY2(message->english().contains(QDir::toNativeSeparators(folder)),
+                 qPrintable(message->english()));
+        QVERIFY2(message->english().contains(reason), qPrintable(message->english()));
+        QVERIFY(message->chinese().contains(QDir::toNativeSeparators(folder)));
         QVERIFY(!QFile::exists(QDir(folder).filePath(QStringLiteral("menu.dat"))));
     }
 
     void noFolderChosen() {
         const auto message = writeCardFile(QStringLiteral("  "), QStringLiteral("menu.dat"), "abc");
         QVERIFY(message);
-        QVERIFY(!message->english.isEmpty());
-        QVERIFY(!message->chinese.isEmpty());
+        QVERIFY(!message->english().isEmpty());
+        QVERIFY(!message->chinese().isEmpty());
     }
 
     void readOnlyFolder() {
@@ -106,10 +106,10 @@ class TestCardFile : public QObject {
         QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                             QFileDevice::ExeOwner);
         QVERIFY(message);
-        QVERIFY2(message->english.contains(QDir::toNativeSeparators(m_folder)),
-                 qPrintable(message->english));
-        QVERIFY2(message->english.contains(QStringLiteral("read-only")),
-                 qPrintable(message->english));
+        QVERIFY2(message->english().contains(QDir::toNativeSeparators(m_folder)),
+                 qPrintable(message->english()));
+        QVERIFY2(message->english().contains(QStringLiteral("read-only")),
+                 qPrintable(message->english()));
         QVERIFY(!QFile::exists(QDir(m_folder).filePath(QStringLiteral("menu.dat"))));
     }
 
@@ -123,8 +123,8 @@ class TestCardFile : public QObject {
         QVERIFY(card.makeReadOnly());
         const auto message = writeCardFile(card.folder(), QStringLiteral("menu.dat"), "abc");
         QVERIFY(message);
-        QVERIFY2(message->english.contains(QStringLiteral("read-only")),
-                 qPrintable(message->english));
+        QVERIFY2(message->english().contains(QStringLiteral("read-only")),
+                 qPrintable(message->english()));
         QCOMPARE(readFile(path), QByteArray(60, 'o'));
     }
 
@@ -144,10 +144,10 @@ class TestCardFile : public QObject {
         QCOMPARE(!message, accepted);
         QCOMPARE(QFile::exists(path), accepted);
         if (!accepted) {
-            QVERIFY2(message->english.contains(QDir::toNativeSeparators(m_folder)),
-                     qPrintable(message->english));
-            QVERIFY2(message->english.contains(QStringLiteral("too long")),
-                     qPrintable(message->english));
+            QVERIFY2(message->english().contains(QDir::toNativeSeparators(m_folder)),
+                     qPrintable(message->english()));
+            QVERIFY2(message->english().contains(QStringLiteral("too long")),
+                     qPrintable(message->english()));
         }
     }
 
@@ -158,11 +158,11 @@ class TestCardFile : public QObject {
         QVERIFY(QDir().mkpath(folder));
         const auto message = writeCardFile(folder, QStringLiteral("menu.dat"), "abc", 10);
         QVERIFY(message);
-        QVERIFY2(message->english.contains(QDir::toNativeSeparators(folder) + QLatin1Char('"')),
-                 qPrintable(message->english));
+        QVERIFY2(message->english().contains(QDir::toNativeSeparators(folder) + QLatin1Char('"')),
+                 qPrintable(message->english()));
         QVERIFY2(
-            message->english.contains(QStringLiteral("at most 10 characters with \"menu.dat\"")),
-            qPrintable(message->english));
+            message->english().contains(QStringLiteral("at most 10 characters with \"menu.dat\"")),
+            qPrintable(message->english()));
     }
 
     // The device stops taking data: at once (a full card) or part way through the file. The
@@ -196,11 +196,11 @@ class TestCardFile : public QObject {
             message = writeCardFile(m_folder, QStringLiteral("setup.dat"), QByteArray(size, 'n'));
         }
         QVERIFY(message);
-        QVERIFY2(message->english.contains(QDir::toNativeSeparators(path)),
-                 qPrintable(message->english));
-        QVERIFY2(message->english.contains(QStringLiteral("does not allow a file of this size")),
-                 qPrintable(message->english));
-        QVERIFY(message->chinese.contains(QDir::toNativeSeparators(path)));
+        QVERIFY2(message->english().contains(QDir::toNativeSeparators(path)),
+                 qPrintable(message->english()));
+        QVERIFY2(message->english().contains(QStringLiteral("does not allow a file of this size")),
+                 qPrintable(message->english()));
+        QVERIFY(message->chinese().contains(QDir::toNativeSeparators(path)));
         const QStringList expected =
             withOldFile ? QStringList{QStringLiteral("setup.dat")} : QStringList();
         QCOMPARE(QDir(m_folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -226,10 +226,10 @@ class TestCardFile : public QObject {
         const auto message =
             writeCardFile(card.folder(), QStringLiteral("card.dat"), QByteArray(size, 'n'));
         QVERIFY(message);
-        QVERIFY2(message->english.contains(QStringLiteral("the card is full")),
-                 qPrintable(message->english));
-        QVERIFY2(message->chinese.contains(QStringLiteral("存储卡已满")),
-                 qPrintable(message->chinese));
+        QVERIFY2(message->english().contains(QStringLiteral("the card is full")),
+                 qPrintable(message->english()));
+        QVERIFY2(message->chinese().contains(QStringLiteral("存储卡已满")),
+                 qPrintable(message->chinese()));
         QCOMPARE(readFile(path), old);
         QCOMPARE(QDir(card.folder()).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{QStringLiteral("card.dat"), QStringLiteral("filler.jpg")}));

@@ -125,7 +125,7 @@ template <typename Loaded> QString outcome(const std::variant<Loaded, LoadRefusa
     if (!refusal->otherKind.isEmpty())
         text += QStringLiteral(": holds ") + refusal->otherKind;
     if (refusal->check)
-        text += QStringLiteral(": check \"%1\"").arg(refusal->check->english);
+        text += QStringLiteral(": check \"%1\"").arg(refusal->check->english());
     return text;
 }
 

@@ -58,20 +58,19 @@ template <typename Field> const Field* fieldOfKey(const QList<Field>& fields, co
 // Generate of `file` ("mms" or "smtp") with `text` in the field `key`, and the record that
 // field is written to.
 GenerateResult generateWith(const QString& file, const QString& key, const QString& text,
-                            int interfaceLanguage, int* record) {
+                            int* record) {
     if (file == QLatin1String("mms")) {
         MmsForm form = manualMmsForm();
         const MmsField* field = fieldOfKey(mmsFields(), key);
         form.*field->text = text;
         *record = field->record;
-        return generateSetupFile(mmsLayoutForModel(3), form, {2, 0}, kManualModeNetwork,
-                                 interfaceLanguage);
+        return generateSetupFile(mmsLayoutForModel(3), form, {2, 0}, kManualModeNetwork);
     }
     SmtpForm form = manualSmtpForm();
     const SmtpField* field = fieldOfKey(smtpFields(), key);
     form.*field->text = text;
     *record = field->record;
-    return generateSmtpFile(smtpLayoutForModel(4), form, 2, interfaceLanguage);
+    return generateSmtpFile(smtpLayoutForModel(4), form, 2);
 }
 
 int clockEditableModel() {
@@ -90,13 +89,13 @@ GenerateResult generateAuto(const QString& file, int country, int operatorIndex)
         form.mode = kAutoMode;
         form.country = country;
         form.operatorIndex = operatorIndex;
-        return generateSetupFile(mmsLayoutForModel(3), form, {2, 0}, kManualModeNetwork, 2);
+        return generateSetupFile(mmsLayoutForModel(3), form, {2, 0}, kManualModeNetwork);
     }
     SmtpForm form = manualSmtpForm();
     form.mode = kAutoMode;
     form.country = country;
     form.operatorIndex = operatorIndex;
-    return generateSmtpFile(smtpLayoutForModel(4), form, 2, 2);
+    return generateSmtpFile(smtpLayoutForModel(4), form, 2);
 }
 
 // The text records of a written file at `indexes`.
@@ -201,7 +200,7 @@ class TestGenerate : public QObject {
         QFETCH(QString, refusedLabel);
         setOemCodePage(codePage);
         int record = 0;
-        const GenerateResult result = generateWith(file, key, text, 2, &record);
+        const GenerateResult result = generateWith(file, key, text, &record);
         if (refusedLabel.isEmpty()) {
             const auto* bytes = std::get_if<QByteArray>(&result);
             QVERIFY(bytes);
@@ -213,20 +212,31 @@ class TestGenerate : public QObject {
         const auto* refusal = std::get_if<GenerateRefusal>(&result);
         QVERIFY(refusal);
         QCOMPARE(refusal->field, key);
-        QCOMPARE(refusal->message.english,
+        QCOMPARE(refusal->message.english(),
                  QStringLiteral("\"%1\" is too long for the camera to store. Please shorten it.")
                      .arg(refusedLabel));
     }
 
-    // A Chinese interface names the field in Chinese.
-    void refusalNamesTheFieldInTheInterfaceLanguage() {
+    // The refusal names the field in the language it is shown in.
+    void refusalNamesTheFieldInTheLanguageShown_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Chinese") << 1 << QStringLiteral("“帐号”太长，相机无法保存，请缩短。");
+        QTest::newRow("German") << 3
+                                << QStringLiteral(
+                                       "„Konto“ ist zu lang für die Kamera. Bitte kürzen Sie den "
+                                       "Eintrag.");
+    }
+    void refusalNamesTheFieldInTheLanguageShown() {
+        QFETCH(int, language);
+        QFETCH(QString, message);
         setOemCodePage("GBK");
         int record = 0;
         const GenerateResult result =
-            generateWith(QStringLiteral("mms"), QStringLiteral("account"), chinese(29), 1, &record);
+            generateWith(QStringLiteral("mms"), QStringLiteral("account"), chinese(29), &record);
         const auto* refusal = std::get_if<GenerateRefusal>(&result);
         QVERIFY(refusal);
-        QCOMPARE(refusal->message.chinese, QStringLiteral("“帐号”太长，相机无法保存，请缩短。"));
+        QCOMPARE(refusal->message.forLanguage(language), message);
     }
 
     // The window's checks come first; the text is looked at once they pass.
@@ -246,16 +256,16 @@ class TestGenerate : public QObject {
             MmsForm form = manualMmsForm();
             form.phone1 = QStringLiteral("1234");
             form.account = chinese(29);
-            result = generateSetupFile(mmsLayoutForModel(3), form, {2, 0}, kManualModeNetwork, 2);
+            result = generateSetupFile(mmsLayoutForModel(3), form, {2, 0}, kManualModeNetwork);
         } else {
             SmtpForm form = manualSmtpForm();
             form.smtpServer.clear();
             form.senderPassword = chinese(29);
-            result = generateSmtpFile(smtpLayoutForModel(4), form, 2, 2);
+            result = generateSmtpFile(smtpLayoutForModel(4), form, 2);
         }
         const auto* refusal = std::get_if<GenerateRefusal>(&result);
         QVERIFY(refusal);
-        QCOMPARE(refusal->message.english, message);
+        QCOMPARE(refusal->message.english(), message);
         QVERIFY(refusal->field.isEmpty());
     }
 
@@ -265,7 +275,7 @@ class TestGenerate : public QObject {
         form.mode = kAutoMode;
         form.url.clear();
         const GenerateResult result =
-            generateSetupFile(mmsLayoutForModel(3), form, {2, 0}, kManualModeNetwork, 2);
+            generateSetupFile(mmsLayoutForModel(3), form, {2, 0}, kManualModeNetwork);
         const auto* bytes = std::get_if<QByteArray>(&result);
         QVERIFY(bytes);
         const auto decoded = decodeRecordFile(*bytes, nullptr);
@@ -336,12 +346,12 @@ class TestGenerate : public QObject {
         if (!refusal)
             return;
         QCOMPARE(refusal->field, QStringLiteral("operator"));
-        const QString english = refusal->message.english;
+        const QString english = refusal->message.english();
         QVERIFY2(english.contains(operatorName + " (" + country + ")"), qPrintable(english));
         QVERIFY2(english.contains(mms ? "MMS" : "GPRS"), qPrintable(english));
         QVERIFY2(english.contains("Manual"), qPrintable(english));
-        QVERIFY2(refusal->message.chinese.contains(QStringLiteral("手动")),
-                 qPrintable(refusal->message.chinese));
+        QVERIFY2(refusal->message.chinese().contains(QStringLiteral("手动")),
+                 qPrintable(refusal->message.chinese()));
     }
 
     // Over the whole directory: every Auto-mode file that is written holds a server and an APN.
@@ -407,7 +417,7 @@ class TestGenerate : public QObject {
         const auto* refusal = std::get_if<GenerateRefusal>(&result);
         QVERIFY(refusal);
         QCOMPARE(refusal->field, QStringLiteral("clock"));
-        QVERIFY(refusal->message.english.contains(clockText));
+        QVERIFY(refusal->message.english().contains(clockText));
         // Nothing is stored from a refused form.
         QCOMPARE(settings.clockMonth, 1);
         QCOMPARE(beepSound, 7);

@@ -71,12 +71,12 @@ void compareOutcome(const std::optional<Message>& outcome) {
     QFETCH(QString, english);
     QFETCH(QString, chinese);
     if (english.isEmpty()) {
-        QVERIFY2(!outcome, outcome ? qPrintable(outcome->english) : "");
+        QVERIFY2(!outcome, outcome ? qPrintable(outcome->english()) : "");
         return;
     }
     QVERIFY2(outcome, qPrintable(QStringLiteral("accepted, expected ") + english));
-    QCOMPARE(outcome->english, english);
-    QCOMPARE(outcome->chinese, chinese);
+    QCOMPARE(outcome->english(), english);
+    QCOMPARE(outcome->chinese(), chinese);
 }
 
 const char* const kBothEmpty = "Phone & Email Error(0)";
@@ -97,9 +97,9 @@ struct SmsModel {
     int model;
     int smsStatus;
 };
-constexpr SmsModel kSmsModels[] = {{K::Standard, 1, 3}, {K::Standard, 3, 3}, {K::Standard, 5, 2},
-                                   {K::Standard, 6, 2}, {K::Extended, 2, 2},     {K::Extended, 4, 2},
-                                   {K::Extended, 7, 2},     {K::Extended, 18, 2},    {K::Extended, 19, 2}};
+constexpr SmsModel kSmsModels[] = {{K::Standard, 1, 3}, {K::Standard, 3, 3},  {K::Standard, 5, 2},
+                                   {K::Standard, 6, 2}, {K::Extended, 2, 2},  {K::Extended, 4, 2},
+                                   {K::Extended, 7, 2}, {K::Extended, 18, 2}, {K::Extended, 19, 2}};
 } // namespace
 
 class TestMmsForm : public QObject {
@@ -155,8 +155,8 @@ class TestMmsForm : public QObject {
 
     void phoneLengthMessage() {
         const Message message = ::phoneLengthMessage(11);
-        QCOMPARE(message.english, QStringLiteral("The max allowable number of digits phone 11!"));
-        QCOMPARE(message.chinese, QStringLiteral("最大允许手机号码位数 11!"));
+        QCOMPARE(message.english(), QStringLiteral("The max allowable number of digits phone 11!"));
+        QCOMPARE(message.chinese(), QStringLiteral("最大允许手机号码位数 11!"));
     }
 
     void recipientLength() {
@@ -224,8 +224,8 @@ class TestMmsForm : public QObject {
         const struct {
             K kind;
             int model;
-        } dialogs[] = {{K::Standard, 3}, {K::Standard, 9}, {K::Standard, 0},
-                       {K::Extended, 8},     {K::Extended, 13},    {K::Extended, 15}};
+        } dialogs[] = {{K::Standard, 3}, {K::Standard, 9},  {K::Standard, 0},
+                       {K::Extended, 8}, {K::Extended, 13}, {K::Extended, 15}};
         for (const auto& dialog : dialogs) {
             for (const auto& row : rows) {
                 QString chinese = QString::fromUtf8(row.chinese);
@@ -284,7 +284,7 @@ class TestMmsForm : public QObject {
         for (const auto& step : steps) {
             edit(form, step.changes);
             const auto outcome = checkMmsForm(mmsLayout(kind, model), form);
-            const QString actual = outcome ? outcome->english : QString();
+            const QString actual = outcome ? outcome->english() : QString();
             QVERIFY2(actual == QString::fromUtf8(step.english),
                      qPrintable(QStringLiteral("after %1: \"%2\"")
                                     .arg(step.changes.join(QLatin1Char(' ')), actual)));
@@ -369,7 +369,7 @@ class TestMmsForm : public QObject {
         form.email = QStringLiteral("not an address");
         const auto outcome = checkMmsForm(mmsLayout(kind, model), form);
         QVERIFY(outcome);
-        QCOMPARE(outcome->english, QStringLiteral("Email Error(@)"));
+        QCOMPARE(outcome->english(), QStringLiteral("Email Error(@)"));
     }
 
     // The B381MG-1080P takes a phone number or an e-mail address in both main fields.

@@ -68,7 +68,9 @@ class TestPreferences : public QObject {
         QTest::newRow("first run, German (Liechtenstein) system")
             << Key::Absent << none << 5127 << 3 << false << 1 << 0 << allStored(3, 1, 0);
         QTest::newRow("first run, German (Germany) system")
-            << Key::Absent << none << 1031 << 2 << false << 1 << 0 << allStored(2, 1, 0);
+            << Key::Absent << none << 1031 << 3 << false << 1 << 0 << allStored(3, 1, 0);
+        QTest::newRow("first run, Russian system")
+            << Key::Absent << none << 1049 << 15 << false << 1 << 0 << allStored(15, 1, 0);
 
         QVariantMap withoutLanguage = allStored(0, 1, 0);
         withoutLanguage.remove(QStringLiteral("language"));
@@ -267,16 +269,109 @@ class TestPreferences : public QObject {
         QTest::addColumn<int>("systemLanguage");
         QTest::addColumn<int>("language");
         QTest::newRow("2052 Chinese") << 2052 << 1;
-        QTest::newRow("5127 German") << 5127 << 3;
-        QTest::newRow("1031 English") << 1031 << 2;
+        QTest::newRow("5127 German (Liechtenstein)") << 5127 << 3;
+        QTest::newRow("1031 German (Germany)") << 1031 << 3;
+        QTest::newRow("2055 German (Switzerland)") << 2055 << 3;
+        QTest::newRow("3079 German (Austria)") << 3079 << 3;
         QTest::newRow("1033 English") << 1033 << 2;
-        QTest::newRow("1028 English") << 1028 << 2;
+        QTest::newRow("2057 English (UK)") << 2057 << 2;
+        QTest::newRow("1035 Finnish") << 1035 << 4;
+        QTest::newRow("1040 Italian") << 1040 << 5;
+        QTest::newRow("3084 French (Canada)") << 3084 << 6;
+        QTest::newRow("1038 Hungarian") << 1038 << 7;
+        QTest::newRow("1060 Slovenian") << 1060 << 8;
+        QTest::newRow("1029 Czech") << 1029 << 9;
+        QTest::newRow("1041 Japanese") << 1041 << 10;
+        QTest::newRow("1063 Lithuanian") << 1063 << 11;
+        QTest::newRow("1045 Polish") << 1045 << 12;
+        QTest::newRow("1055 Turkish") << 1055 << 13;
+        QTest::newRow("1058 Ukrainian") << 1058 << 14;
+        QTest::newRow("1049 Russian") << 1049 << 15;
+        QTest::newRow("1028 Chinese (Taiwan): English") << 1028 << 2;
+        QTest::newRow("4100 Chinese (Singapore): English") << 4100 << 2;
+        QTest::newRow("3082 Spanish: English") << 3082 << 2;
         QTest::newRow("0 English") << 0 << 2;
     }
     void defaultLanguage() {
         QFETCH(int, systemLanguage);
         QFETCH(int, language);
         QCOMPARE(defaultLanguageForSystem(systemLanguage), language);
+    }
+
+    // The first start follows the desktop; a stored language always wins.
+    void startingLanguage_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<Key>("key");
+        QTest::addColumn<QVariant>("stored"); // invalid: no "language" value
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("chineseSelected");
+        const QVariant none;
+        const struct {
+            const char* name;
+            const char* locale;
+            Key key;
+            QVariant stored;
+            int language;
+            bool chineseSelected;
+        } rows[] = {
+            {"de_DE, no store", "de_DE.UTF-8", Key::Absent, none, 3, false},
+            {"de_AT, no store", "de_AT.UTF-8", Key::Absent, none, 3, false},
+            {"de_CH, no store", "de_CH", Key::Absent, none, 3, false},
+            {"de_LI, no store", "de_LI", Key::Absent, none, 3, false},
+            {"de_BE, no store", "de_BE.UTF-8", Key::Absent, none, 3, false},
+            {"fr_CA, no store", "fr_CA.UTF-8", Key::Absent, none, 6, false},
+            {"fi_FI, no store", "fi_FI.UTF-8", Key::Absent, none, 4, false},
+            {"it_CH, no store", "it_CH.UTF-8", Key::Absent, none, 5, false},
+            {"hu_HU, no store", "hu_HU.UTF-8", Key::Absent, none, 7, false},
+            {"sl_SI, no store", "sl_SI.UTF-8", Key::Absent, none, 8, false},
+            {"cs_CZ, no store", "cs_CZ.UTF-8", Key::Absent, none, 9, false},
+            {"ja_JP, no store", "ja_JP.UTF-8", Key::Absent, none, 10, false},
+            {"lt_LT, no store", "lt_LT.UTF-8", Key::Absent, none, 11, false},
+            {"pl_PL, no store", "pl_PL.UTF-8", Key::Absent, none, 12, false},
+            {"tr_TR, no store", "tr_TR.UTF-8", Key::Absent, none, 13, false},
+            {"uk_UA, no store", "uk_UA.UTF-8", Key::Absent, none, 14, false},
+            {"ru_RU, no store", "ru_RU.UTF-8", Key::Absent, none, 15, false},
+            {"en_GB, no store", "en_GB.UTF-8", Key::Absent, none, 2, false},
+            {"zh_CN, no store", "zh_CN.UTF-8", Key::Absent, none, 1, false},
+            {"zh_TW, no store: English", "zh_TW.UTF-8", Key::Absent, none, 2, false},
+            {"pt_BR, no store: English", "pt_BR.UTF-8", Key::Absent, none, 2, false},
+            {"C locale, no store: English", "C", Key::Absent, none, 2, false},
+            {"de_DE, language missing", "de_DE.UTF-8", Key::Present, none, 3, false},
+            {"de_DE, store not accessible", "de_DE.UTF-8", Key::Inaccessible, none, 3, false},
+            {"de_DE, store cannot be created", "de_DE", Key::CannotBeCreated, none, 3, false},
+            {"de_DE, English stored", "de_DE.UTF-8", Key::Present, 2, 2, false},
+            {"en_US, German stored", "en_US.UTF-8", Key::Present, 3, 3, false},
+            {"zh_CN, German stored", "zh_CN.UTF-8", Key::Present, 3, 3, false},
+            {"de_AT, Russian stored", "de_AT.UTF-8", Key::Present, 15, 15, false},
+            {"de_AT, Chinese stored", "de_AT.UTF-8", Key::Present, 1, 2, true},
+            {"zh_CN, Chinese stored", "zh_CN.UTF-8", Key::Present, 1, 1, false},
+            {"de_DE, unusable store: 0", "de_DE.UTF-8", Key::Present, 0, 3, false},
+            {"de_DE, unusable store: 16", "de_DE.UTF-8", Key::Present, 16, 3, false},
+            {"fr_FR, unusable store: text", "fr_FR.UTF-8", Key::Present, "abc", 6, false},
+            {"ja_JP, unusable store: empty", "ja_JP.UTF-8", Key::Present, "", 10, false},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row.name) << QString::fromLatin1(row.locale) << row.key << row.stored
+                                    << row.language << row.chineseSelected;
+    }
+    void startingLanguage() {
+        QFETCH(QString, locale);
+        QFETCH(Key, key);
+        QFETCH(QVariant, stored);
+        QFETCH(int, language);
+        QFETCH(bool, chineseSelected);
+        QVariantMap values;
+        if (stored.isValid())
+            values.insert(QStringLiteral("language"), stored);
+        MemoryPreferenceStore store = makeStore(key, values);
+        const StartupResult result = runStartup(store, systemLanguageIdForLocale(locale));
+        QCOMPARE(result.language, language);
+        QCOMPARE(result.chineseSelected, chineseSelected);
+        // A first start keeps the language it chose; a stored one is never overwritten.
+        if (key == Key::Absent)
+            QCOMPARE(store.values.value(QStringLiteral("language")).toInt(), language);
+        else if (stored.isValid())
+            QCOMPARE(store.values.value(QStringLiteral("language")), stored);
     }
 
     void languageIdOfLocale_data() {
@@ -289,6 +384,9 @@ class TestPreferences : public QObject {
         QTest::newRow("de-LI") << QStringLiteral("de-LI") << 5127;
         QTest::newRow("de_DE") << QStringLiteral("de_DE") << 1031;
         QTest::newRow("de_AT") << QStringLiteral("de_AT") << 3079;
+        QTest::newRow("de_CH") << QStringLiteral("de_CH.UTF-8") << 2055;
+        QTest::newRow("de_BE by language") << QStringLiteral("de_BE") << 1031;
+        QTest::newRow("fr_CA by language") << QStringLiteral("fr_CA") << 1036;
         QTest::newRow("en_US") << QStringLiteral("en_US") << 1033;
         QTest::newRow("en_GB") << QStringLiteral("en_GB") << 2057;
         QTest::newRow("fi_FI by language") << QStringLiteral("fi_FI") << 1035;

@@ -261,8 +261,8 @@ class TestRecordFile : public QObject {
                                         buildRecordFile(changed, 0));
         }
         QVERIFY(message);
-        QVERIFY2(message->english.contains(QDir::toNativeSeparators(setup)),
-                 qPrintable(message->english));
+        QVERIFY2(message->english().contains(QDir::toNativeSeparators(setup)),
+                 qPrintable(message->english()));
         QCOMPARE(readFile(setup), old);
         QCOMPARE(readFile(scratch), QByteArray(333, 's'));
         QCOMPARE(QDir(m_folder).entryList(QDir::Files | QDir::Hidden),
@@ -274,8 +274,8 @@ class TestRecordFile : public QObject {
         const auto message = ::writeRecordFile(folder, QStringLiteral("smtp.dat"),
                                                buildRecordFile(sampleRecords(), kSmtpAddend));
         QVERIFY(message);
-        QVERIFY2(message->english.contains(QDir::toNativeSeparators(folder)),
-                 qPrintable(message->english));
+        QVERIFY2(message->english().contains(QDir::toNativeSeparators(folder)),
+                 qPrintable(message->english()));
         QVERIFY(!QDir(folder).exists());
     }
 
@@ -288,7 +288,7 @@ class TestRecordFile : public QObject {
         QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                             QFileDevice::ExeOwner);
         QVERIFY(message);
-        QVERIFY(message->english.contains(QDir::toNativeSeparators(m_folder)));
+        QVERIFY(message->english().contains(QDir::toNativeSeparators(m_folder)));
         QVERIFY(QDir(m_folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 
@@ -318,10 +318,10 @@ class TestRecordFile : public QObject {
         QCOMPARE(QFile::exists(QDir(folder).filePath(fileName)), accepted);
         QCOMPARE(QFile::exists(scratch), !accepted);
         if (!accepted) {
-            QVERIFY2(message->english.contains(QDir::toNativeSeparators(folder)),
-                     qPrintable(message->english));
-            QVERIFY2(message->english.contains(QStringLiteral("\"%1\"").arg(fileName)),
-                     qPrintable(message->english));
+            QVERIFY2(message->english().contains(QDir::toNativeSeparators(folder)),
+                     qPrintable(message->english()));
+            QVERIFY2(message->english().contains(QStringLiteral("\"%1\"").arg(fileName)),
+                     qPrintable(message->english()));
         }
     }
 };

@@ -185,12 +185,12 @@ class TestSmtpForm : public QObject {
         edit(form, changes);
         const auto outcome = checkSmtpForm(smtpLayout(kind), form);
         if (english.isEmpty()) {
-            QVERIFY2(!outcome, outcome ? qPrintable(outcome->english) : "");
+            QVERIFY2(!outcome, outcome ? qPrintable(outcome->english()) : "");
             return;
         }
         QVERIFY2(outcome, qPrintable(QStringLiteral("accepted, expected ") + english));
-        QCOMPARE(outcome->english, english);
-        QCOMPARE(outcome->chinese, chinese);
+        QCOMPARE(outcome->english(), english);
+        QCOMPARE(outcome->chinese(), chinese);
     }
 
     // Fixing one fault at a time brings up the next check: the checks run in this order.
@@ -230,7 +230,7 @@ class TestSmtpForm : public QObject {
         for (const auto& step : steps) {
             edit(form, step.changes);
             const auto outcome = checkSmtpForm(smtpLayout(kind), form);
-            const QString actual = outcome ? outcome->english : QString();
+            const QString actual = outcome ? outcome->english() : QString();
             QVERIFY2(actual == step.english,
                      qPrintable(QStringLiteral("after %1: \"%2\"")
                                     .arg(step.changes.join(QLatin1Char(' ')), actual)));

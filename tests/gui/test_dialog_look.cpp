@@ -223,8 +223,8 @@ class TestDialogLook : public QObject {
 
     void messageBoxKeepsThePlatformLook() {
         CameraDialog dialog(m_test.services(), 1);
-        const auto box = makeMessageBox(QStringLiteral("Camera menu configuration file is "
-                                                       "generated"));
+        const auto box = makeMessageBox(&dialog, QStringLiteral("Camera menu configuration file "
+                                                                "is generated"));
         box->show();
         QVERIFY(QTest::qWaitForWindowExposed(box.get()));
         const QColor background = box->grab().toImage().pixelColor(2, 2);
@@ -237,7 +237,7 @@ class TestDialogLook : public QObject {
     void messageBoxShowsNamesAsTyped() {
         const QString text =
             QStringLiteral("There is no menu.dat in the folder \"/media/<b>card</b>\".");
-        const auto box = makeMessageBox(text);
+        const auto box = makeMessageBox(nullptr, text);
         QCOMPARE(box->textFormat(), Qt::PlainText);
         QCOMPARE(box->text(), text);
     }

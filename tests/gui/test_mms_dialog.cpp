@@ -594,7 +594,7 @@ class TestMmsDialog : public QObject {
         field(dialog, Id::Phone)->setFocus();
         generate(dialog);
         if (written) {
-            QCOMPARE(lastMessage(), mmsGeneratedMessage().english);
+            QCOMPARE(lastMessage(), mmsGeneratedMessage().english());
             QCOMPARE(recordText(writtenRecords().at(SetupText::Account)), account);
             return;
         }

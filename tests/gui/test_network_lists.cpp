@@ -4,6 +4,7 @@
 #include "fixtures/sample_settings.h"
 #include "fixtures/test_card.h"
 #include "fixtures/test_services.h"
+#include "fixtures/widget_actions.h"
 #include "network/operator_directory.h"
 
 #include <QAbstractItemView>
@@ -133,7 +134,7 @@ class TestNetworkLists : public QObject {
             settings << entry.key + QLatin1Char('=') + entry.input;
         }
         folderField(*dialog)->setText(m_card.path());
-        dialog->findChild<QPushButton*>(QString::number(generateId(kind)))->click();
+        press(dialog->findChild<QPushButton*>(QString::number(generateId(kind))));
         settings << QStringLiteral("country=%1").arg(countryIndex)
                  << QStringLiteral("operator=%1").arg(operatorIndex);
         QCOMPARE(m_card.file(fileName(kind)),

@@ -22,10 +22,10 @@
 namespace {
 class SilentMessages : public MessageSink {
   public:
-    void show(const QString&) override {}
-    bool confirm(const QString&, const QString&) override { return false; }
-    void show(const QString&, const QString&) override {}
-    bool offer(const QString&, const QString&, const QString&) override { return false; }
+    void show(QWidget*, const QString&) override {}
+    bool confirm(QWidget*, const QString&, const QString&) override { return false; }
+    void show(QWidget*, const QString&, const QString&) override {}
+    bool offer(QWidget*, const QString&, const QString&, const QString&) override { return false; }
 };
 
 class NoFolders : public FolderChooser {
