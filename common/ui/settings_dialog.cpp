@@ -25,7 +25,9 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <limits>
 #include <memory>
 
 SettingsDialog::SettingsDialog(const Services& services, int model, QWidget* parent)
@@ -164,7 +166,10 @@ void SettingsDialog::runInBackground(const QString& busyTextKey, std::function<v
     note->setRange(0, 0);
     note->setCancelButton(nullptr);
     note->setWindowModality(Qt::WindowModal);
-    note->setMinimumDuration(kBusyNoteMilliseconds);
+    // The note's own timer waits seconds before it shows itself; a write past a moment is
+    // already long enough to say what the window is busy with.
+    note->setMinimumDuration(std::numeric_limits<int>::max());
+    QTimer::singleShot(kBusyNoteMilliseconds, note, &QProgressDialog::show);
     m_busyNote = note;
 
     QThread* task = QThread::create(std::move(work));

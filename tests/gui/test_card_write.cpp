@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/card_volumes.h"
+#include "common/session.h"
+#include "common/text_table.h"
+#include "fixtures/dialog_checks.h"
+#include "fixtures/dialog_kinds.h"
+#include "fixtures/sample_settings.h"
+#include "fixtures/test_card.h"
+#include "fixtures/test_services.h"
+#include "fixtures/widget_actions.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTest>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+
+namespace {
+// Holds every card write until the test lets it go, as a slow card or one that stopped
+// answering holds the real write.
+class HeldWrites : public CardWriteRunner {
+  public:
+    ~HeldWrites() override { release(); }
+    std::optional<CardWriteFailure> run(const Write& write) override {
+        ++started;
+        std::unique_lock lock(m_mutex);
+        m_released.wait(lock, [this] { return m_open; });
+        return write();
+    }
+    void release() {
+        const std::lock_guard lock(m_mutex);
+        m_open = true;
+        m_released.notify_all();
+    }
+    std::atomic<int> started{0};
+
+  private:
+    std::mutex m_mutex;
+    std::condition_variable m_released;
+    bool m_open = false;
+};
+
+QPushButton* generateButton(SettingsDialog& dialog, int kind) {
+    return dialog.control<QPushButton>(generateId(kind));
+}
+} // namespace
+
+// The card write as the user meets it: the window stays alive while the card takes its time,
+// and the message after it says where the file went and what to do next.
+class TestCardWrite : public QObject {
+    Q_OBJECT
+
+    TestServices m_test;
+    TestCard m_card;
+
+    std::unique_ptr<SettingsDialog> openFilled(int kind, const Services& services,
+                                               const QString& folder) {
+        auto dialog = openOnCard(kind, oneModelPerDialog(kind).first(), services, folder);
+        for (const DialogEntry& entry : requiredEntries(kind)) {
+            if (!perform(*dialog, entry))
+                return nullptr;
+        }
+        dialog->show();
+        return dialog;
+    }
+
+    static void addKinds() {
+        QTest::addColumn<int>("kind");
+        for (int kind : {Camera, Mms, Smtp})
+            QTest::newRow(kindName(kind)) << kind;
+    }
+
+  private Q_SLOTS:
+    void init() {
+        startAfresh(m_test);
+        QVERIFY(m_card.empty());
+    }
+
+    // A write the card holds up: the window keeps answering, says after a moment that it is
+    // writing, takes no second write, and a close waits for the end and the message.
+    void windowAnswersWhileTheCardWrites_data() { addKinds(); }
+    void windowAnswersWhileTheCardWrites() {
+        QFETCH(int, kind);
+        HeldWrites held;
+        Services services = m_test.services();
+        services.writes = &held;
+        const auto dialog = openFilled(kind, services, m_card.path());
+        QVERIFY(dialog);
+        // A failed check must not leave the window waiting for a write held for ever.
+        const auto releaseAtEnd = qScopeGuard([&held] { held.release(); });
+
+        generateButton(*dialog, kind)->click();
+        QTRY_COMPARE(held.started.load(), 1);
+        QElapsedTimer turn;
+        turn.start();
+        QCoreApplication::processEvents();
+        QVERIFY2(turn.elapsed() < 100, qPrintable(QString::number(turn.elapsed())));
+        QVERIFY(dialog->isWriting());
+
+        generateButton(*dialog, kind)->click();
+        QTest::keyClick(dialog.get(), Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->findChild<QProgressDialog*>() &&
+                                     dialog->findChild<QProgressDialog*>()->isVisible(),
+                                 3000);
+        QCOMPARE(held.started.load(), 1);
+        QVERIFY(m_test.messages.texts.isEmpty());
+
+        dialog->close();
+        QVERIFY(dialog->isVisible());
+        QVERIFY(!QFile::exists(QDir(m_card.path()).filePath(fileName(kind))));
+
+        held.release();
+        QTRY_VERIFY(!dialog->isWriting());
+        QCOMPARE(m_test.messages.texts.size(), 1);
+        QVERIFY(!m_card.file(fileName(kind)).isEmpty());
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(!dialog->findChild<QProgressDialog*>());
+    }
+
+    // Where the file went decides the words below the success message: a card by its name,
+    // with Eject where this computer can eject it, or a plain folder to copy the file from.
+    void messageSaysWhereTheFileWent_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("detected");   // the folder is a card the program found
+        QTest::addColumn<bool>("ejectable");  // and this computer can eject it
+        QTest::addColumn<bool>("takesOffer"); // the user presses Eject
+        for (int kind : {Camera, Mms, Smtp}) {
+            const char* name = kindName(kind);
+            QTest::addRow("%s: a folder that is no card", name) << kind << false << false << false;
+            QTest::addRow("%s: a card this computer cannot eject", name)
+                << kind << true << false << false;
+            QTest::addRow("%s: a card, Eject pressed", name) << kind << true << true << true;
+            QTest::addRow("%s: a card, OK pressed", name) << kind << true << true << false;
+        }
+    }
+    void messageSaysWhereTheFileWent() {
+        QFETCH(int, kind);
+        QFETCH(bool, detected);
+        QFETCH(bool, ejectable);
+        QFETCH(bool, takesOffer);
+        if (detected)
+            m_test.volumes.mounted = {mountedCard(m_card.path(), QStringLiteral("TRAIL"))};
+        if (ejectable)
+            m_test.ejector.ejectable = {m_card.path()};
+        m_test.messages.takesOffers = takesOffer;
+        const auto dialog = openFilled(kind, m_test.services(), m_card.path());
+        QVERIFY(dialog);
+        press(generateButton(*dialog, kind));
+
+        QVERIFY(!m_card.file(fileName(kind)).isEmpty());
+        const QString detail = m_test.messages.details.value(0);
+        if (!detected) {
+            const QString path =
+                QDir::toNativeSeparators(QDir(m_card.path()).filePath(fileName(kind)));
+            QVERIFY2(detail.contains(path), qPrintable(detail));
+            QVERIFY2(detail.contains(QStringLiteral("not the top folder of a memory card")),
+                     qPrintable(detail));
+        } else {
+            QVERIFY2(detail.contains(QStringLiteral("TRAIL (7.9 GB)")), qPrintable(detail));
+        }
+        QCOMPARE(m_test.messages.offers.size(), ejectable ? 1 : 0);
+        QCOMPARE(m_test.ejector.ejected, takesOffer ? QStringList{m_card.path()} : QStringList());
+        QCOMPARE(m_test.messages.texts.size(), takesOffer ? 2 : 1);
+        if (takesOffer)
+            QVERIFY2(m_test.messages.texts.last().contains(QStringLiteral("can be removed now")),
+                     qPrintable(m_test.messages.texts.last()));
+    }
+
+    // A write the card refuses says so, and nothing about where the file went.
+    void failedWriteSaysOnlyWhy() {
+        const auto dialog = openFilled(Mms, m_test.services(),
+                                       QDir(m_card.path()).filePath(QStringLiteral("missing")));
+        QVERIFY(dialog);
+        press(generateButton(*dialog, Mms));
+        QCOMPARE(m_test.messages.texts.size(), 1);
+        QCOMPARE(m_test.messages.details.value(0), QString());
+        QVERIFY(m_test.messages.offers.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestCardWrite)
+#include "test_card_write.moc"
