@@ -29,13 +29,11 @@ const QList<SettingKey<CameraDraft>>& cameraKeys() {
     return keys;
 }
 
-std::optional<QString> checkCameraDraft(const CameraDraft& draft) {
+std::optional<Message> checkCameraDraft(const CameraDraft& draft) {
     const CameraForm& form = draft.form;
     if (correctedInterval(form.interval, form.intervalUnit) != form.interval)
-        return QStringLiteral("interval: %1 is outside %2 with interval-unit minute "
-                              "(with interval-unit second: %3)")
-            .arg(form.interval)
-            .arg(rangeText(intervalRange(kIntervalUnitMinute)),
-                 rangeText(intervalRange(kIntervalUnitSecond)));
+        return Message("settings.interval_outside", form.interval,
+                       rangeText(intervalRange(kIntervalUnitMinute)),
+                       rangeText(intervalRange(kIntervalUnitSecond)));
     return std::nullopt;
 }

@@ -15,4 +15,4 @@ const QList<SettingKey<CameraDraft>>& cameraKeys();
 
 // Rules that tie keys together, checked once every setting is in: what the dialog's field
 // rules would have corrected is refused instead.
-std::optional<QString> checkCameraDraft(const CameraDraft& draft);
+std::optional<Message> checkCameraDraft(const CameraDraft& draft);

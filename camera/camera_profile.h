@@ -9,4 +9,4 @@
 
 // Profiles of the camera dialogs (see common/profile_codec.h).
 QJsonObject profileOf(const CameraDraft& draft, bool includeSecrets);
-std::optional<QString> openProfile(const QByteArray& json, CameraDraft& draft);
+std::optional<Message> openProfile(const QByteArray& json, CameraDraft& draft);

@@ -26,10 +26,11 @@ Outcome fillForm(const WriteRequest& request, const CameraLayout& layout, const 
                       openingForm(layout, clock, request.folder.text(), request.wirelessPassword)};
     const QString dialog = QStringLiteral("the %1 camera dialog of %2")
                                .arg(cameraDialogName(layout.kind), modelLabel(request.model));
-    if (auto refusal = applySettings(cameraKeys(), draft, request.settings, dialog))
-        return usageError(*refusal);
+    if (auto refusal =
+            applySettings(cameraKeys(), draft, request.settings, Message::verbatim(dialog)))
+        return usageError(refusal->english());
     if (auto error = checkCameraDraft(draft))
-        return usageError(*error);
+        return usageError(error->english());
     form = draft.form;
     // The clock text shows the captured clock in the chosen date format, as after the dialog's
     // date-format change; the B450 dialog reads its clock back from it.

@@ -20,8 +20,9 @@ Outcome prepareSetupFile(const QCommandLineParser&, const WriteRequest& request,
         return failure;
     MmsDraft draft{info.mms, request.model, {}, {}};
     draft.form.folder = request.folder.text();
-    const QString dialog = QStringLiteral("the %1 MMS dialog of %2")
-                               .arg(mmsDialogName(info.mms), modelLabel(request.model));
+    const Message dialog =
+        Message::verbatim(QStringLiteral("the %1 MMS dialog of %2")
+                              .arg(mmsDialogName(info.mms), modelLabel(request.model)));
     if (auto failure =
             fillDraft<MmsDraft>(mmsKeys(), draft, request.settings, dialog, finishMmsDraft))
         return failure;

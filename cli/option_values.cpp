@@ -2,6 +2,7 @@
 #include "cli/option_values.h"
 
 #include "common/catalogue.h"
+#include "common/setting_list.h"
 #include "common/value_parsers.h"
 
 #include <QDateTime>
@@ -17,24 +18,24 @@ Outcome readModel(const QString& text, int& model) {
 }
 
 Outcome readLanguage(const QString& text, int& language) {
-    constexpr IntRange languages{1, kLanguageCount};
-    const auto number = numberInRange(text, languages);
+    const auto number = numberInRange(text, kCameraLanguageRange);
     if (!number) {
         QStringList names;
         for (int language = 1; language <= kLanguageCount; ++language)
             names << QStringLiteral("%1 %2").arg(language).arg(languageName(language));
-        return usageError(QStringLiteral("--language: \"%1\" is not a language number %2 (%3)")
-                              .arg(text, rangeText(languages), names.join(QStringLiteral(", "))));
+        return usageError(
+            QStringLiteral("--language: \"%1\" is not a language number %2 (%3)")
+                .arg(text, rangeText(kCameraLanguageRange), names.join(QStringLiteral(", "))));
     }
     language = *number;
     return std::nullopt;
 }
 
 Outcome readTvMode(const QString& text, int& tvMode) {
-    constexpr IntRange oneByte{0, 255};
-    const auto number = numberInRange(text, oneByte);
+    const auto number = numberInRange(text, kDisplayModeRange);
     if (!number)
-        return usageError(outOfRangeMessage(QStringLiteral("--tv-mode"), text, oneByte));
+        return usageError(
+            outOfRangeMessage(QStringLiteral("--tv-mode"), text, kDisplayModeRange).english());
     tvMode = *number;
     return std::nullopt;
 }

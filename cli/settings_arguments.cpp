@@ -25,7 +25,7 @@ Outcome readSettingsFile(const QString& command, const QString& path, SettingsFi
                               .arg(path, describeSystemError(file.error).english()));
     }
     if (auto problem = parseSettingsJson(file.bytes, command, settings))
-        return usageError(QStringLiteral("--settings: \"%1\" %2").arg(path, *problem));
+        return usageError(QStringLiteral("--settings: \"%1\" %2").arg(path, problem->english()));
     return std::nullopt;
 }
 } // namespace

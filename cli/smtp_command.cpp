@@ -19,8 +19,9 @@ Outcome prepareSmtpFile(const QCommandLineParser&, const WriteRequest& request, 
         return failure;
     SmtpDraft draft{info.smtp, {}, {}};
     draft.form.folder = request.folder.text();
-    const QString dialog = QStringLiteral("the %1 SMTP dialog of %2")
-                               .arg(smtpDialogName(info.smtp), modelLabel(request.model));
+    const Message dialog =
+        Message::verbatim(QStringLiteral("the %1 SMTP dialog of %2")
+                              .arg(smtpDialogName(info.smtp), modelLabel(request.model)));
     if (auto failure =
             fillDraft<SmtpDraft>(smtpKeys(), draft, request.settings, dialog, finishSmtpDraft))
         return failure;

@@ -46,11 +46,11 @@ Outcome refusedByGenerate(const GenerateResult& generated);
 // The settings in order, then the rules that tie keys together (`finish`).
 template <typename Draft>
 Outcome fillDraft(const QList<SettingKey<Draft>>& keys, Draft& draft, const SettingList& settings,
-                  const QString& dialog,
-                  const std::function<std::optional<QString>(Draft&)>& finish) {
+                  const Message& dialog,
+                  const std::function<std::optional<Message>(Draft&)>& finish) {
     if (auto refusal = applySettings(keys, draft, settings, dialog))
-        return usageError(*refusal);
+        return usageError(refusal->english());
     if (auto error = finish(draft))
-        return usageError(*error);
+        return usageError(error->english());
     return std::nullopt;
 }

@@ -58,9 +58,12 @@ Outcome readWriteRequest(const QCommandLineParser& parser, const QString& comman
                                        parser.values(option::set), settings))
         return failure;
     request.settings = settings.settings;
-    // A profile names the language its window wrote; --language still says otherwise.
-    if (settings.cameraLanguage && !languageGiven)
-        request.language = *settings.cameraLanguage;
+    // A profile names the language and display mode its window wrote; the options still say
+    // otherwise.
+    if (settings.context.cameraLanguage && !languageGiven)
+        request.language = *settings.context.cameraLanguage;
+    if (settings.context.displayMode && takesTvMode && !parser.isSet(option::tvMode))
+        request.tvMode = *settings.context.displayMode;
     return std::nullopt;
 }
 

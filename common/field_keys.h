@@ -87,6 +87,23 @@ QString compositeText(const FieldRow<Form, Layout>& row, const Form& form,
     return {};
 }
 
+// The parts of an angle's description, "E|W then DDD:MM:SS, e.g. E123:34:56", which the help
+// gives in English and a refused value's message in the interface language.
+struct AngleHint {
+    QString letters; // "E|W"
+    QString degrees; // "DDD" or "DD"
+    QString example; // "E123:34:56"
+};
+
+template <typename Draft, typename Row>
+AngleHint angleHint(const Row& row, const RowKeyRules<Draft, Row>& rules) {
+    const QStringList letters = rules.helpEntries(row);
+    const bool threeDigits = row.range.max >= 100;
+    return {joinedOptions(letters), threeDigits ? QStringLiteral("DDD") : QStringLiteral("DD"),
+            letters.value(0) + (threeDigits ? QStringLiteral("123") : QStringLiteral("12")) +
+                QStringLiteral(":34:56")};
+}
+
 // The help text's description of what a row takes.
 template <typename Draft, typename Row>
 QString valueHint(const Row& row, const RowKeyRules<Draft, Row>& rules) {
@@ -94,11 +111,9 @@ QString valueHint(const Row& row, const RowKeyRules<Draft, Row>& rules) {
     case FieldKind::Time:
         return row.parts[2] ? QStringLiteral("HH:MM:SS") : QStringLiteral("HH:MM");
     case FieldKind::Angle: {
-        const QStringList letters = rules.helpEntries(row);
-        const bool threeDigits = row.range.max >= 100;
-        return QStringLiteral("%1 then %2:MM:SS, e.g. %3%4:34:56")
-            .arg(joinedOptions(letters), threeDigits ? QStringLiteral("DDD") : QStringLiteral("DD"),
-                 letters.value(0), QString::number(threeDigits ? 123 : 12));
+        const AngleHint hint = angleHint(row, rules);
+        return QStringLiteral("%1 then %2:MM:SS, e.g. %3")
+            .arg(hint.letters, hint.degrees, hint.example);
     }
     case FieldKind::Serial:
         return QStringLiteral("%1 of %2").arg(Row::serialLength).arg(QLatin1String(row.describes));
@@ -133,7 +148,7 @@ QString valueHint(const Row& row, const RowKeyRules<Draft, Row>& rules) {
 // "E12:34:56": a direction letter of the row's list, then degrees, minutes and seconds. What
 // the dialog would correct as it is typed is refused.
 template <typename Draft, typename Row>
-std::optional<QString> applyAngle(const Row& row, const RowKeyRules<Draft, Row>& rules,
+std::optional<Message> applyAngle(const Row& row, const RowKeyRules<Draft, Row>& rules,
                                   Draft& draft, const QString& value) {
     static const QRegularExpression pattern(
         QStringLiteral("^([A-Za-z])\\s*(\\d{1,3}):(\\d{1,2}):(\\d{1,2})$"));
@@ -142,10 +157,11 @@ std::optional<QString> applyAngle(const Row& row, const RowKeyRules<Draft, Row>&
         match.hasMatch() ? optionIndex(rules.entries(row, draft), match.captured(1)) : std::nullopt;
     const Angle angle{match.captured(2).toInt(), match.captured(3).toInt(),
                       match.captured(4).toInt()};
-    if (!direction || !isWholeAngle(angle, row.range.max))
-        return QStringLiteral("%1: \"%2\" is not %3, at most %4:00:00")
-            .arg(QLatin1String(row.key), value, valueHint(row, rules),
-                 QString::number(row.range.max));
+    if (!direction || !isWholeAngle(angle, row.range.max)) {
+        const AngleHint hint = angleHint(row, rules);
+        return Message("settings.bad_angle", QString::fromLatin1(row.key), value, hint.letters,
+                       hint.degrees, hint.example, row.range.max);
+    }
     const int parts[] = {*direction, angle.degrees, angle.minutes, angle.seconds};
     for (size_t index = 0; index < row.parts.size(); ++index)
         draft.form.*row.parts[index] = parts[index];
@@ -153,7 +169,7 @@ std::optional<QString> applyAngle(const Row& row, const RowKeyRules<Draft, Row>&
 }
 
 template <typename Draft, typename Row>
-std::optional<QString> applySerial(const Row& row, const RowKeyRules<Draft, Row>& rules,
+std::optional<Message> applySerial(const Row& row, const RowKeyRules<Draft, Row>& rules,
                                    Draft& draft, const QString& value) {
     const QStringList characters = rules.entries(row, draft);
     const QString serial = value.trimmed().toUpper();
@@ -165,15 +181,14 @@ std::optional<QString> applySerial(const Row& row, const RowKeyRules<Draft, Row>
         positions[index] = static_cast<int>(position);
     }
     if (!valid)
-        return QStringLiteral("%1: \"%2\" is not %3 characters of %4")
-            .arg(QLatin1String(row.key), value, QString::number(Row::serialLength),
-                 QLatin1String(row.describes));
+        return Message("settings.bad_serial", QString::fromLatin1(row.key), value,
+                       int(Row::serialLength), QString::fromLatin1(row.describes));
     draft.form.*row.characters = positions;
     return std::nullopt;
 }
 
 template <typename Draft, typename Row>
-std::optional<QString> applyRowValue(const Row& row, const RowKeyRules<Draft, Row>& rules,
+std::optional<Message> applyRowValue(const Row& row, const RowKeyRules<Draft, Row>& rules,
                                      Draft& draft, const QString& value) {
     const QString name = QString::fromLatin1(row.key);
     if (isDirectoryList(row.source)) {
@@ -221,9 +236,8 @@ std::optional<QString> applyRowValue(const Row& row, const RowKeyRules<Draft, Ro
         const bool withSeconds = row.parts[2] != nullptr;
         const auto time = timeOfDay(value, withSeconds);
         if (!time)
-            return QStringLiteral("%1: \"%2\" is not %3 (hours 0..23, minutes%4 0..59)")
-                .arg(name, value, valueHint(row, rules),
-                     withSeconds ? QStringLiteral(" and seconds") : QString());
+            return Message(withSeconds ? "settings.bad_time_seconds" : "settings.bad_time", name,
+                           value, valueHint(row, rules));
         draft.form.*row.parts[0] = time->hour;
         draft.form.*row.parts[1] = time->minute;
         if (withSeconds)
@@ -239,8 +253,8 @@ std::optional<QString> applyRowValue(const Row& row, const RowKeyRules<Draft, Ro
         if (!digits.match(value.trimmed()).hasMatch()) {
             // A code the user keeps secret is not repeated: this goes to the terminal.
             if (row.has(FieldFlag::Secret))
-                return QStringLiteral("%1: the value is not %2").arg(name, valueHint(row, rules));
-            return QStringLiteral("%1: \"%2\" is not %3").arg(name, value, valueHint(row, rules));
+                return Message("settings.bad_secret_digits", name, row.limit);
+            return Message("settings.bad_digits", name, value, row.limit);
         }
         draft.form.*row.text = value.trimmed();
         return std::nullopt;

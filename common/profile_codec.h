@@ -39,18 +39,19 @@ QJsonObject profileWith(const QList<SettingKey<Draft>>& keys, const char* comman
 // values, by the rules `velltarn` applies to --settings (each key, then the rules `finish`
 // checks across keys), so the dialog shows what the command line would write. A key the
 // profile leaves out keeps its current value: a profile saved without passwords keeps those the
-// user typed. On a problem `draft` stays as it was and the problem is returned, in English: not
-// a profile, a profile of another dialog, a key this dialog lacks, a value it does not take.
+// user typed. On a problem `draft` stays as it was and the problem is returned: not a profile, a
+// profile of another dialog, a key this dialog lacks, a value it does not take.
 template <typename Draft>
-std::optional<QString> openProfileOnto(const QByteArray& json, const QString& command,
-                                       const QList<SettingKey<Draft>>& keys, const QString& dialog,
-                                       const std::function<std::optional<QString>(Draft&)>& finish,
+std::optional<Message> openProfileOnto(const QByteArray& json, const QString& command,
+                                       const QList<SettingKey<Draft>>& keys,
+                                       const std::function<std::optional<Message>(Draft&)>& finish,
                                        Draft& draft) {
     SettingsFile file;
     if (auto problem = parseSettingsJson(json, command, file))
-        return QStringLiteral("The file %1.").arg(*problem);
+        return Message("settings.the_file", *problem);
     Draft opened = draft;
-    if (auto refusal = applySettings(keys, opened, file.settings, dialog))
+    // The user has the dialog in front of them: it needs no model number or command name.
+    if (auto refusal = applySettings(keys, opened, file.settings, Message("settings.this_dialog")))
         return refusal;
     if (auto error = finish(opened))
         return error;

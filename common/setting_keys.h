@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/message.h"
 #include "common/setting_list.h"
 
 #include <QJsonValue>
@@ -17,7 +18,7 @@ template <typename Draft> struct SettingKey {
     QString name;
     QString valueHint; // for the help text, e.g. "on|off" or "HH:MM"
     std::function<bool(const Draft&)> offered;
-    std::function<std::optional<QString>(Draft&, const QString& value)> apply;
+    std::function<std::optional<Message>(Draft&, const QString& value)> apply;
     // A text, or a whole number for a number field; nothing where the key takes no value in the
     // draft's state (country and operator in manual mode, whose lists hold only "Other").
     std::function<std::optional<QJsonValue>(const Draft&)> valueOf;
@@ -39,8 +40,8 @@ QStringList offeredKeyNames(const QList<SettingKey<Draft>>& keys, const Draft& d
 // Applies the settings in order: nothing, or why a setting is refused. `dialog` names the dialog
 // for messages, e.g. "the camera dialog of model 1 (Vel B140M)".
 template <typename Draft>
-std::optional<QString> applySettings(const QList<SettingKey<Draft>>& keys, Draft& draft,
-                                     const SettingList& settings, const QString& dialog) {
+std::optional<Message> applySettings(const QList<SettingKey<Draft>>& keys, Draft& draft,
+                                     const SettingList& settings, const Message& dialog) {
     for (const Setting& setting : settings) {
         const SettingKey<Draft>* found = nullptr;
         for (const auto& key : keys) {
@@ -48,11 +49,11 @@ std::optional<QString> applySettings(const QList<SettingKey<Draft>>& keys, Draft
                 found = &key;
         }
         if (!found)
-            return QStringLiteral("unknown key \"%1\"; %2 offers: %3")
-                .arg(setting.key, dialog, offeredKeyNames(keys, draft).join(QStringLiteral(", ")));
+            return Message("settings.unknown_key", setting.key, dialog,
+                           offeredKeyNames(keys, draft).join(QStringLiteral(", ")));
         if (!found->offered(draft))
-            return QStringLiteral("%1: %2 has no such setting; it offers: %3")
-                .arg(setting.key, dialog, offeredKeyNames(keys, draft).join(QStringLiteral(", ")));
+            return Message("settings.not_offered", setting.key, dialog,
+                           offeredKeyNames(keys, draft).join(QStringLiteral(", ")));
         if (auto error = found->apply(draft, setting.value))
             return error;
     }

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/setting_list.h"
 
-#include "common/languages.h"
-
 #include <QByteArrayView>
 #include <QHash>
 #include <QJsonArray>
@@ -13,34 +11,33 @@
 
 namespace {
 // What each write command's dialog is called in a message about a profile of another kind.
-QString dialogOfCommand(const QString& command) {
+Message dialogOfCommand(const QString& command) {
     if (command == QLatin1String("menu"))
-        return QStringLiteral("the camera dialog (velltarn menu)");
+        return Message("settings.menu_dialog");
     if (command == QLatin1String("mms"))
-        return QStringLiteral("the MMS dialog (velltarn mms)");
-    return QStringLiteral("the e-mail dialog (velltarn smtp)");
+        return Message("settings.mms_dialog");
+    return Message("settings.smtp_dialog");
 }
 
-std::optional<QString> checkProfileKind(const QJsonValue& kind, const QString& command) {
+std::optional<Message> checkProfileKind(const QJsonValue& kind, const QString& command) {
     const QString named = kind.toString().trimmed().toLower();
     static const QStringList commands{QStringLiteral("menu"), QStringLiteral("mms"),
                                       QStringLiteral("smtp")};
     if (!commands.contains(named))
-        return QStringLiteral("names no known kind under \"%1\"; a profile is one of %2")
-            .arg(QLatin1String(kProfileKindKey), commands.join(QLatin1Char('|')));
+        return Message("settings.unknown_kind", QString::fromLatin1(kProfileKindKey),
+                       commands.join(QLatin1Char('|')));
     if (named != command)
-        return QStringLiteral("is a profile of %1, not of %2")
-            .arg(dialogOfCommand(named), dialogOfCommand(command));
+        return Message("settings.other_kind", dialogOfCommand(named), dialogOfCommand(command));
     return std::nullopt;
 }
 
-// The camera language of a profile: a language number, written as a number or a text.
-std::optional<int> cameraLanguageOf(const QString& text) {
+// A context value of a profile: a whole number in `range`, written as a number or a text.
+std::optional<int> contextNumber(const QString& text, IntRange range) {
     bool isNumber = false;
-    const int language = text.trimmed().toInt(&isNumber);
-    if (!isNumber || language < 1 || language > kLanguageCount)
+    const int number = text.trimmed().toInt(&isNumber);
+    if (!isNumber || number < range.min || number > range.max)
         return std::nullopt;
-    return language;
+    return number;
 }
 
 // A member of a settings file as written: Qt's parser gives numbers only as doubles, which
@@ -105,22 +102,18 @@ std::optional<QString> wholeNumberDigits(const QByteArray& written) {
 }
 } // namespace
 
-std::optional<QString> parseSettingsJson(const QByteArray& json, const QString& command,
+std::optional<Message> parseSettingsJson(const QByteArray& json, const QString& command,
                                          SettingsFile& file) {
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        return QStringLiteral("is not valid JSON: %1 (at byte %2)")
-            .arg(parseError.errorString())
-            .arg(parseError.offset);
+        return Message("settings.not_json", parseError.errorString(), parseError.offset);
     if (!document.isObject())
-        return QStringLiteral("must hold one JSON object of KEY: VALUE");
+        return Message("settings.not_object");
     const QJsonObject object = document.object();
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (!it.value().isString() && !it.value().isDouble())
-            return QStringLiteral("has a value for \"%1\" that is neither a text nor a whole "
-                                  "number")
-                .arg(it.key());
+            return Message("settings.not_text_or_number", it.key());
     }
     // Keys are taken in any case; two that differ only in case would leave one of them unused.
     QHash<QString, QString> firstSpelling;
@@ -128,15 +121,13 @@ std::optional<QString> parseSettingsJson(const QByteArray& json, const QString& 
     for (const WrittenMember& member : writtenMembers(json)) {
         const QString key = member.key.trimmed().toLower();
         if (firstSpelling.contains(key))
-            return QStringLiteral("names the same setting twice: \"%1\" and \"%2\"; keep one of "
-                                  "them")
-                .arg(firstSpelling.value(key), member.key);
+            return Message("settings.same_twice", firstSpelling.value(key), member.key);
         firstSpelling.insert(key, member.key);
         if (!member.number.isEmpty())
             numbers.insert(member.key, member.number);
     }
     SettingList read;
-    std::optional<int> cameraLanguage;
+    ProfileContext context = file.context;
     for (auto it = object.begin(); it != object.end(); ++it) {
         const QString key = it.key().trimmed().toLower();
         if (key == QLatin1String(kProfileKindKey)) {
@@ -148,34 +139,39 @@ std::optional<QString> parseSettingsJson(const QByteArray& json, const QString& 
         if (it.value().isDouble()) {
             const std::optional<QString> digits = wholeNumberDigits(numbers.value(it.key()));
             if (!digits)
-                return QStringLiteral("has a value for \"%1\" that is neither a text nor a "
-                                      "whole number")
-                    .arg(it.key());
+                return Message("settings.not_text_or_number", it.key());
             text = *digits;
         }
         if (key == QLatin1String(kProfileLanguageKey)) {
-            cameraLanguage = cameraLanguageOf(text);
-            if (!cameraLanguage)
-                return QStringLiteral("has a value for \"%1\" that is not a camera language "
-                                      "1..%2 (as --language takes it)")
-                    .arg(it.key())
-                    .arg(kLanguageCount);
+            context.cameraLanguage = contextNumber(text, kCameraLanguageRange);
+            if (!context.cameraLanguage)
+                return Message("settings.not_language", it.key(), kCameraLanguageRange.max);
+            continue;
+        }
+        if (key == QLatin1String(kProfileDisplayModeKey)) {
+            context.displayMode = contextNumber(text, kDisplayModeRange);
+            if (!context.displayMode)
+                return Message("settings.not_tv_mode", it.key(), kDisplayModeRange.max);
             continue;
         }
         read.append({key, text});
     }
     file.settings.append(read);
-    if (cameraLanguage)
-        file.cameraLanguage = cameraLanguage;
+    file.context = context;
     return std::nullopt;
 }
 
-std::optional<int> namedCameraLanguage(const QByteArray& json) {
+ProfileContext namedContext(const QByteArray& json) {
+    ProfileContext context;
     const QJsonObject object = QJsonDocument::fromJson(json).object();
     for (auto it = object.begin(); it != object.end(); ++it) {
-        if (it.key().trimmed().toLower() == QLatin1String(kProfileLanguageKey))
-            return cameraLanguageOf(it.value().isDouble() ? QString::number(it.value().toInteger())
-                                                          : it.value().toString());
+        const QString key = it.key().trimmed().toLower();
+        const QString text =
+            it.value().isDouble() ? QString::number(it.value().toInteger()) : it.value().toString();
+        if (key == QLatin1String(kProfileLanguageKey))
+            context.cameraLanguage = contextNumber(text, kCameraLanguageRange);
+        else if (key == QLatin1String(kProfileDisplayModeKey))
+            context.displayMode = contextNumber(text, kDisplayModeRange);
     }
-    return std::nullopt;
+    return context;
 }

@@ -54,9 +54,9 @@ std::optional<int> indexOrName(const QStringList& names, const QString& value) {
     return optionIndex(names, value);
 }
 
-QString notAnEntryMessage(const QString& key, const QString& value, const QStringList& names) {
-    return QStringLiteral("%1: \"%2\" is neither an index 0..%3 nor one of: %4")
-        .arg(key, value, QString::number(names.size() - 1), names.join(QStringLiteral(", ")));
+Message notAnEntryMessage(const QString& key, const QString& value, const QStringList& names) {
+    return Message("settings.not_an_entry", key, value, int(names.size() - 1),
+                   names.join(QStringLiteral(", ")));
 }
 
 QString joinedOptions(const QStringList& options) {
@@ -67,17 +67,15 @@ QString rangeText(IntRange range) {
     return QStringLiteral("%1..%2").arg(range.min).arg(range.max);
 }
 
-QString notInListMessage(const QString& key, const QString& value, const QStringList& options) {
-    return QStringLiteral("%1: \"%2\" is not one of %3").arg(key, value, joinedOptions(options));
+Message notInListMessage(const QString& key, const QString& value, const QStringList& options) {
+    return Message("settings.not_in_list", key, value, joinedOptions(options));
 }
 
-QString outOfRangeMessage(const QString& key, const QString& value, IntRange range) {
-    return QStringLiteral("%1: \"%2\" is not a whole number in %3")
-        .arg(key, value, rangeText(range));
+Message outOfRangeMessage(const QString& key, const QString& value, IntRange range) {
+    return Message("settings.out_of_range", key, value, rangeText(range));
 }
 
-QString tooLongMessage(const QString& key, const QString& value, int limit) {
+Message tooLongMessage(const QString& key, const QString& value, int limit) {
     // The value itself is not repeated: it may be a password, and this goes to the terminal.
-    return QStringLiteral("%1: the value has %2 characters; the field takes at most %3")
-        .arg(key, QString::number(value.size()), QString::number(limit));
+    return Message("settings.too_long", key, int(value.size()), limit);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/int_range.h"
+#include "common/message.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,11 +31,13 @@ std::optional<TimeOfDay> timeOfDay(const QString& value, bool withSeconds);
 
 // An entry of a long list (countries, operators) given by its name or by its index.
 std::optional<int> indexOrName(const QStringList& names, const QString& value);
-QString notAnEntryMessage(const QString& key, const QString& value, const QStringList& names);
+Message notAnEntryMessage(const QString& key, const QString& value, const QStringList& names);
 
 QString joinedOptions(const QStringList& options); // "On|Off"
 QString rangeText(IntRange range);                 // "0..59"
 
-QString notInListMessage(const QString& key, const QString& value, const QStringList& options);
-QString outOfRangeMessage(const QString& key, const QString& value, IntRange range);
-QString tooLongMessage(const QString& key, const QString& value, int limit);
+// Why a value is refused. Keys, values and what a key takes stay as settings files write them,
+// whatever the language around them.
+Message notInListMessage(const QString& key, const QString& value, const QStringList& options);
+Message outOfRangeMessage(const QString& key, const QString& value, IntRange range);
+Message tooLongMessage(const QString& key, const QString& value, int limit);

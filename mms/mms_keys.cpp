@@ -25,42 +25,41 @@ bool typedByHand(const Draft& draft) {
     return draft.form.mode == kManualMode;
 }
 
-std::optional<QString> resolveNetwork(Draft& draft) {
+std::optional<Message> resolveNetwork(Draft& draft) {
     MmsForm& form = draft.form;
     const QList<NamedValue> fromDirectory = directoryValues(mmsFields(), form);
     if (form.mode == kManualMode)
         return refuseDirectoryChoice(draft.network, keyNames(fromDirectory));
     if (form.apnType == kCsd)
-        return QStringLiteral("apn-type: CSD is offered in manual mode only (mode=manual)");
+        return Message("settings.csd_manual");
     return resolveDirectoryChoice(
         draft.network, mmsCountryList(kLanguageEnglish),
         [](int country) { return mmsOperatorList(kLanguageEnglish, country); }, form.country,
         form.operatorIndex, fromDirectory);
 }
 
-std::optional<QString> checkPhoneLength(const Draft& draft) {
+std::optional<Message> checkPhoneLength(const Draft& draft) {
     const MmsForm& form = draft.form;
     const int limit = phoneLengthLimit(draft.layout(), form.international != 0);
-    if (limit > 0 && form.phone1.size() > limit)
-        return tooLongMessage(QStringLiteral("phone"), form.phone1, limit) +
-               QStringLiteral(" with phone-type %1")
-                   .arg(englishOptions("mms.phone_type_list").value(form.international).toLower());
+    if (limit > 0 && form.phone1.size() > limit) {
+        const QString phoneType =
+            englishOptions("mms.phone_type_list").value(form.international).toLower();
+        // The number itself is not repeated, as for any text too long.
+        return Message("settings.phone_too_long", QStringLiteral("phone"), int(form.phone1.size()),
+                       limit, phoneType);
+    }
     return std::nullopt;
 }
 
 // The dialog unlocks the second recipient once Phone No, or an e-mail address, is long enough,
 // and the third once the second is.
-std::optional<QString> checkRecipientsOpen(const Draft& draft) {
+std::optional<Message> checkRecipientsOpen(const Draft& draft) {
     const MmsForm& form = draft.form;
     const bool secondOpen = secondRecipientOpen(draft.layout(), form.phone1, form.email);
     if (!form.phone2.isEmpty() && !secondOpen)
-        return QStringLiteral("recipient2: the dialog takes it only once phone has %1 or more "
-                              "characters, or email %1 or more with \"@\"")
-            .arg(kOpensNextRecipient);
+        return Message("settings.recipient2_closed", kOpensNextRecipient);
     if (!form.phone3.isEmpty() && !thirdRecipientOpen(form.phone2))
-        return QStringLiteral("recipient3: the dialog takes it only once recipient2 has %1 or "
-                              "more characters")
-            .arg(kOpensNextRecipient);
+        return Message("settings.recipient3_closed", kOpensNextRecipient);
     return std::nullopt;
 }
 } // namespace
@@ -74,7 +73,7 @@ const QList<SettingKey<MmsDraft>>& mmsKeys() {
     return keys;
 }
 
-std::optional<QString> finishMmsDraft(MmsDraft& draft) {
+std::optional<Message> finishMmsDraft(MmsDraft& draft) {
     if (auto error = resolveNetwork(draft))
         return error;
     if (auto error = checkPhoneLength(draft))

@@ -20,4 +20,4 @@ const QList<SettingKey<MmsDraft>>& mmsKeys();
 // Looks up country and operator and refuses what the dialog's fields would not let through:
 // network values typed in Auto mode, a Phone No longer than the model takes, a further
 // recipient whose field the dialog keeps locked.
-std::optional<QString> finishMmsDraft(MmsDraft& draft);
+std::optional<Message> finishMmsDraft(MmsDraft& draft);

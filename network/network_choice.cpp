@@ -3,19 +3,17 @@
 
 #include "common/value_parsers.h"
 
-std::optional<QString> refuseDirectoryChoice(const NetworkChoice& choice,
+std::optional<Message> refuseDirectoryChoice(const NetworkChoice& choice,
                                              const QString& typedKeys) {
     for (const auto& [key, text] : {NamedValue{QStringLiteral("country"), choice.countryText},
                                     NamedValue{QStringLiteral("operator"), choice.operatorText}}) {
         if (!text.isEmpty())
-            return QStringLiteral("%1: chosen in auto mode only; in manual mode the network "
-                                  "values are typed (%2)")
-                .arg(key, typedKeys);
+            return Message("settings.directory_choice_manual", key, typedKeys);
     }
     return std::nullopt;
 }
 
-std::optional<QString>
+std::optional<Message>
 resolveDirectoryChoice(const NetworkChoice& choice, const QStringList& countries,
                        const std::function<QStringList(int country)>& operatorsOf, int& country,
                        int& operatorIndex, const QList<NamedValue>& directoryValues) {
@@ -34,9 +32,7 @@ resolveDirectoryChoice(const NetworkChoice& choice, const QStringList& countries
     }
     for (const auto& [key, value] : directoryValues) {
         if (!value.isEmpty())
-            return QStringLiteral("%1: in auto mode the operator directory gives it; set "
-                                  "mode=manual to type it")
-                .arg(key);
+            return Message("settings.directory_gives", key);
     }
     return std::nullopt;
 }

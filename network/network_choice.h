@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/message.h"
 #include "common/named_value.h"
 
 #include <QString>
@@ -18,12 +19,12 @@ struct NetworkChoice {
 };
 
 // Manual mode: refuses a country or operator, which that mode does not offer.
-std::optional<QString> refuseDirectoryChoice(const NetworkChoice& choice, const QString& typedKeys);
+std::optional<Message> refuseDirectoryChoice(const NetworkChoice& choice, const QString& typedKeys);
 
 // Auto mode: looks up country and operator (keeping `country` and `operatorIndex` when not
 // given) and
 // refuses values the directory would overwrite.
-std::optional<QString>
+std::optional<Message>
 resolveDirectoryChoice(const NetworkChoice& choice, const QStringList& countries,
                        const std::function<QStringList(int country)>& operatorsOf, int& country,
                        int& operatorIndex, const QList<NamedValue>& directoryValues);

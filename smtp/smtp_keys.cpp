@@ -31,7 +31,7 @@ const QList<SettingKey<SmtpDraft>>& smtpKeys() {
     return keys;
 }
 
-std::optional<QString> finishSmtpDraft(SmtpDraft& draft) {
+std::optional<Message> finishSmtpDraft(SmtpDraft& draft) {
     SmtpForm& form = draft.form;
     const QList<NamedValue> fromDirectory = directoryValues(smtpFields(), form);
     if (form.mode == kManualMode)

@@ -18,4 +18,4 @@ const QList<SettingKey<SmtpDraft>>& smtpKeys();
 
 // Looks up country and operator and refuses GPRS values typed in Auto mode, where the dialog
 // takes them from the operator directory.
-std::optional<QString> finishSmtpDraft(SmtpDraft& draft);
+std::optional<Message> finishSmtpDraft(SmtpDraft& draft);

@@ -9,4 +9,4 @@
 
 // Profiles of the e-mail dialogs (see common/profile_codec.h).
 QJsonObject profileOf(const SmtpDraft& draft, bool includeSecrets);
-std::optional<QString> openProfile(const QByteArray& json, SmtpDraft& draft);
+std::optional<Message> openProfile(const QByteArray& json, SmtpDraft& draft);

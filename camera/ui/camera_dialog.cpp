@@ -112,7 +112,7 @@ QString CameraDialog::clockTextIn(int dateFormat) const {
 
 GenerateResult CameraDialog::generateFile(const CameraForm& form) {
     return generateMenuFile(m_layout, form, cameraMemory().settings, cameraMemory().beepSound,
-                            {cameraLanguage(), session().tvMode});
+                            {cameraLanguage(), displayMode()});
 }
 
 Message CameraDialog::generatedMessage() const {
@@ -140,6 +140,6 @@ void CameraDialog::onDefault() {
     exchangeData(false);
     const QByteArray bytes =
         defaultMenuFile(m_layout, reset, cameraMemory().settings, cameraMemory().beepSound,
-                        {cameraLanguage(), session().tvMode});
+                        {cameraLanguage(), displayMode()});
     writeToCard(bytes, [kind = m_layout.kind] { return menuDefaultMessage(kind); });
 }

@@ -25,6 +25,7 @@ struct CameraDialogDescription {
     using Loaded = CameraForm;
     static constexpr auto fileName = kMenuFileName;
     static constexpr int fileSize = kMenuFileSize;
+    static constexpr bool writesDisplayMode = true;
     static std::variant<CameraForm, LoadRefusal> load(const QByteArray& bytes,
                                                       const CameraLayout& layout) {
         return loadMenuFile(bytes, layout);

@@ -19,6 +19,7 @@
 //   Form, Layout, Draft  the dialog's values, its variant and the values as the keys see them
 //   Loaded               what Load reads from the card (the form, or the form with more)
 //   fileName, fileSize   the card file the dialog writes and loads
+//   writesDisplayMode    whether that file holds the display mode
 //   load(bytes, layout)  the card file's values, or why they do not fit the dialog
 //   write(folder, bytes) the durable card write of that file
 //   draft(layout, model, form)   the dialog's values as profileOf() and openProfile() take them
@@ -108,6 +109,8 @@ template <typename Kind> class FormDialog : public SettingsDialog {
     // A profile opened onto the dialog's values, shown.
     virtual void showOpenedProfile(const Form& form) { showValues(form); }
 
+    bool writesDisplayMode() const override { return Kind::writesDisplayMode; }
+
     CardFile cardFile() const override { return {Kind::fileName, Kind::fileSize, folderField()}; }
 
     std::optional<LoadRefusal> showCardFile(const QByteArray& bytes) override {
@@ -125,7 +128,7 @@ template <typename Kind> class FormDialog : public SettingsDialog {
         return profileOf(Kind::draft(m_layout, model(), *form), withPasswords);
     }
 
-    std::optional<QString> showProfile(const QByteArray& json) override {
+    std::optional<Message> showProfile(const QByteArray& json) override {
         Draft draft = Kind::draft(m_layout, model(), currentForm());
         if (auto problem = openProfile(json, draft))
             return problem;

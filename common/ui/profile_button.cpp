@@ -71,8 +71,10 @@ void ProfileButton::openProfile() {
         return;
     const SmallFile file = readSmallFile(LocalPath(path), kLargestSettingsFile);
     std::optional<QString> problem = readProblem(file);
-    if (!problem)
-        problem = m_actions.apply(file.bytes);
+    if (!problem) {
+        if (const std::optional<Message> refusal = m_actions.apply(file.bytes))
+            problem = refusal->forLanguage(session().language);
+    }
     if (problem)
         tell("profile.open_failed", QDir::toNativeSeparators(path) + QLatin1Char('\n') + *problem);
 }

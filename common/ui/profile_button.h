@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/message.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QPushButton>
@@ -25,7 +27,7 @@ class ProfileButton : public QPushButton {
         std::function<std::optional<QJsonObject>(bool withPasswords)> values;
         // Puts the profile `json` into the dialog; the reason when it cannot, with the dialog
         // left as it was.
-        std::function<std::optional<QString>(const QByteArray& json)> apply;
+        std::function<std::optional<Message>(const QByteArray& json)> apply;
     };
 
     ProfileButton(QWidget* parent, Actions actions, ProfileFileChooser& files,

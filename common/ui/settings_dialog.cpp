@@ -87,21 +87,32 @@ void SettingsDialog::loadFromCard() {
 }
 
 int SettingsDialog::cameraLanguage() const {
-    return m_profileLanguage.value_or(session().cameraLanguage());
+    return m_profileContext.cameraLanguage.value_or(session().cameraLanguage());
+}
+
+int SettingsDialog::displayMode() const {
+    return m_profileContext.displayMode.value_or(session().tvMode);
 }
 
 void SettingsDialog::addProfileButton(ButtonRow* buttons, int beforeId) {
     const auto save = [this](bool withPasswords) {
         std::optional<QJsonObject> profile = profileValues(withPasswords);
-        if (profile)
+        if (profile) {
             profile->insert(QLatin1String(kProfileLanguageKey), cameraLanguage());
+            if (writesDisplayMode())
+                profile->insert(QLatin1String(kProfileDisplayModeKey), displayMode());
+        }
         return profile;
     };
     const auto open = [this](const QByteArray& json) {
-        std::optional<QString> problem = showProfile(json);
+        std::optional<Message> problem = showProfile(json);
         if (!problem) {
-            if (const std::optional<int> language = namedCameraLanguage(json))
-                m_profileLanguage = language;
+            // What the profile leaves out stays as the dialog had it.
+            const ProfileContext named = namedContext(json);
+            if (named.cameraLanguage)
+                m_profileContext.cameraLanguage = named.cameraLanguage;
+            if (named.displayMode)
+                m_profileContext.displayMode = named.displayMode;
         }
         return problem;
     };

@@ -3,6 +3,7 @@
 
 #include "common/loading_messages.h"
 #include "common/message.h"
+#include "common/setting_list.h"
 #include "common/ui/data_exchange.h"
 #include "common/ui/services.h"
 
@@ -55,9 +56,11 @@ class SettingsDialog : public QDialog {
   protected:
     const Services& services() const { return m_services; }
     int model() const { return m_model; }
-    // The language the camera is told to use: the main window's choice, or the one a profile
-    // opened here names, so that the profile writes the file of the window it was saved from.
+    // The language the camera is told to use and its display mode: the main window's choice, or
+    // those a profile opened here names, so that the profile writes the file of the window it
+    // was saved from.
     int cameraLanguage() const;
+    int displayMode() const;
     DataExchange& exchange() { return m_exchange; }
 
     // Once the texts are in place: every list and field named for screen readers by a label,
@@ -104,7 +107,9 @@ class SettingsDialog : public QDialog {
     virtual std::optional<QJsonObject> profileValues(bool withPasswords) = 0;
     // Shows the profile `json` on top of the dialog's values; else why not, with nothing in the
     // dialog changed.
-    virtual std::optional<QString> showProfile(const QByteArray& json) = 0;
+    virtual std::optional<Message> showProfile(const QByteArray& json) = 0;
+    // Whether the dialog's file holds the display mode, which its profiles then keep.
+    virtual bool writesDisplayMode() const = 0;
 
   private:
     // Runs `work` on a thread of its own and `done` back on the window thread, with a busy
@@ -123,5 +128,5 @@ class SettingsDialog : public QDialog {
     QPointer<QThread> m_task; // the card write or eject under way
     QPointer<QProgressDialog> m_busyNote;
     bool m_closeWhenDone = false;
-    std::optional<int> m_profileLanguage;
+    ProfileContext m_profileContext;
 };

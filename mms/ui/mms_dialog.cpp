@@ -156,7 +156,7 @@ void MmsDialog::onStatusChosen() {
 }
 
 GenerateResult MmsDialog::generateFile(const MmsForm& form) {
-    return generateSetupFile(m_layout, form, {cameraLanguage(), session().tvMode}, m_chosenNetwork);
+    return generateSetupFile(m_layout, form, {cameraLanguage(), displayMode()}, m_chosenNetwork);
 }
 
 Message MmsDialog::generatedMessage() const {

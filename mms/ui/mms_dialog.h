@@ -26,6 +26,7 @@ struct MmsDialogDescription {
     using Loaded = SetupLoad;
     static constexpr auto fileName = kSetupFileName;
     static constexpr int fileSize = kRecordFileSize;
+    static constexpr bool writesDisplayMode = true;
     static std::variant<SetupLoad, LoadRefusal> load(const QByteArray& bytes,
                                                      const MmsLayout& layout) {
         return loadSetupFile(bytes, layout);

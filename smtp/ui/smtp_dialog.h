@@ -23,6 +23,7 @@ struct SmtpDialogDescription {
     using Loaded = SmtpForm;
     static constexpr auto fileName = kSmtpFileName;
     static constexpr int fileSize = kRecordFileSize;
+    static constexpr bool writesDisplayMode = false;
     static std::variant<SmtpForm, LoadRefusal> load(const QByteArray& bytes,
                                                     const SmtpLayout& layout) {
         return loadSmtpFile(bytes, layout);

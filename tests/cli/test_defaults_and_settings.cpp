@@ -18,8 +18,8 @@ class TestDefaultsAndSettings : public QObject {
     void settingsThenSet();
     void wirelessPasswordSetting_data();
     void wirelessPasswordSetting();
-    void profileLanguage_data();
-    void profileLanguage();
+    void profileContext_data();
+    void profileContext();
     void modelNames_data();
     void modelNames();
 };
@@ -169,37 +169,58 @@ void TestDefaultsAndSettings::settingsThenSet() {
     QCOMPARE(int(uchar(bytes.at(offset))), byte);
 }
 
-// The camera language a profile names is written whatever the account's store holds, unless
-// --language says otherwise; one it cannot be is refused before anything is written.
-void TestDefaultsAndSettings::profileLanguage_data() {
+// The camera language and the display mode a profile names are written whatever the account's
+// store holds, unless --language or --tv-mode says otherwise; a value they cannot be is refused
+// before anything is written.
+void TestDefaultsAndSettings::profileContext_data() {
     QTest::addColumn<QByteArray>("json");
     QTest::addColumn<QStringList>("options");
-    QTest::addColumn<int>("exitCode");
-    QTest::addColumn<int>("languageByte");
+    QTest::addColumn<int>("languageByte"); // -1: refused
+    QTest::addColumn<int>("displayByte");
+    QTest::addColumn<QString>("refusedKey");
 
     const QByteArray german(R"({"profile": "menu", "language": 3, "mode": "video"})");
-    QTest::newRow("profile's language over the store's") << german << QStringList() << 0 << 3;
+    QTest::newRow("profile's language over the store's")
+        << german << QStringList() << 3 << 7 << QString();
     QTest::newRow("--language over the profile's")
-        << german << QStringList{QStringLiteral("--language"), QStringLiteral("12")} << 0 << 12;
+        << german << QStringList{QStringLiteral("--language"), QStringLiteral("12")} << 12 << 7
+        << QString();
     QTest::newRow("Chinese as a text, key in capitals")
-        << QByteArray(R"({"LANGUAGE": "1"})") << QStringList() << 0 << 1;
-    QTest::newRow("no language: the store's")
-        << QByteArray(R"({"mode": "video"})") << QStringList() << 0 << 5;
+        << QByteArray(R"({"LANGUAGE": "1"})") << QStringList() << 1 << 7 << QString();
+    QTest::newRow("nothing named: the store's")
+        << QByteArray(R"({"mode": "video"})") << QStringList() << 5 << 7 << QString();
     QTest::newRow("language outside 1..15")
-        << QByteArray(R"({"language": 16})") << QStringList() << 2 << -1;
+        << QByteArray(R"({"language": 16})") << QStringList() << -1 << -1 << "language";
     QTest::newRow("language by name")
-        << QByteArray(R"({"language": "Deutsch"})") << QStringList() << 2 << -1;
+        << QByteArray(R"({"language": "Deutsch"})") << QStringList() << -1 << -1 << "language";
+
+    const QByteArray both(R"({"profile": "menu", "language": 3, "tv-mode": 2})");
+    QTest::newRow("profile's display mode over the store's")
+        << both << QStringList() << 3 << 2 << QString();
+    QTest::newRow("--tv-mode over the profile's")
+        << both << QStringList{QStringLiteral("--tv-mode"), QStringLiteral("9")} << 3 << 9
+        << QString();
+    QTest::newRow("display mode 0")
+        << QByteArray(R"({"tv-mode": 0})") << QStringList() << 5 << 0 << QString();
+    QTest::newRow("last display mode, as a text, key in capitals")
+        << QByteArray(R"({"TV-Mode": "255"})") << QStringList() << 5 << 255 << QString();
+    QTest::newRow("display mode beyond one byte")
+        << QByteArray(R"({"tv-mode": 256})") << QStringList() << -1 << -1 << "tv-mode";
+    QTest::newRow("negative display mode")
+        << QByteArray(R"({"tv-mode": -1})") << QStringList() << -1 << -1 << "tv-mode";
 }
 
-void TestDefaultsAndSettings::profileLanguage() {
+void TestDefaultsAndSettings::profileContext() {
     QFETCH(QByteArray, json);
     QFETCH(QStringList, options);
-    QFETCH(int, exitCode);
     QFETCH(int, languageByte);
+    QFETCH(int, displayByte);
+    QFETCH(QString, refusedKey);
     CliWorkspace workspace;
     {
         QSettings settings(workspace.config(), QSettings::IniFormat);
         settings.setValue(QStringLiteral("Vell Tarn/language"), 5);
+        settings.setValue(QStringLiteral("Vell Tarn/TvMode"), 7);
     }
     workspace.writeFile(QStringLiteral("profile.json"), json);
     const CliResult result = workspace.run(
@@ -209,15 +230,18 @@ void TestDefaultsAndSettings::profileLanguage() {
                     workspace.path(QStringLiteral("profile.json"))} +
         options);
 
-    QCOMPARE(result.exitCode, exitCode);
     const QByteArray bytes = workspace.readFile(QStringLiteral("card/menu.dat"));
     if (languageByte < 0) {
+        QCOMPARE(result.exitCode, 2);
         QVERIFY(bytes.isEmpty());
-        QVERIFY2(result.err.contains(QStringLiteral("\"language\"")), qPrintable(result.err));
+        QVERIFY2(result.err.contains(QLatin1Char('"') + refusedKey + QLatin1Char('"')),
+                 qPrintable(result.err));
         return;
     }
+    QCOMPARE(result.exitCode, 0);
     QCOMPARE(bytes.size(), 60);
     QCOMPARE(int(uchar(bytes.at(29))), languageByte);
+    QCOMPARE(int(uchar(bytes.at(30))), displayByte);
 }
 
 // A model by its number, its list entry or the name people call it by, in any case: the same

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "camera/camera_profile.h"
 #include "fixtures/cli_runner.h"
+#include "fixtures/problem_text.h"
 #include "fixtures/profile_dialogs.h"
 #include "mms/mms_profile.h"
 #include "smtp/smtp_profile.h"
@@ -49,7 +50,7 @@ void TestProfileRefusals::refused_data() {
     addRow("unknown key", "menu", 4, R"({"profile": "menu", "colour": "red"})",
            "unknown key \"colour\"");
     addRow("key the model's dialog lacks", "menu", 9, R"({"side-pir": "On"})",
-           "side-pir: |of model 9 (|has no such setting");
+           "side-pir: this dialog has no such setting");
     addRow("another model's password", "menu", 4, R"({"wireless-password": "1234"})",
            "wireless-password: |has no such setting");
     addRow("value not in its list", "menu", 4, R"({"mode": "Panorama"})",
@@ -90,7 +91,7 @@ void TestProfileRefusals::refused() {
         const auto problem = openProfile(json, draft);
         QVERIFY(problem);
         for (const QString& reason : reasons)
-            QVERIFY2(problem->contains(reason), qPrintable(*problem));
+            QVERIFY2(problemText(problem).contains(reason), qPrintable(problemText(problem)));
         QCOMPARE(DialogKind<Draft>::generated(draft), DialogKind<Draft>::generated(*filled));
         QCOMPARE(profileJson(profileOf(draft, true)), profileJson(profileOf(*filled, true)));
     });
@@ -126,7 +127,7 @@ void TestProfileRefusals::accepted() {
     forDialog(command, [&]<typename Draft>() {
         Draft draft = DialogKind<Draft>::opening(4);
         const auto problem = openProfile(json, draft);
-        QVERIFY2(!problem, qPrintable(problem.value_or(QString())));
+        QVERIFY2(!problem, qPrintable(problemText(problem)));
         QCOMPARE(profileOf(draft, true).value(key).toVariant().toString(), value);
     });
 }

@@ -4,6 +4,7 @@
 #include "common/setting_list.h"
 #include "fixtures/cli_runner.h"
 #include "fixtures/command_model_rows.h"
+#include "fixtures/problem_text.h"
 #include "fixtures/profile_dialogs.h"
 #include "mms/mms_fields.h"
 #include "mms/mms_profile.h"
@@ -78,7 +79,7 @@ template <typename Draft> void reapplied(const QString& name, const Draft& draft
     const auto value = key.valueOf(draft);
     QVERIFY(value);
     const auto problem = key.apply(start, value->toVariant().toString());
-    QVERIFY2(!problem, qPrintable(problem.value_or(QString())));
+    QVERIFY2(!problem, qPrintable(problemText(problem)));
 }
 
 // Each entry of each list of the camera dialog: a name shared by two entries, or one the
@@ -140,7 +141,7 @@ void checkFormLists(int model, const QList<Field>& fields,
             reapplied(QStringLiteral("country"), draft, opened);
             reapplied(QStringLiteral("operator"), draft, opened);
             const auto problem = DialogKind<Draft>::finish(opened);
-            QVERIFY2(!problem, qPrintable(problem.value_or(QString())));
+            QVERIFY2(!problem, qPrintable(problemText(problem)));
             QCOMPARE(opened.form.country, country);
             QCOMPARE(opened.form.operatorIndex, operatorIndex);
         }
@@ -173,7 +174,7 @@ void TestProfileRoundTrip::opensToTheSameFile() {
         for (const Draft& start : {opening, *other}) {
             Draft opened = start;
             const auto problem = openProfile(json, opened);
-            QVERIFY2(!problem, qPrintable(problem.value_or(QString())));
+            QVERIFY2(!problem, qPrintable(problemText(problem)));
             const Draft expected = withPasswords ? *changed : withPasswordsOf(*changed, start);
             QCOMPARE(Kind::generated(opened), Kind::generated(expected));
             // The lists show what the file holds: in manual mode only "Other".

@@ -7,6 +7,7 @@
 #include "common/profile_codec.h"
 #include "fixtures/command_model_rows.h"
 #include "fixtures/field_table_fill.h"
+#include "fixtures/problem_text.h"
 #include "mms/mms_fields.h"
 #include "mms/mms_keys.h"
 #include "records/control_record.h"
@@ -75,7 +76,7 @@ CameraDraft cameraFilled(int model, Ends ends) {
             const auto problem =
                 keyNamed(cameraKeys(), QLatin1String(field.key)).apply(draft, text);
             if (problem)
-                qFatal("%s", qPrintable(*problem));
+                qFatal("%s", qPrintable(problem->english()));
         }
     }
     return draft;
@@ -122,17 +123,16 @@ void checkKeysComeBack(const Rows& rows, const QList<SettingKey<Draft>>& keys, c
             opened.form.mode = filled.form.mode;
         const auto problem = key.apply(opened, value->toVariant().toString());
         QVERIFY2(!problem, qPrintable(QString::fromLatin1(row.key) + QStringLiteral(": ") +
-                                      problem.value_or(QString())));
+                                      problemText(problem)));
         QVERIFY2(key.valueOf(opened) == value, row.key);
     }
 }
 
 template <typename Draft>
-std::optional<QString> openProfile(const QByteArray& json, const char* command,
+std::optional<Message> openProfile(const QByteArray& json, const char* command,
                                    const QList<SettingKey<Draft>>& keys, Draft& draft) {
     return openProfileOnto<Draft>(
-        json, QLatin1String(command), keys, QStringLiteral("test"),
-        [](Draft&) { return std::optional<QString>(); }, draft);
+        json, QLatin1String(command), keys, [](Draft&) { return std::optional<Message>(); }, draft);
 }
 } // namespace
 
@@ -240,16 +240,17 @@ class TestFieldKeys : public QObject {
         const SettingKey<CameraDraft>& found = keyNamed(cameraKeys(), key);
         QVERIFY(found.offered(opening));
         CameraDraft draft = opening;
-        const auto problem = found.apply(draft, value);
+        const auto refusal = found.apply(draft, value);
+        const QString problem = problemText(refusal);
         if (kept.isEmpty()) {
-            QVERIFY(problem);
-            QVERIFY2(problem->startsWith(key + QStringLiteral(": ")), qPrintable(*problem));
+            QVERIFY(refusal);
+            QVERIFY2(problem.startsWith(key + QStringLiteral(": ")), qPrintable(problem));
             // A refused value is named, unless it is a secret code: that is never repeated.
-            QCOMPARE(problem->contains(QLatin1Char('"') + value + QLatin1Char('"')),
+            QCOMPARE(problem.contains(QLatin1Char('"') + value + QLatin1Char('"')),
                      key != QLatin1String("wireless-password"));
             QCOMPARE(found.valueOf(draft), found.valueOf(opening));
         } else {
-            QVERIFY2(!problem, qPrintable(problem.value_or(QString())));
+            QVERIFY2(!refusal, qPrintable(problem));
             QCOMPARE(found.valueOf(draft).value_or(QJsonValue()), QJsonValue(kept));
         }
     }
@@ -286,8 +287,8 @@ class TestFieldKeys : public QObject {
         const qsizetype equals = setting.indexOf(QLatin1Char('='));
         const auto problem =
             applySettings(cameraKeys(), draft, {{setting.left(equals), setting.mid(equals + 1)}},
-                          QStringLiteral("test"));
-        QCOMPARE(problem.value_or(QString()), message);
+                          Message::verbatim(QStringLiteral("test")));
+        QCOMPARE(problemText(problem), message);
     }
 
     // A profile saved from any dialog writes its lists in lower case.
@@ -333,7 +334,7 @@ class TestFieldKeys : public QObject {
         const QByteArray cameraJson = R"({"profile": "menu", "mode": "Camera+Video",
             "beep": "On", "date-format": "DDMMYY", "image-size": "12MP", "time-stamp": "Off"})";
         auto problem = openProfile(cameraJson, "menu", cameraKeys(), camera);
-        QVERIFY2(!problem, qPrintable(problem.value_or(QString())));
+        QVERIFY2(!problem, qPrintable(problemText(problem)));
         QCOMPARE(camera.form.cameraMode, 2);
         QCOMPARE(camera.form.beepSound, 1);
         QCOMPARE(camera.form.dateFormat, 2);
@@ -348,7 +349,7 @@ class TestFieldKeys : public QObject {
         const QByteArray mmsJson = R"({"profile": "mms", "mode": "Manual", "status": "VGA",
             "apn-type": "CSD", "phone-type": "International"})";
         problem = openProfile(mmsJson, "mms", mmsKeys(), mms);
-        QVERIFY2(!problem, qPrintable(problem.value_or(QString())));
+        QVERIFY2(!problem, qPrintable(problemText(problem)));
         QCOMPARE(mms.form.mode, kManualMode);
         QCOMPARE(mms.form.apnType, 1);
         QCOMPARE(mms.form.international, 1);
@@ -360,7 +361,7 @@ class TestFieldKeys : public QObject {
         SmtpDraft smtp{modelInfo(4).smtp, {}, {}};
         problem = openProfile(QByteArray(R"({"profile": "smtp", "mode": "AUTO", "status": "Sms"})"),
                               "smtp", smtpKeys(), smtp);
-        QVERIFY2(!problem, qPrintable(problem.value_or(QString())));
+        QVERIFY2(!problem, qPrintable(problemText(problem)));
         QCOMPARE(profileWith(smtpKeys(), "smtp", smtp, true).value(QLatin1String("status")),
                  QJsonValue(QStringLiteral("sms")));
     }

@@ -34,7 +34,7 @@ class TestProfileButton : public QObject {
     int m_generated = 0;
     // The dialog's side.
     std::optional<QJsonObject> m_values;
-    std::optional<QString> m_refusal;
+    std::optional<Message> m_refusal;
     QList<bool> m_valuesAsked;
     QList<QByteArray> m_applied;
 
@@ -178,10 +178,14 @@ class TestProfileButton : public QObject {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("said");
         QTest::addColumn<bool>("reachesDialog");
+        // The dialog's refusal is told in the interface language; the key stays as the file has it.
         QTest::newRow("the dialog refuses it")
-            << "refused" << kLanguageEnglish << "unknown key \"colour\"" << true;
+            << "refused" << kLanguageEnglish << "unknown key \"colour\"; this dialog offers: mode"
+            << true;
         QTest::newRow("the dialog refuses it, in German")
-            << "refused" << 3 << "unknown key \"colour\"" << true;
+            << "refused" << 3
+            << QString::fromUtf8("unbekannter Schlüssel \"colour\"; dieser Dialog bietet: mode")
+            << true;
         QTest::newRow("file gone")
             << "missing" << kLanguageEnglish
             << localText(QStringLiteral("profile.missing"), kLanguageEnglish) << false;
@@ -200,7 +204,8 @@ class TestProfileButton : public QObject {
         m_files.openAnswer = path(QStringLiteral("profile.json"));
         if (problem == QLatin1String("refused")) {
             writeFile(m_files.openAnswer, "{\"colour\": \"red\"}");
-            m_refusal = QStringLiteral("unknown key \"colour\"; the camera dialog offers: mode");
+            m_refusal = Message("settings.unknown_key", QStringLiteral("colour"),
+                                Message("settings.this_dialog"), QStringLiteral("mode"));
         } else if (problem == QLatin1String("folder")) {
             QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("profile.json")));
         } else if (problem == QLatin1String("large")) {

@@ -152,9 +152,10 @@ class TestProfileDialogs : public QObject {
         QCOMPARE(m_card.file(fileName(kind)), written);
     }
 
-    // The camera language is part of the profile: on another account, with an empty store and
-    // the program in English, velltarn and a window both write the bytes of the window the
-    // profile was saved from.
+    // The camera language and the display mode are part of the profile: on another account,
+    // with an empty store and the program in English, velltarn and a window both write the
+    // bytes of the window the profile was saved from. smtp.dat has no display mode, and its
+    // profiles hold none.
     void profileWritesItsWindowsFileOnAnyAccount_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("model");
@@ -162,12 +163,15 @@ class TestProfileDialogs : public QObject {
         QTest::addColumn<int>("language");
         QTest::addColumn<bool>("chineseSelected");
         QTest::addColumn<int>("languageByte");
-        QTest::newRow("camera, German") << int(Camera) << 4 << cameraSettings(4) << 3 << false << 3;
-        QTest::newRow("camera, Chinese chosen on an English system")
-            << int(Camera) << 4 << cameraSettings(4) << 2 << true << 1;
-        QTest::newRow("MMS, German") << int(Mms) << 4 << mmsAutoSettings(4) << 3 << false << 3;
+        QTest::addColumn<int>("displayMode");
+        QTest::newRow("camera, German, display mode 2")
+            << int(Camera) << 4 << cameraSettings(4) << 3 << false << 3 << 2;
+        QTest::newRow("camera, Chinese chosen on an English system, last display mode")
+            << int(Camera) << 4 << cameraSettings(4) << 2 << true << 1 << 255;
+        QTest::newRow("MMS, German, display mode 1")
+            << int(Mms) << 4 << mmsAutoSettings(4) << 3 << false << 3 << 1;
         QTest::newRow("e-mail, Russian")
-            << int(Smtp) << 4 << smtpManualSettings(4) << 15 << false << 15;
+            << int(Smtp) << 4 << smtpManualSettings(4) << 15 << false << 15 << 2;
     }
     void profileWritesItsWindowsFileOnAnyAccount() {
         QFETCH(int, kind);
@@ -176,19 +180,24 @@ class TestProfileDialogs : public QObject {
         QFETCH(int, language);
         QFETCH(bool, chineseSelected);
         QFETCH(int, languageByte);
+        QFETCH(int, displayMode);
         const QByteArray english = commandLineFile(kind, model, settings);
         session().language = language;
         session().chineseSelected = chineseSelected;
+        session().tvMode = displayMode;
         const auto source = openHolding(kind, model, english);
         QVERIFY(source);
         click(*source, generateId(kind));
         const QByteArray written = m_card.file(fileName(kind));
         QVERIFY(written != english);
-        QCOMPARE(written,
-                 commandLineFile(kind, model, settings,
-                                 {QStringLiteral("--language"), QString::number(languageByte)}));
+        QStringList context{QStringLiteral("--language"), QString::number(languageByte)};
+        if (kind != Smtp)
+            context << QStringLiteral("--tv-mode") << QString::number(displayMode);
+        QCOMPARE(written, commandLineFile(kind, model, settings, context));
         const QString profile = saveProfile(*source, true, QStringLiteral("profile.json"));
         QCOMPARE(profileIn(profile).value(QLatin1String("language")).toInt(), languageByte);
+        QCOMPARE(profileIn(profile).value(QLatin1String("tv-mode")).toInt(-1),
+                 kind == Smtp ? -1 : displayMode);
 
         // velltarn on the other account: a preferences store of its own, nothing in it.
         QTemporaryDir otherAccount;
