@@ -4,26 +4,11 @@
 #include "cards/card_ejector.h"
 #include "cards/system_volume_source.h"
 #include "cli/console.h"
-
-#include <QFile>
-#include <QFileInfo>
-
-namespace {
-bool isPresentCard(const LocalPath& folder) {
-    const QString reached = QFileInfo(folder.text()).canonicalFilePath();
-    for (const CardVolume& card : presentCards(SystemVolumeSource())) {
-        const QByteArray bytes =
-            card.rootBytes.isEmpty() ? QFile::encodeName(card.rootPath) : card.rootBytes;
-        if (bytes == folder.bytes() || card.rootPath == reached)
-            return true;
-    }
-    return false;
-}
-} // namespace
+#include "common/card_volumes.h"
 
 Outcome refuseEjectOfFolder(const QString& command, const LocalPath& folder) {
     const QString start = command + QStringLiteral(": --eject: \"") + folder.shown();
-    if (!isPresentCard(folder))
+    if (!cardWithTopFolder(presentCards(SystemVolumeSource()), folder))
         return usageError(start + QStringLiteral("\" is not the top folder of a card in the "
                                                  "computer's card readers (`velltarn cards` "
                                                  "lists them); nothing was written"));

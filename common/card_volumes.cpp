@@ -10,6 +10,24 @@
 #include <QFileInfo>
 #include <algorithm>
 
+std::optional<CardVolume> cardWithTopFolder(const QList<CardVolume>& cards,
+                                            const LocalPath& folder) {
+    const QString cleaned = QDir::cleanPath(QDir::fromNativeSeparators(folder.text()));
+    for (const CardVolume& card : cards) {
+        const QByteArray bytes =
+            card.rootBytes.isEmpty() ? QFile::encodeName(card.rootPath) : card.rootBytes;
+        if (bytes == folder.bytes() || QDir::cleanPath(card.rootPath) == cleaned)
+            return card;
+    }
+    // Only now ask the file system: the folder may be a link to a card's top folder.
+    const QString reached = QFileInfo(folder.text()).canonicalFilePath();
+    for (const CardVolume& card : cards) {
+        if (!reached.isEmpty() && card.rootPath == reached)
+            return card;
+    }
+    return std::nullopt;
+}
+
 // The file systems the cameras read. Linux names them "vfat", "msdos" or "exfat", Windows
 // "FAT", "FAT32" or "exFAT", macOS "msdos" or "exfat". Where the kernel has no FAT driver, a
 // FUSE driver mounts the card and the type is "fuse." and the driver's name ("fuse.fusefat",

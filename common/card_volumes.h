@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/local_path.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QObject;
 
@@ -59,6 +61,13 @@ class VolumeSource {
 
 // The cards among what `source` reports now.
 QList<CardVolume> presentCards(const VolumeSource& source);
+
+// The card among `cards` whose top folder `folder` is: the path as the system spells it, the
+// same path written another way ("/media/CARD/"), or a link to it. A folder inside a card is
+// not its top folder: the camera would not find the file there. May wait on the file system
+// (the link), so windows ask from a thread of their own.
+std::optional<CardVolume> cardWithTopFolder(const QList<CardVolume>& cards,
+                                            const LocalPath& folder);
 
 // The file systems the cameras read, by the name the system gives them.
 bool isFatFileSystem(const QString& type);

@@ -198,25 +198,18 @@ void SettingsDialog::runInBackground(const QString& busyTextKey, std::function<v
     task->start();
 }
 
-std::optional<CardVolume> SettingsDialog::cardAt(const LocalPath& folder) const {
+QList<CardVolume> SettingsDialog::cards() const {
     const auto* section = findChild<FolderSection*>();
-    if (!section)
-        return std::nullopt;
-    const QString wanted = QDir::cleanPath(QDir::fromNativeSeparators(folder.text()));
-    for (const CardVolume& card : section->cards()) {
-        if (QDir::cleanPath(card.rootPath) == wanted)
-            return card;
-    }
-    return std::nullopt;
+    return section ? section->cards() : QList<CardVolume>();
 }
 
 void SettingsDialog::startCardWrite(const LocalPath& folder, CardWriteRunner::Write write,
                                     std::function<Message()> written) {
     if (isWriting())
         return;
-    const bool onCard = cardAt(folder).has_value();
     struct Outcome {
         std::optional<CardWriteFailure> failure;
+        std::optional<CardVolume> card;
         bool ejectable = false;
     };
     auto outcome = std::make_shared<Outcome>();
@@ -224,28 +217,27 @@ void SettingsDialog::startCardWrite(const LocalPath& folder, CardWriteRunner::Wr
     const CardEjector* ejector = m_services.ejector;
     runInBackground(
         QStringLiteral("common.writing"),
-        [outcome, runner, ejector, folder, onCard, write = std::move(write)] {
+        [outcome, runner, ejector, folder, cards = cards(), write = std::move(write)] {
             outcome->failure = runner ? runner->run(write) : write();
-            // Asking whether the card can be ejected may wait on the system as well.
-            outcome->ejectable =
-                !outcome->failure && onCard && ejector && ejector->canEject(folder);
+            if (outcome->failure)
+                return;
+            // Which card the folder is, and whether it can be ejected, may wait on the system
+            // as well.
+            outcome->card = cardWithTopFolder(cards, folder);
+            outcome->ejectable = outcome->card && ejector && ejector->canEject(folder);
         },
         [this, outcome, folder, written = std::move(written)] {
-            finishCardWrite(folder, outcome->failure, outcome->ejectable,
-                            outcome->failure ? Message{} : written());
+            if (outcome->failure)
+                showMessage(*outcome->failure);
+            else
+                finishCardWrite(folder, outcome->card, outcome->ejectable, written());
         });
 }
 
-void SettingsDialog::finishCardWrite(const LocalPath& folder,
-                                     const std::optional<CardWriteFailure>& failure, bool ejectable,
-                                     const Message& success) {
-    if (failure) {
-        showMessage(*failure);
-        return;
-    }
+void SettingsDialog::finishCardWrite(const LocalPath& folder, const std::optional<CardVolume>& card,
+                                     bool ejectable, const Message& success) {
     const int language = session().language;
     const QString generated = success.forLanguage(language);
-    const std::optional<CardVolume> card = cardAt(folder);
     if (!card) {
         const QString path = folder.child(QString::fromLatin1(cardFile().name)).shown();
         m_services.messages->show(

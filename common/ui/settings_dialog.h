@@ -116,11 +116,12 @@ class SettingsDialog : public QDialog {
     // note saying `busyTextKey` when it takes longer than a moment.
     void runInBackground(const QString& busyTextKey, std::function<void()> work,
                          std::function<void()> done);
-    void finishCardWrite(const LocalPath& folder, const std::optional<CardWriteFailure>& failure,
+    // After a write the card holds: the success message, and where the file went.
+    void finishCardWrite(const LocalPath& folder, const std::optional<CardVolume>& card,
                          bool ejectable, const Message& success);
     void ejectCard(const LocalPath& folder, const QString& cardName);
-    // The card in the readers whose top folder `folder` is, if any.
-    std::optional<CardVolume> cardAt(const LocalPath& folder) const;
+    // The cards in the readers, as the folder section last listed them.
+    QList<CardVolume> cards() const;
 
     Services m_services;
     int m_model;

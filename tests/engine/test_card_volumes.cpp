@@ -171,6 +171,46 @@ class TestCardVolumes : public QObject {
         QCOMPARE(defaultCardFolder(presentCards(source)), folder);
     }
 
+    // Whether a folder is a card's top folder, as a window's success message and velltarn's
+    // --eject both judge it. `folder` is relative to a scratch folder holding the card "card"
+    // (with DCIM inside), a link to it, and a plain folder; "bytes" is a card whose mount point
+    // the system spells in bytes that are no UTF-8.
+    void topFolder_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<int>("card"); // index in the card list, -1: none
+
+        QTest::newRow("the top folder as listed") << "card" << 0;
+        QTest::newRow("written with a trailing separator") << "card/" << 0;
+        QTest::newRow("written with a dot inside") << "./card" << 0;
+        QTest::newRow("reached through a link") << "link" << 0;
+        QTest::newRow("a folder inside the card") << "card/DCIM" << -1;
+        QTest::newRow("a folder that is no card") << "plain" << -1;
+        QTest::newRow("a folder that does not exist") << "gone" << -1;
+        QTest::newRow("mount point in non-UTF-8 bytes") << "bytes" << 1;
+    }
+    void topFolder() {
+        QFETCH(QString, folder);
+        QFETCH(int, card);
+        QTemporaryDir scratch;
+        QVERIFY(scratch.isValid());
+        QDir root(scratch.path());
+        QVERIFY(root.mkpath("card/DCIM"));
+        QVERIFY(root.mkpath("plain"));
+        QVERIFY(QFile::link(root.filePath("card"), root.filePath("link")));
+        const QByteArray latin1Root = QFile::encodeName(root.path()) + "/caf\xE9";
+        const QList<CardVolume> cards{
+            {root.filePath("card"), "CAMERA", 8'000'000'000},
+            {QString::fromUtf8(latin1Root), "", 4'000'000'000, latin1Root},
+        };
+        const LocalPath path = folder == QLatin1String("bytes")
+                                   ? LocalPath::fromSystemBytes(latin1Root)
+                                   : LocalPath(root.path() + QLatin1Char('/') + folder);
+        const std::optional<CardVolume> found = cardWithTopFolder(cards, path);
+        QCOMPARE(found.has_value(), card >= 0);
+        if (found)
+            QCOMPARE(*found, cards.at(card));
+    }
+
     // The kernel's device tree as /sys/class/block shows it: links to the device folders, a
     // partition inside its disk's folder, the flag in the disk's folder only.
     void removableFlag_data() {
