@@ -20,7 +20,8 @@ GenerateResult generateSetupFile(const MmsLayout& layout, const MmsForm& form,
     // Auto mode's directory values go into the file only; the caller's form keeps its texts.
     MmsForm written = form;
     if (form.mode == kAutoMode)
-        if (auto missing = missingMmsSettings(form.country, form.operatorIndex))
+        if (auto missing =
+                missingMmsSettings(form.country, form.operatorIndex, Message("mms.mode_list.1")))
             return GenerateRefusal{*missing, QStringLiteral("operator")};
     const ChosenNetwork network = lookUpOperator(written, chosen);
     if (auto failure = checkMmsForm(layout, written))

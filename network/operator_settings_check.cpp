@@ -4,20 +4,22 @@
 #include "common/languages.h"
 #include "network/operator_directory.h"
 
-std::optional<Message> missingMmsSettings(int country, int operatorIndex) {
+std::optional<Message> missingMmsSettings(int country, int operatorIndex,
+                                          const Message& manualMode) {
     const MmsOperatorEntry entry = mmsOperatorParams(country, operatorIndex);
     if (!entry.url.isEmpty() && !entry.apn.isEmpty())
         return std::nullopt;
     return Message("network.missing_settings", QStringLiteral("MMS"),
                    mmsOperatorName(kLanguageEnglish, country, operatorIndex),
-                   countryName(kLanguageEnglish, country), Message("mms.mode_list.1"));
+                   countryName(kLanguageEnglish, country), manualMode);
 }
 
-std::optional<Message> missingGprsSettings(int gprsPosition, int operatorIndex) {
+std::optional<Message> missingGprsSettings(int gprsPosition, int operatorIndex,
+                                           const Message& manualMode) {
     if (!gprsOperatorParams(gprsPosition, operatorIndex).apn.isEmpty())
         return std::nullopt;
     const int country = countryOfGprsPosition(gprsPosition);
     return Message("network.missing_settings", QStringLiteral("GPRS"),
                    gprsOperatorName(kLanguageEnglish, gprsPosition, operatorIndex),
-                   countryName(kLanguageEnglish, country), Message("smtp.mode_list.1"));
+                   countryName(kLanguageEnglish, country), manualMode);
 }

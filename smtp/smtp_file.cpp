@@ -8,7 +8,8 @@
 GenerateResult generateSmtpFile(const SmtpLayout& layout, const SmtpForm& form,
                                 int cameraLanguage) {
     if (form.mode == kAutoMode)
-        if (auto missing = missingGprsSettings(form.country, form.operatorIndex))
+        if (auto missing =
+                missingGprsSettings(form.country, form.operatorIndex, Message("smtp.mode_list.1")))
             return GenerateRefusal{*missing, QStringLiteral("operator")};
     // Auto mode's directory values go into the file only; the caller's form keeps its texts.
     const SmtpForm written = withGprsFromOperator(form);
