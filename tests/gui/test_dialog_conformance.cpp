@@ -100,16 +100,8 @@ class TestDialogConformance : public QObject {
         session().language = language;
         session().chineseSystem = language == kLanguageChinese;
         const auto dialog = open(kind, model);
-        QString problem = screenReaderProblem(*dialog);
+        const QString problem = problemInEveryMode(*dialog, screenReaderProblem);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        if (auto* mode = qobject_cast<QComboBox*>(fieldControl(*dialog, QStringLiteral("mode")))) {
-            for (int entry = 0; entry < mode->count(); ++entry) {
-                choose(mode, entry);
-                problem = screenReaderProblem(*dialog);
-                QVERIFY2(problem.isEmpty(),
-                         qPrintable(QStringLiteral("mode %1: %2").arg(entry).arg(problem)));
-            }
-        }
     }
 
     void everyLanguageIsComplete_data() { addDialogRows(true); }
@@ -120,17 +112,8 @@ class TestDialogConformance : public QObject {
         session().language = language;
         session().chineseSystem = language == kLanguageChinese;
         const auto dialog = open(kind, model);
-        QString problem = missingTextProblem(*dialog);
+        const QString problem = problemInEveryMode(*dialog, missingTextProblem);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
-        // The network dialogs show other rows in Manual mode than in Auto mode.
-        if (auto* mode = qobject_cast<QComboBox*>(fieldControl(*dialog, QStringLiteral("mode")))) {
-            for (int entry = 0; entry < mode->count(); ++entry) {
-                choose(mode, entry);
-                problem = missingTextProblem(*dialog);
-                QVERIFY2(problem.isEmpty(),
-                         qPrintable(QStringLiteral("mode %1: %2").arg(entry).arg(problem)));
-            }
-        }
     }
 
     // Leaving never writes: Escape, a click on Exit, and Enter while Exit has the focus.

@@ -118,16 +118,8 @@ class TestInterfaceLanguage : public QObject {
         QFETCH(int, model);
         session().language = kLanguageGerman;
         const auto dialog = open(kind, model);
-        QString english = englishShown(*dialog);
+        const QString english = problemInEveryMode(*dialog, englishShown);
         QVERIFY2(english.isEmpty(), qPrintable(english));
-        // The network dialogs show other rows in Manual mode than in Auto mode.
-        if (auto* mode = qobject_cast<QComboBox*>(fieldControl(*dialog, QStringLiteral("mode")))) {
-            for (int entry = 0; entry < mode->count(); ++entry) {
-                choose(mode, entry);
-                english = englishShown(*dialog);
-                QVERIFY2(english.isEmpty(), qPrintable(english));
-            }
-        }
     }
 
     void germanMainWindowShowsNoEnglish() {
