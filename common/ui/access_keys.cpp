@@ -2,7 +2,9 @@
 #include "common/ui/access_keys.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSet>
 #include <QStringList>
@@ -10,6 +12,39 @@
 #include <optional>
 
 namespace {
+// Alt with a letter no control of the window answers to reaches the focused widget as a plain
+// key. A list would pick its first entry starting with that letter: a setting changed, or the
+// whole program switched to another language, by a key meant as a command. Lists drop it;
+// fields keep it, since some keyboards type characters such as "@" with Alt.
+class UnclaimedAccessKeyFilter : public QObject {
+  public:
+    using QObject::QObject;
+    static constexpr auto kName = "unclaimedAccessKeys";
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        return key->modifiers().testFlag(Qt::AltModifier) && !key->text().isEmpty() &&
+               key->text().at(0).isPrint();
+    }
+};
+
+void dropUnclaimedAccessKeysInLists(QWidget* window) {
+    QObject* filter = window->findChild<QObject*>(QLatin1String(UnclaimedAccessKeyFilter::kName),
+                                                  Qt::FindDirectChildrenOnly);
+    if (!filter) {
+        filter = new UnclaimedAccessKeyFilter(window);
+        filter->setObjectName(QLatin1String(UnclaimedAccessKeyFilter::kName));
+    }
+    // Installing it again on a list moves it to the front, and leaves it installed once.
+    for (QComboBox* list : window->findChildren<QComboBox*>()) {
+        if (!list->isEditable())
+            list->installEventFilter(filter);
+    }
+}
+
 // What the window last showed as a keyed text, and the plain text it came from: a text set
 // afresh since is plain again.
 constexpr auto kKeyedText = "accessKeyText";
@@ -128,4 +163,5 @@ void assignAccessKeys(QWidget* window) {
         if (QLabel* label = labels.take(widget))
             setKeyed(label, chooser);
     }
+    dropUnclaimedAccessKeysInLists(window);
 }

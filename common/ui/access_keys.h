@@ -10,4 +10,5 @@ class QWidget;
 // first free letter that starts a word of its text, else any free letter of it. A text in
 // Chinese, Japanese or Korean has no letter to type, so it gets one after it in brackets, as
 // programs in those languages do: "生成配置文件(&G)". Run again after the texts change.
+// An Alt+letter that no control takes changes no list of the window.
 void assignAccessKeys(QWidget* window);

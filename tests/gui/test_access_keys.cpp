@@ -178,6 +178,66 @@ class TestAccessKeys : public QObject {
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
+    // Alt with a letter no control takes leaves the focused list as it was; without Alt the
+    // letter still picks the entry it starts. Pressed on the main window's language list, it
+    // used to switch the whole program to the first language of that letter.
+    void unclaimedKeyChangesNoList_data() {
+        QTest::addColumn<int>("window"); // 0: the main window, else a dialog kind + 1
+        QTest::addColumn<int>("language");
+        for (int language : {kLanguageEnglish, kLanguageGerman}) {
+            QTest::addRow("main window, language %d", language) << 0 << language;
+            for (int kind : {Camera, Mms, Smtp})
+                QTest::addRow("%s dialog, language %d", kindName(kind), language)
+                    << kind + 1 << language;
+        }
+    }
+    void unclaimedKeyChangesNoList() {
+        QFETCH(int, window);
+        QFETCH(int, language);
+        setLanguage(language);
+        session().model = 4;
+        std::unique_ptr<QWidget> shown;
+        if (window == 0)
+            shown = std::make_unique<MainWindow>(m_test.services());
+        else
+            shown = createSettingsDialog(setupChoice(window - 1), 4, m_test.services());
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+
+        QSet<QChar> claimed;
+        for (const QString& text : keyedTexts(*shown)) {
+            const QKeySequence key = QKeySequence::mnemonic(text);
+            if (!key.isEmpty())
+                claimed.insert(QChar(key[0].key()).toUpper());
+        }
+        // The first list and letter where the letter would pick another entry.
+        QComboBox* list = nullptr;
+        QChar letter;
+        for (QComboBox* candidate : shown->findChildren<QComboBox*>()) {
+            if (!candidate->isEnabled() || !candidate->isVisibleTo(shown.get()) || list)
+                continue;
+            for (int entry = 0; entry < candidate->count() && !list; ++entry) {
+                const QString text = candidate->itemText(entry);
+                const QChar first = text.isEmpty() ? QChar() : text.at(0).toUpper();
+                const bool onKeyboard = (first >= QLatin1Char('A') && first <= QLatin1Char('Z')) ||
+                                        (first >= QLatin1Char('0') && first <= QLatin1Char('9'));
+                if (entry != candidate->currentIndex() && onKeyboard && !claimed.contains(first)) {
+                    list = candidate;
+                    letter = first;
+                }
+            }
+        }
+        QVERIFY2(list, "no list with an entry under a letter no control takes");
+        const int before = list->currentIndex();
+        list->setFocus();
+        QTRY_VERIFY(list->hasFocus());
+        const auto key = static_cast<Qt::Key>(letter.unicode());
+        QTest::keyClick(list, key, Qt::AltModifier);
+        QCOMPARE(list->currentIndex(), before);
+        QTest::keyClick(list, key);
+        QVERIFY2(list->currentIndex() != before, qPrintable(QString(letter)));
+    }
+
     // A key picks its field: Alt with the label's letter puts the focus in the labelled field.
     void keyFocusesTheLabelledField() {
         setLanguage(kLanguageEnglish);
