@@ -89,11 +89,6 @@ class TestAccessKeys : public QObject {
         return owners.isEmpty() ? QStringLiteral("no access keys at all") : QString();
     }
 
-    static void setLanguage(int language) {
-        session().language = language;
-        session().chineseSystem = language == kLanguageChinese;
-    }
-
   private Q_SLOTS:
     void init() { startAfresh(m_test); }
 
@@ -155,7 +150,7 @@ class TestAccessKeys : public QObject {
         QFETCH(int, kind);
         QFETCH(int, model);
         QFETCH(int, language);
-        setLanguage(language);
+        useInterfaceLanguage(language);
         const auto dialog = createSettingsDialog(setupChoice(kind), model, m_test.services());
         const QString problem = accessKeyProblem(*dialog);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -169,7 +164,7 @@ class TestAccessKeys : public QObject {
     }
     void noClashInTheMainWindow() {
         QFETCH(int, language);
-        setLanguage(kLanguageEnglish);
+        useInterfaceLanguage(kLanguageEnglish);
         MainWindow window(m_test.services());
         // The list shows Chinese first, then the languages in their order.
         choose(window.findChild<QComboBox*>(QStringLiteral("1080")), language - 1);
@@ -194,7 +189,7 @@ class TestAccessKeys : public QObject {
     void unclaimedKeyChangesNoList() {
         QFETCH(int, window);
         QFETCH(int, language);
-        setLanguage(language);
+        useInterfaceLanguage(language);
         session().model = 4;
         std::unique_ptr<QWidget> shown;
         if (window == 0)
@@ -240,7 +235,7 @@ class TestAccessKeys : public QObject {
 
     // A key picks its field: Alt with the label's letter puts the focus in the labelled field.
     void keyFocusesTheLabelledField() {
-        setLanguage(kLanguageEnglish);
+        useInterfaceLanguage(kLanguageEnglish);
         const auto dialog = createSettingsDialog(SetupChoice::Mms, 3, m_test.services());
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));

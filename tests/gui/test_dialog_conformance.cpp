@@ -97,8 +97,7 @@ class TestDialogConformance : public QObject {
         QFETCH(int, kind);
         QFETCH(int, model);
         QFETCH(int, language);
-        session().language = language;
-        session().chineseSystem = language == kLanguageChinese;
+        useInterfaceLanguage(language);
         const auto dialog = open(kind, model);
         const QString problem = problemInEveryMode(*dialog, screenReaderProblem);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -109,8 +108,7 @@ class TestDialogConformance : public QObject {
         QFETCH(int, kind);
         QFETCH(int, model);
         QFETCH(int, language);
-        session().language = language;
-        session().chineseSystem = language == kLanguageChinese;
+        useInterfaceLanguage(language);
         const auto dialog = open(kind, model);
         const QString problem = problemInEveryMode(*dialog, missingTextProblem);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));

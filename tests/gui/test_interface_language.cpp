@@ -148,8 +148,7 @@ class TestInterfaceLanguage : public QObject {
         QFETCH(int, kind);
         QFETCH(int, model);
         QFETCH(int, language);
-        session().language = language;
-        session().chineseSystem = language == kLanguageChinese;
+        useInterfaceLanguage(language);
         const auto dialog = open(kind, model);
         generate(*dialog, kind, QString());
         QCOMPARE(m_test.messages.texts.value(0), Message("files.no_folder").forLanguage(language));

@@ -147,8 +147,7 @@ class TestPositionAndPassword : public QObject {
         QFETCH(int, language);
         QFETCH(QStringList, eastWest);
         QFETCH(QStringList, southNorth);
-        session().language = language;
-        session().chineseSystem = language == kLanguageChinese;
+        useInterfaceLanguage(language);
         CameraDialog dialog(m_test.services(), 13);
         QCOMPARE(listEntries(combo(dialog, 1055)), eastWest);
         QCOMPARE(listEntries(combo(dialog, 1049)), southNorth);

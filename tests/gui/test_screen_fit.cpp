@@ -46,8 +46,7 @@ class TestScreenFit : public QObject {
         QFETCH(int, model);
         QFETCH(int, language);
         startAfresh(m_test);
-        session().language = language;
-        session().chineseSystem = language == kLanguageChinese;
+        useInterfaceLanguage(language);
         session().model = model;
         const auto dialog = createSettingsDialog(setupChoice(kind), model, m_test.services());
         dialog->show();
