@@ -7,7 +7,8 @@ QJsonObject profileOf(const CameraDraft& draft, bool includeSecrets) {
     return profileWith(cameraKeys(), "menu", draft, includeSecrets);
 }
 
-std::optional<Message> openProfile(const QByteArray& json, CameraDraft& draft) {
+std::optional<Message> openProfile(const QByteArray& json, CameraDraft& draft,
+                                   ProfileContext& context) {
     return openProfileOnto<CameraDraft>(json, QStringLiteral("menu"), cameraKeys(),
-                                        checkCameraDraft, draft);
+                                        checkCameraDraft, draft, context);
 }

@@ -9,4 +9,5 @@
 
 // Profiles of the camera dialogs (see common/profile_codec.h).
 QJsonObject profileOf(const CameraDraft& draft, bool includeSecrets);
-std::optional<Message> openProfile(const QByteArray& json, CameraDraft& draft);
+std::optional<Message> openProfile(const QByteArray& json, CameraDraft& draft,
+                                   ProfileContext& context);

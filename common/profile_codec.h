@@ -39,14 +39,16 @@ QJsonObject profileWith(const QList<SettingKey<Draft>>& keys, const char* comman
 // values, by the rules `velltarn` applies to --settings (each key, then the rules `finish`
 // checks across keys), so the dialog shows what the command line would write. A key the
 // profile leaves out keeps its current value: a profile saved without passwords keeps those the
-// user typed. On a problem `draft` stays as it was and the problem is returned: not a profile, a
-// profile of another dialog, a key this dialog lacks, a value it does not take.
+// user typed. `context` takes the camera language and display mode the profile names and keeps
+// what it leaves out. On a problem `draft` and `context` stay as they were and the problem is
+// returned: not a profile, a profile of another dialog, a key this dialog lacks, a value it does
+// not take.
 template <typename Draft>
 std::optional<Message> openProfileOnto(const QByteArray& json, const QString& command,
                                        const QList<SettingKey<Draft>>& keys,
                                        const std::function<std::optional<Message>(Draft&)>& finish,
-                                       Draft& draft) {
-    SettingsFile file;
+                                       Draft& draft, ProfileContext& context) {
+    SettingsFile file{{}, context};
     if (auto problem = parseSettingsJson(json, command, file))
         return Message("settings.the_file", *problem);
     Draft opened = draft;
@@ -56,5 +58,6 @@ std::optional<Message> openProfileOnto(const QByteArray& json, const QString& co
     if (auto error = finish(opened))
         return error;
     draft = opened;
+    context = file.context;
     return std::nullopt;
 }

@@ -160,18 +160,3 @@ std::optional<Message> parseSettingsJson(const QByteArray& json, const QString& 
     file.context = context;
     return std::nullopt;
 }
-
-ProfileContext namedContext(const QByteArray& json) {
-    ProfileContext context;
-    const QJsonObject object = QJsonDocument::fromJson(json).object();
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        const QString key = it.key().trimmed().toLower();
-        const QString text =
-            it.value().isDouble() ? QString::number(it.value().toInteger()) : it.value().toString();
-        if (key == QLatin1String(kProfileLanguageKey))
-            context.cameraLanguage = contextNumber(text, kCameraLanguageRange);
-        else if (key == QLatin1String(kProfileDisplayModeKey))
-            context.displayMode = contextNumber(text, kDisplayModeRange);
-    }
-    return context;
-}

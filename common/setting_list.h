@@ -55,6 +55,3 @@ struct SettingsFile {
 // the file's name ("is not valid JSON: ..."), with `file` unchanged.
 std::optional<Message> parseSettingsJson(const QByteArray& json, const QString& command,
                                          SettingsFile& file);
-
-// The context named by a settings file that parseSettingsJson has accepted.
-ProfileContext namedContext(const QByteArray& json);

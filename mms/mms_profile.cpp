@@ -8,7 +8,8 @@ QJsonObject profileOf(const MmsDraft& draft, bool includeSecrets) {
     return profileWith(mmsKeys(), "mms", draft, includeSecrets);
 }
 
-std::optional<Message> openProfile(const QByteArray& json, MmsDraft& draft) {
+std::optional<Message> openProfile(const QByteArray& json, MmsDraft& draft,
+                                   ProfileContext& context) {
     return openProfileOnto<MmsDraft>(
         json, QStringLiteral("mms"), mmsKeys(),
         [](MmsDraft& opened) -> std::optional<Message> {
@@ -17,5 +18,5 @@ std::optional<Message> openProfile(const QByteArray& json, MmsDraft& draft) {
             settleNetwork(opened);
             return std::nullopt;
         },
-        draft);
+        draft, context);
 }

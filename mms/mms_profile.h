@@ -9,4 +9,5 @@
 
 // Profiles of the MMS dialogs (see common/profile_codec.h).
 QJsonObject profileOf(const MmsDraft& draft, bool includeSecrets);
-std::optional<Message> openProfile(const QByteArray& json, MmsDraft& draft);
+std::optional<Message> openProfile(const QByteArray& json, MmsDraft& draft,
+                                   ProfileContext& context);

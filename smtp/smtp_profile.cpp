@@ -8,7 +8,8 @@ QJsonObject profileOf(const SmtpDraft& draft, bool includeSecrets) {
     return profileWith(smtpKeys(), "smtp", draft, includeSecrets);
 }
 
-std::optional<Message> openProfile(const QByteArray& json, SmtpDraft& draft) {
+std::optional<Message> openProfile(const QByteArray& json, SmtpDraft& draft,
+                                   ProfileContext& context) {
     return openProfileOnto<SmtpDraft>(
         json, QStringLiteral("smtp"), smtpKeys(),
         [](SmtpDraft& opened) -> std::optional<Message> {
@@ -17,5 +18,5 @@ std::optional<Message> openProfile(const QByteArray& json, SmtpDraft& draft) {
             settleNetwork(opened);
             return std::nullopt;
         },
-        draft);
+        draft, context);
 }

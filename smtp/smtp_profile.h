@@ -9,4 +9,5 @@
 
 // Profiles of the e-mail dialogs (see common/profile_codec.h).
 QJsonObject profileOf(const SmtpDraft& draft, bool includeSecrets);
-std::optional<Message> openProfile(const QByteArray& json, SmtpDraft& draft);
+std::optional<Message> openProfile(const QByteArray& json, SmtpDraft& draft,
+                                   ProfileContext& context);

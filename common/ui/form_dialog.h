@@ -128,9 +128,9 @@ template <typename Kind> class FormDialog : public SettingsDialog {
         return profileOf(Kind::draft(m_layout, model(), *form), withPasswords);
     }
 
-    std::optional<Message> showProfile(const QByteArray& json) override {
+    std::optional<Message> showProfile(const QByteArray& json, ProfileContext& context) override {
         Draft draft = Kind::draft(m_layout, model(), currentForm());
-        if (auto problem = openProfile(json, draft))
+        if (auto problem = openProfile(json, draft, context))
             return problem;
         showOpenedProfile(draft.form);
         return std::nullopt;

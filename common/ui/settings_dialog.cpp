@@ -105,16 +105,7 @@ void SettingsDialog::addProfileButton(ButtonRow* buttons, int beforeId) {
         return profile;
     };
     const auto open = [this](const QByteArray& json) {
-        std::optional<Message> problem = showProfile(json);
-        if (!problem) {
-            // What the profile leaves out stays as the dialog had it.
-            const ProfileContext named = namedContext(json);
-            if (named.cameraLanguage)
-                m_profileContext.cameraLanguage = named.cameraLanguage;
-            if (named.displayMode)
-                m_profileContext.displayMode = named.displayMode;
-        }
-        return problem;
+        return showProfile(json, m_profileContext);
     };
     auto* profile =
         new ProfileButton(buttons, {save, open}, *m_services.profiles, *m_services.messages);

@@ -74,6 +74,11 @@ void TestProfileRefusals::refused_data() {
            "operator: \"Nobody\" is neither");
     addRow("text too long", "smtp", 4, R"({"server": "smtp.a-very-long-mail-server-name.example"})",
            "server: the value has 41 characters; the field takes at most 40");
+    addRow("a language and display mode, then a value refused", "menu", 4,
+           R"({"language": 3, "tv-mode": 2, "mode": "Panorama"})",
+           "mode: \"Panorama\" is not one of");
+    addRow("display mode beyond one byte", "mms", 4, R"({"tv-mode": 256})",
+           "has a value for \"tv-mode\" that is not a display mode 0..255");
     addRow("phone too long for its type", "mms", 4,
            R"({"phone": "0123456789012", "phone-type": "domestic"})", "phone:");
 }
@@ -88,8 +93,12 @@ void TestProfileRefusals::refused() {
         const auto filled = filledIn<Draft>(model, kManualMode, false);
         QVERIFY(filled);
         Draft draft = *filled;
-        const auto problem = openProfile(json, draft);
+        // The camera language and display mode the window writes, which it must keep too.
+        ProfileContext context{5, 7};
+        const auto problem = openProfile(json, draft, context);
         QVERIFY(problem);
+        QCOMPARE(context.cameraLanguage, std::optional(5));
+        QCOMPARE(context.displayMode, std::optional(7));
         for (const QString& reason : reasons)
             QVERIFY2(problemText(problem).contains(reason), qPrintable(problemText(problem)));
         QCOMPARE(DialogKind<Draft>::generated(draft), DialogKind<Draft>::generated(*filled));
@@ -126,7 +135,8 @@ void TestProfileRefusals::accepted() {
     QFETCH(QString, value);
     forDialog(command, [&]<typename Draft>() {
         Draft draft = DialogKind<Draft>::opening(4);
-        const auto problem = openProfile(json, draft);
+        ProfileContext context;
+        const auto problem = openProfile(json, draft, context);
         QVERIFY2(!problem, qPrintable(problemText(problem)));
         QCOMPARE(profileOf(draft, true).value(key).toVariant().toString(), value);
     });

@@ -173,7 +173,8 @@ void TestProfileRoundTrip::opensToTheSameFile() {
             QCOMPARE(json.contains(password.toUtf8()), withPasswords);
         for (const Draft& start : {opening, *other}) {
             Draft opened = start;
-            const auto problem = openProfile(json, opened);
+            ProfileContext context;
+            const auto problem = openProfile(json, opened, context);
             QVERIFY2(!problem, qPrintable(problemText(problem)));
             const Draft expected = withPasswords ? *changed : withPasswordsOf(*changed, start);
             QCOMPARE(Kind::generated(opened), Kind::generated(expected));

@@ -131,8 +131,10 @@ void checkKeysComeBack(const Rows& rows, const QList<SettingKey<Draft>>& keys, c
 template <typename Draft>
 std::optional<Message> openProfile(const QByteArray& json, const char* command,
                                    const QList<SettingKey<Draft>>& keys, Draft& draft) {
+    ProfileContext context;
     return openProfileOnto<Draft>(
-        json, QLatin1String(command), keys, [](Draft&) { return std::optional<Message>(); }, draft);
+        json, QLatin1String(command), keys, [](Draft&) { return std::optional<Message>(); }, draft,
+        context);
 }
 } // namespace
 
