@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/setting_list.h"
 
+#include "common/value_parsers.h"
+
 #include <QByteArrayView>
 #include <QHash>
 #include <QJsonArray>
@@ -29,15 +31,6 @@ std::optional<Message> checkProfileKind(const QJsonValue& kind, const QString& c
     if (named != command)
         return Message("settings.other_kind", dialogOfCommand(named), dialogOfCommand(command));
     return std::nullopt;
-}
-
-// A context value of a profile: a whole number in `range`, written as a number or a text.
-std::optional<int> contextNumber(const QString& text, IntRange range) {
-    bool isNumber = false;
-    const int number = text.trimmed().toInt(&isNumber);
-    if (!isNumber || number < range.min || number > range.max)
-        return std::nullopt;
-    return number;
 }
 
 // A member of a settings file as written: Qt's parser gives numbers only as doubles, which
@@ -143,13 +136,13 @@ std::optional<Message> parseSettingsJson(const QByteArray& json, const QString& 
             text = *digits;
         }
         if (key == QLatin1String(kProfileLanguageKey)) {
-            context.cameraLanguage = contextNumber(text, kCameraLanguageRange);
+            context.cameraLanguage = numberInRange(text, kCameraLanguageRange);
             if (!context.cameraLanguage)
                 return Message("settings.not_language", it.key(), kCameraLanguageRange.max);
             continue;
         }
         if (key == QLatin1String(kProfileDisplayModeKey)) {
-            context.displayMode = contextNumber(text, kDisplayModeRange);
+            context.displayMode = numberInRange(text, kDisplayModeRange);
             if (!context.displayMode)
                 return Message("settings.not_tv_mode", it.key(), kDisplayModeRange.max);
             continue;
