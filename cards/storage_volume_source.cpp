@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cards/storage_volume_source.h"
 
+#include "common/file_access.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -41,6 +42,8 @@ MountedVolume storageVolume(const QStorageInfo& storage, const QByteArray& mount
     volume.writable = !storage.isReadOnly() && QFileInfo(storage.rootPath()).isWritable();
     volume.systemRoot = storage.isRoot();
     volume.removable = deviceRemovable(storage.device());
+    volume.volume = volumeOf(mountPoint.isEmpty() ? LocalPath(storage.rootPath())
+                                                  : LocalPath::fromSystemBytes(mountPoint));
     return volume;
 }
 

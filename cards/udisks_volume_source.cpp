@@ -2,6 +2,7 @@
 #include "cards/udisks_volume_source.h"
 
 #include "cards/udisks_objects.h"
+#include "common/file_access.h"
 
 #include <QDBusConnectionInterface>
 #include <QFile>
@@ -51,6 +52,7 @@ QList<MountedVolume> volumesOf(const UDisksFileSystem& fileSystem, const QByteAr
     volume.writable = !fileSystem.readOnly && writableFolder(mountPoint);
     volume.systemRoot = mountPoint == "/";
     volume.removable = fileSystem.removable;
+    volume.volume = volumeOf(LocalPath::fromSystemBytes(mountPoint));
     return {volume};
 }
 } // namespace

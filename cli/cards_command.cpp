@@ -53,7 +53,7 @@ QString cardsListing(const QList<CardVolume>& cards, CardsFormat format) {
     return cardLines(cards).join(QLatin1Char('\n'));
 }
 
-Outcome oneCardFolder(const QList<CardVolume>& cards, LocalPath& folder) {
+Outcome oneCard(const QList<CardVolume>& cards, CardVolume& card) {
     if (cards.isEmpty())
         return usageError(QStringLiteral("--out card: no card found; insert the camera's card, "
                                          "or give its folder with --out DIR"));
@@ -62,9 +62,7 @@ Outcome oneCardFolder(const QList<CardVolume>& cards, LocalPath& folder) {
             QStringLiteral("--out card: %1 cards found; give the folder of one with --out DIR:\n")
                 .arg(cards.size()) +
             QStringLiteral("  ") + cardLines(cards).join(QStringLiteral("\n  ")));
-    const CardVolume& card = cards.constFirst();
-    folder = card.rootBytes.isEmpty() ? LocalPath(shownPath(card))
-                                      : LocalPath::fromSystemBytes(card.rootBytes);
+    card = cards.constFirst();
     return std::nullopt;
 }
 

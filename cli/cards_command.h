@@ -23,6 +23,6 @@ QString cardsListing(const QList<CardVolume>& cards, CardsFormat format);
 // The --out value that means "the one card present".
 inline const QString kCardOutValue = QStringLiteral("card");
 
-// The folder `--out card` stands for: the one card in `cards`, or a usage error that says why
-// not and, with several cards, lists them.
-Outcome oneCardFolder(const QList<CardVolume>& cards, LocalPath& folder);
+// The card `--out card` stands for: the one card in `cards`, or a usage error that says why not
+// and, with several cards, lists them. The write then goes to that card only.
+Outcome oneCard(const QList<CardVolume>& cards, CardVolume& card);

@@ -14,6 +14,9 @@ enum class ExitCode : int {
     WrittenUnconfirmed = 5,
     // --eject: the file was written, but the card could not be ejected; it must stay in.
     EjectFailed = 6,
+    // The new file replaced the old one, but reading it back from the card gave other bytes, or
+    // nothing: the card may be failing; use another card.
+    ReadBackFailed = 7,
 };
 
 inline int exitStatus(ExitCode code) {

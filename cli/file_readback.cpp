@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/file_readback.h"
 
+#include <QDir>
+
 #include "camera/menu_file.h"
 #include "cli/menu_decoder.h"
 #include "cli/record_decoders.h"
@@ -70,7 +72,7 @@ DecodedFile decodeByContent(const QByteArray& bytes, std::optional<int> model) {
 }
 
 bool isFolder(const LocalPath& path) {
-    const FolderState state = folderState(path);
+    const FolderState state = folderState(path).state;
     return state == FolderState::Writable || state == FolderState::ReadOnly;
 }
 
@@ -108,10 +110,13 @@ QList<LocalPath> leftoverTemporariesAt(const LocalPath& folder) {
     QList<LocalPath> leftovers;
     if (!isFolder(folder))
         return leftovers;
-    for (const QString& name : cameraFileNames()) {
-        const LocalPath temporary = folder.child(temporaryFileName(name));
-        if (entryExists(temporary))
-            leftovers << temporary;
+    const QStringList entries =
+        QDir(folder.text()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString& entry : entries) {
+        for (const QString& name : cameraFileNames()) {
+            if (isTemporaryOf(entry, name))
+                leftovers << folder.child(entry);
+        }
     }
     return leftovers;
 }

@@ -63,8 +63,8 @@ Outcome prepareMenuFile(const QCommandLineParser& parser, const WriteRequest& re
     if (auto failure = refusedByGenerate(generated))
         return failure;
     const QByteArray bytes = std::get<QByteArray>(generated);
-    file = {kMenuFileName, [bytes](const LocalPath& folder) {
-                return writeCardFile(folder, QString::fromLatin1(kMenuFileName), bytes);
+    file = {kMenuFileName, [bytes](const CardDestination& destination) {
+                return writeCardFile(destination, QString::fromLatin1(kMenuFileName), bytes);
             }};
     return std::nullopt;
 }

@@ -7,8 +7,8 @@
 #include "records/record_file.h"
 
 CardWrite recordFileWrite(const char* fileName, const QByteArray& bytes) {
-    return {fileName, [fileName, bytes](const LocalPath& folder) {
-                return writeRecordFile(folder, QString::fromLatin1(fileName), bytes);
+    return {fileName, [fileName, bytes](const CardDestination& destination) {
+                return writeRecordFile(destination, QString::fromLatin1(fileName), bytes);
             }};
 }
 
@@ -29,7 +29,7 @@ Outcome runWriteCommand(const WriteCommand& command, const QStringList& argument
     CardWrite file;
     if (auto failure = command.prepare(parser, request, file))
         return failure;
-    if (auto failure = reportWrite(file.write(request.folder), request, file.fileName))
+    if (auto failure = reportWrite(file.write(destinationOf(request)), request, file.fileName))
         return failure;
     return eject ? ejectCard(request.folder) : std::nullopt;
 }

@@ -18,7 +18,7 @@
 // The file a command has built, ready for the card.
 struct CardWrite {
     const char* fileName = nullptr;
-    std::function<std::optional<CardWriteFailure>(const LocalPath& folder)> write;
+    std::function<std::optional<CardWriteFailure>(const CardDestination& destination)> write;
 };
 
 // setup.dat or smtp.dat as Generate built it.

@@ -30,8 +30,11 @@ Outcome readWriteRequest(const QCommandLineParser& parser, const QString& comman
         return failure;
     const QString out = parser.value(option::out);
     if (out == kCardOutValue) {
-        if (auto failure = oneCardFolder(presentCards(SystemVolumeSource()), request.folder))
+        CardVolume card;
+        if (auto failure = oneCard(presentCards(SystemVolumeSource()), card))
             return failure;
+        request.folder = cardFolder(card);
+        request.card = card;
     } else {
         request.folder = pathArgument(out);
     }
@@ -67,14 +70,22 @@ Outcome readWriteRequest(const QCommandLineParser& parser, const QString& comman
     return std::nullopt;
 }
 
+CardDestination destinationOf(const WriteRequest& request) {
+    return CardDestination(request.folder, request.card);
+}
+
 Outcome reportWrite(const std::optional<CardWriteFailure>& failure, const WriteRequest& request,
                     const char* fileName) {
-    if (failure && failure->cardState == CardWriteFailure::CardState::Unchanged)
+    using CardState = CardWriteFailure::CardState;
+    if (failure && failure->cardState == CardState::Unchanged)
         return Failure{ExitCode::WriteFailed, failure->english()};
     request.preferences->commit();
     if (failure)
-        return Failure{ExitCode::WrittenUnconfirmed, failure->english()};
-    printLine(QStringLiteral("wrote %1")
+        return Failure{failure->cardState == CardState::ReadBackFailed
+                           ? ExitCode::ReadBackFailed
+                           : ExitCode::WrittenUnconfirmed,
+                       failure->english()};
+    printLine(QStringLiteral("wrote %1 (read back and checked)")
                   .arg(request.folder.child(QString::fromLatin1(fileName)).shown()));
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include "cli/failure.h"
 #include "cli/stored_defaults.h"
 #include "common/card_file.h"
+#include "common/card_volumes.h"
 #include "common/local_path.h"
 #include "common/message.h"
 #include "common/setting_list.h"
@@ -15,6 +16,8 @@
 struct WriteRequest {
     int model = 0;
     LocalPath folder;
+    // The card `--out card` found: the write refuses a folder that is no longer on it.
+    std::optional<CardVolume> card;
     int language = 0;
     int tvMode = 0;
     QString wirelessPassword; // the A270 dialog's opening password, from the stored settings
@@ -29,8 +32,12 @@ QStringList writeOptionNames(bool takesTvMode);
 Outcome readWriteRequest(const QCommandLineParser& parser, const QString& command, bool takesTvMode,
                          WriteRequest& request);
 
+// Where the request's file goes: the folder, and the card when `--out card` chose one.
+CardDestination destinationOf(const WriteRequest& request);
+
 // The end of a write: exit code 3 with the reason when the card refused the file, 5 when the
-// new file is in place but the card did not confirm it, else a line naming the file written.
+// new file is in place but the card did not confirm it, 7 when reading it back from the card
+// gave other bytes or failed, else a line naming the file written and checked.
 // Once the file is on the card the preferences store what the start sequence kept back.
 Outcome reportWrite(const std::optional<CardWriteFailure>& failure, const WriteRequest& request,
                     const char* fileName);

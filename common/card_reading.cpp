@@ -21,13 +21,14 @@ CardFileReading readCardFile(const LocalPath& folder, const QString& fileName, q
         reading.refusal = refusal(Reason::NoFolder, folder, fileName);
         return reading;
     }
-    switch (folderState(folder)) {
+    switch (folderState(folder).state) {
     case FolderState::Missing:
         reading.refusal = refusal(Reason::FolderMissing, folder, fileName);
         return reading;
     case FolderState::NotAFolder:
         reading.refusal = refusal(Reason::NotAFolder, folder, fileName);
         return reading;
+    case FolderState::Unreachable:
     case FolderState::ReadOnly:
     case FolderState::Writable:
         break;

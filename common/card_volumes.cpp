@@ -93,8 +93,8 @@ QList<CardVolume> cardVolumes(const QList<MountedVolume>& mounted) {
     QList<CardVolume> cards;
     for (const MountedVolume& volume : mounted) {
         if (mayBeCard(volume))
-            cards.append(
-                CardVolume{volume.rootPath, volume.label, volume.bytesTotal, volume.rootBytes});
+            cards.append(CardVolume{volume.rootPath, volume.label, volume.bytesTotal,
+                                    volume.rootBytes, volume.volume});
     }
     std::stable_sort(cards.begin(), cards.end(),
                      [](const CardVolume& one, const CardVolume& other) {
@@ -105,6 +105,11 @@ QList<CardVolume> cardVolumes(const QList<MountedVolume>& mounted) {
 
 bool VolumeSource::watch(QObject*, const std::function<void()>&) const {
     return false;
+}
+
+LocalPath cardFolder(const CardVolume& card) {
+    return card.rootBytes.isEmpty() ? LocalPath(QDir::toNativeSeparators(card.rootPath))
+                                    : LocalPath::fromSystemBytes(card.rootBytes);
 }
 
 QList<CardVolume> presentCards(const VolumeSource& source) {

@@ -25,6 +25,9 @@ struct MountedVolume {
     bool writable = false;  // neither mounted read-only nor closed to this user
     bool systemRoot = false;
     bool removable = false; // on a device the system marks as removable media
+    // The file system's identity while mounted (device or volume serial number), taken when it
+    // was listed; nothing when it could not be asked.
+    std::optional<quint64> volume{};
 };
 
 // A card the user can write the camera's files to.
@@ -33,6 +36,9 @@ struct CardVolume {
     QString label;
     qint64 bytesTotal = 0;
     QByteArray rootBytes{}; // as in MountedVolume
+    // As in MountedVolume: a write to this card refuses a folder that is on another file system
+    // by now (the card was pulled and its mount point is left on the computer's own disk).
+    std::optional<quint64> volume{};
 
     friend bool operator==(const CardVolume&, const CardVolume&) = default;
 };
@@ -58,6 +64,9 @@ class VolumeSource {
     // again from time to time.
     virtual bool watch(QObject* receiver, const std::function<void()>& changed) const;
 };
+
+// The card's top folder as the system spells it.
+LocalPath cardFolder(const CardVolume& card);
 
 // The cards among what `source` reports now.
 QList<CardVolume> presentCards(const VolumeSource& source);

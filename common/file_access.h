@@ -24,8 +24,14 @@ enum class Storage { Card, ComputerDisk };
 // gives, the system's own text for the rest.
 Message describeSystemError(SystemError error, Storage storage = Storage::Card);
 
-enum class FolderState { Missing, NotAFolder, ReadOnly, Writable };
-FolderState folderState(const LocalPath& folder);
+// What a folder is for a write. Unreachable: the system could not tell, for a reason of its own
+// (a card that reports an input/output error), which is not the same as a folder not there.
+enum class FolderState { Missing, NotAFolder, ReadOnly, Writable, Unreachable };
+struct FolderStatus {
+    FolderState state = FolderState::Missing;
+    SystemError error; // why it is Unreachable
+};
+FolderStatus folderState(const LocalPath& folder);
 
 bool entryExists(const LocalPath& path);
 
@@ -54,14 +60,6 @@ struct ReplaceFailure {
     SystemError error;
 };
 
-// Writes `bytes` to `temporary` (which must not exist; an existing one fails with EEXIST and is
-// left alone), forces them onto the device and then renames the file over `target` in one step.
-// Both names are in the same folder. Unless the failure is Unconfirmed, `temporary` is removed
-// again and `target` is left as it was.
-std::optional<ReplaceFailure> writeAndReplace(const LocalPath& temporary, const LocalPath& target,
-                                              const QByteArray& bytes,
-                                              FileReaders readers = FileReaders::AsUsual);
-
 // Reads a regular file of at most `limit` bytes. Anything else (a folder, a device, a pipe) is
 // not opened for reading at all, so neither /dev/zero nor a FIFO can stall or flood the caller.
 struct SmallFile {
@@ -72,3 +70,72 @@ struct SmallFile {
     SystemError error;
 };
 SmallFile readSmallFile(const LocalPath& path, qint64 limit);
+
+// Which file system a folder is on while it is mounted: the device number on Unix, the volume
+// serial number on Windows. A card unmounted after it was listed leaves its mount point on the
+// computer's own disk, whose number differs.
+using VolumeId = quint64;
+std::optional<VolumeId> volumeOf(const LocalPath& folder);
+
+// Whether `name` is a temporary file that a write of `fileName` makes: "menu.dat." with sixteen
+// hexadecimal digits and ".tmp", or the fixed "menu.dat.tmp" of earlier versions.
+bool isTemporaryOf(const QString& name, const QString& fileName);
+
+// A folder held open for one write. Every step goes through the folder opened once here, so
+// that a card unmounted half way cannot redirect the rest of the write onto the disk below its
+// mount point.
+class WriteFolder {
+  public:
+    explicit WriteFolder(const LocalPath& folder);
+    ~WriteFolder();
+    WriteFolder(const WriteFolder&) = delete;
+    WriteFolder& operator=(const WriteFolder&) = delete;
+
+    // Why the folder could not be opened, or nothing.
+    std::optional<SystemError> openError() const { return m_openError; }
+    // The file system the opened folder is on.
+    std::optional<VolumeId> volume() const;
+    // Whether the opened folder is where removable media are mounted (/media, /run/media, /mnt,
+    // /Volumes) with nothing mounted there: the empty mount point of a card that is gone.
+    bool isEmptyMountPoint() const;
+
+    // Takes the folder's write lock, which every card write holds from before its temporary file
+    // is created until the file has been read back, so that two writers on one card never mix
+    // their steps. Waits up to `waitMilliseconds` for another writer to finish. The lock goes
+    // with this object, and with the process if it dies.
+    enum class Lock { Held, Busy, Failed };
+    Lock lock(int waitMilliseconds, SystemError& error);
+    // Removes the temporary files that writers of `fileName` left when they died. Called under
+    // the lock only, so never the temporary of a writer still at work.
+    void removeLeftovers(const QString& fileName) const;
+
+    // Writes `bytes` to a temporary file of this write's own beside `target`, a file in this
+    // folder (a fresh name, created exclusively), forces them onto the device and renames the
+    // file over `target` in one step. Unless the failure is Unconfirmed, the temporary is removed
+    // again and the old file is left as it was.
+    std::optional<ReplaceFailure> replace(const LocalPath& target, const QByteArray& bytes,
+                                          FileReaders readers = FileReaders::AsUsual) const;
+    // Reads `fileName` back from the device, past the computer's cache where the system allows,
+    // so that what is compared is what the card returns.
+    SmallFile readBack(const QString& fileName, qint64 limit) const;
+
+  private:
+    // One attempt of replace() through the temporary file `temporary`, which must not exist.
+    std::optional<ReplaceFailure> replaceThrough(const LocalPath& temporary,
+                                                 const LocalPath& target, const QByteArray& bytes,
+                                                 FileReaders readers) const;
+
+    LocalPath m_folder;
+    std::optional<SystemError> m_openError;
+#ifdef Q_OS_WIN
+    void* m_handle = nullptr; // the folder
+    void* m_lock = nullptr;   // the lock file while the lock is held
+#else
+    int m_descriptor = -1;
+#endif
+};
+
+// Replaces `target` with `bytes` as WriteFolder does, for a file on the computer's own disk (a
+// profile), which no other writer shares.
+std::optional<ReplaceFailure> replaceFile(const LocalPath& target, const QByteArray& bytes,
+                                          FileReaders readers = FileReaders::AsUsual);

@@ -25,3 +25,11 @@ LocalPath LocalPath::child(const QString& name) const {
 QString LocalPath::fileName() const {
     return QFileInfo(m_text).fileName();
 }
+
+LocalPath LocalPath::parent() const {
+    const QString folder = QFileInfo(m_text).path();
+    const qsizetype slash = m_bytes.lastIndexOf('/');
+    if (slash < 0)
+        return LocalPath(folder, QByteArrayLiteral("."));
+    return LocalPath(folder, slash == 0 ? QByteArrayLiteral("/") : m_bytes.left(slash));
+}

@@ -26,6 +26,8 @@ class LocalPath {
     LocalPath child(const QString& name) const;
     // The last part of the path ("setup.dat" of "/media/card/setup.dat").
     QString fileName() const;
+    // The folder the path is in ("/media/card" of "/media/card/setup.dat").
+    LocalPath parent() const;
 
   private:
     LocalPath(const QString& text, const QByteArray& bytes) : m_text(text), m_bytes(bytes) {}

@@ -62,13 +62,14 @@ QByteArray buildRecordFile(const QList<SetupRecord>& records, quint16 addend) {
     return file;
 }
 
-std::optional<CardWriteFailure> writeRecordFile(const LocalPath& folder, const QString& fileName,
-                                                const QByteArray& file) {
-    if (auto failure = writeCardFile(folder, fileName, file, kRecordFilePathLimit))
+std::optional<CardWriteFailure> writeRecordFile(const CardDestination& destination,
+                                                const QString& fileName, const QByteArray& file,
+                                                const CardReadBack& readBack) {
+    if (auto failure = writeCardFile(destination, fileName, file, kRecordFilePathLimit, readBack))
         return failure;
     // A scratch file mms.dat in the card folder (older set-up tools staged the records there)
     // would only confuse the camera, so it goes once the new file is safely written.
-    removeFile(folder.child(QString::fromLatin1(kScratchFileName)));
+    removeFile(destination.folder.child(QString::fromLatin1(kScratchFileName)));
     return std::nullopt;
 }
 

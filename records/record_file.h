@@ -57,8 +57,9 @@ QByteArray buildRecordFile(const QList<SetupRecord>& records, quint16 addend);
 
 // Writes the bytes Generate built into `folder` as one complete file; an old scratch file there
 // is removed. Nothing or why the card does not hold the file for sure.
-std::optional<CardWriteFailure> writeRecordFile(const LocalPath& folder, const QString& fileName,
-                                                const QByteArray& file);
+std::optional<CardWriteFailure>
+writeRecordFile(const CardDestination& destination, const QString& fileName, const QByteArray& file,
+                const CardReadBack& readBack = systemCardReadBack());
 
 // Reading a record file back.
 struct DecodedRecordFile {

@@ -30,8 +30,10 @@ struct CameraDialogDescription {
                                                       const CameraLayout& layout) {
         return loadMenuFile(bytes, layout);
     }
-    static std::optional<CardWriteFailure> write(const LocalPath& folder, const QByteArray& bytes) {
-        return writeCardFile(folder, QString::fromLatin1(kMenuFileName), bytes);
+    static std::optional<CardWriteFailure> write(const CardDestination& destination,
+                                                 const QByteArray& bytes,
+                                                 const CardReadBack& readBack) {
+        return writeCardFile(destination, QString::fromLatin1(kMenuFileName), bytes, 0, readBack);
     }
     static CameraDraft draft(const CameraLayout& layout, int, const CameraForm& form) {
         return {layout, form};

@@ -4,6 +4,7 @@
 #include "common/card_file.h"
 #include "common/card_monitor.h"
 #include "common/session.h"
+#include "common/text_table.h"
 #include "common/ui/controls.h"
 
 #include <QDir>
@@ -38,13 +39,15 @@ FolderSection::FolderSection(QWidget* parent, Ids ids, QString& folder, DataExch
     m_cards->setPopupMode(QToolButton::InstantPopup);
     m_cards->setMenu(new QMenu(m_cards));
     row->addWidget(m_cards);
-    m_folder = defaultFolder();
     exchange.bindText(field, &m_folder, 0);
+    showDefault();
     // A folder typed by hand is the folder at once: a later reload of the fields (a rule's
     // correction, a mode switch) must not put the old one back, nor a card that comes.
     connect(field, &QLineEdit::textEdited, this, [this](const QString& text) {
         m_folder = text;
-        m_followsCards = false;
+        m_shows = Shows::OwnFolder;
+        m_cardGone = false;
+        this->field()->setPlaceholderText(QString());
     });
     connect(select, &QPushButton::clicked, this, &FolderSection::selectFolder);
     // A card pulled a moment ago must not be offered when the list opens.
@@ -56,25 +59,92 @@ const QList<CardVolume>& FolderSection::cards() const {
     return m_monitor->cards();
 }
 
-QString FolderSection::defaultFolder() const {
-    return QDir::toNativeSeparators(defaultCardFolder(m_monitor->cards()));
+QLineEdit* FolderSection::field() const {
+    return findChild<QLineEdit*>(QString::number(m_ids.field));
+}
+
+std::optional<CardVolume> FolderSection::goneCard() const {
+    if (m_shows == Shows::Card && m_cardGone)
+        return m_card;
+    return std::nullopt;
+}
+
+CardDestination FolderSection::destinationFor(const LocalPath& folder) const {
+    if (m_shows == Shows::Card && !m_cardGone && folder.shown() == cardFolder(*m_card).shown())
+        return CardDestination(cardFolder(*m_card), m_card);
+    return CardDestination(folder);
+}
+
+namespace {
+// The card among `cards` that is `card`: the same folder, name and size. Put back after it was
+// taken out, a card is listed again under its folder; another card mounted there is not it.
+std::optional<CardVolume> sameCard(const QList<CardVolume>& cards, const CardVolume& card) {
+    for (const CardVolume& present : cards) {
+        if (present.rootPath == card.rootPath && present.label == card.label &&
+            present.bytesTotal == card.bytesTotal)
+            return present;
+    }
+    return std::nullopt;
+}
+} // namespace
+
+void FolderSection::setFieldText(const QString& text) {
+    m_folder = text;
+    field()->setText(text);
+}
+
+void FolderSection::showDefault() {
+    const QList<CardVolume>& cards = m_monitor->cards();
+    if (cards.size() == 1) {
+        showCard(cards.constFirst());
+        return;
+    }
+    m_shows = Shows::Default;
+    m_cardGone = false;
+    field()->setPlaceholderText(QString());
+    setFieldText(QDir::toNativeSeparators(defaultCardFolder(cards)));
+}
+
+void FolderSection::showCard(const CardVolume& card) {
+    m_shows = Shows::Card;
+    m_card = card;
+    m_cardGone = false;
+    field()->setPlaceholderText(QString());
+    setFieldText(cardFolder(card).shown());
 }
 
 void FolderSection::onCardsChanged() {
     showCards();
-    // A card put in after the window opened becomes the folder while the field still shows the
-    // default; a folder the user typed or chose stays whatever comes or goes. Only the field
-    // changes: a reload of every field would undo what is being typed elsewhere.
-    if (!m_followsCards)
+    // A folder the user typed or chose stays whatever comes or goes.
+    switch (m_shows) {
+    case Shows::OwnFolder:
         return;
-    m_folder = defaultFolder();
-    findChild<QLineEdit*>(QString::number(m_ids.field))->setText(m_folder);
+    case Shows::Default:
+        showDefault();
+        return;
+    case Shows::Card:
+        break;
+    }
+    const std::optional<CardVolume> present = sameCard(m_monitor->cards(), *m_card);
+    if (present) {
+        // Back again, or still there: the field shows it, with what it is known by now.
+        if (m_cardGone || !(*present == *m_card))
+            showCard(*present);
+        return;
+    }
+    if (m_cardGone)
+        return;
+    // The field must not go on naming a folder that is only the empty place where the card was:
+    // a file written there would stay on this computer.
+    m_cardGone = true;
+    setFieldText(QString());
+    field()->setPlaceholderText(localText(QStringLiteral("cards.gone"), session().language)
+                                    .arg(cardDisplayName(*m_card, session().language)));
 }
 
 void FolderSection::fillTexts() {
     findChild<QPushButton*>(QString::number(m_ids.button))->setText(uiText("common.select"));
-    findChild<QLineEdit*>(QString::number(m_ids.field))
-        ->setAccessibleName(uiText("common.folder_name"));
+    field()->setAccessibleName(uiText("common.folder_name"));
     m_cards->setText(uiText("cards.button"));
     m_cards->setAccessibleName(uiText("cards.name"));
     showCards();
@@ -82,8 +152,15 @@ void FolderSection::fillTexts() {
 
 void FolderSection::selectFolder() {
     const QString chosen = m_chooser.choose(window(), m_folder);
-    m_followsCards = chosen.isEmpty();
-    useFolder(chosen.isEmpty() ? defaultFolder() : chosen);
+    if (chosen.isEmpty()) {
+        showDefault();
+        m_exchange.load();
+        return;
+    }
+    m_shows = Shows::OwnFolder;
+    m_cardGone = false;
+    field()->setPlaceholderText(QString());
+    useFolder(chosen);
 }
 
 void FolderSection::useFolder(const QString& folder) {
@@ -105,9 +182,9 @@ void FolderSection::showCards() {
             names.count(names.at(index)) > 1
                 ? QStringLiteral("%1 - %2").arg(names.at(index), QDir::toNativeSeparators(root))
                 : names.at(index);
-        menu->addAction(literalMenuText(name), this, [this, root] {
-            m_followsCards = false;
-            useFolder(root);
+        menu->addAction(literalMenuText(name), this, [this, card = cards.at(index)] {
+            showCard(card);
+            m_exchange.load();
         });
     }
     if (cards.isEmpty())

@@ -78,9 +78,17 @@ template <typename Kind> class FormDialog : public SettingsDialog {
     // Writes `bytes` as the dialog's file into the folder of the values, in the background;
     // once the card holds them, `written` gives the success message.
     void writeToCard(const QByteArray& bytes, std::function<Message()> written) {
-        const LocalPath folder(m_form.folder);
+        const std::optional<CardDestination> destination =
+            cardDestination(LocalPath(m_form.folder));
+        if (!destination)
+            return;
+        const CardReadBack* readBack = services().readBack;
         startCardWrite(
-            folder, [folder, bytes] { return Kind::write(folder, bytes); }, std::move(written));
+            *destination,
+            [destination = *destination, bytes, readBack] {
+                return Kind::write(destination, bytes, *readBack);
+            },
+            std::move(written));
     }
 
     // The engine's Generate of the dialog's file for `form`. The camera's Generate also keeps

@@ -74,6 +74,8 @@ struct Services {
     int systemLanguageId = 1033;
     CardWriteRunner* writes = nullptr;
     const CardEjector* ejector = nullptr;
+    // How a written file is read back from the card to be compared.
+    const CardReadBack* readBack = &systemCardReadBack();
 };
 
 // The platform's own implementations.

@@ -194,7 +194,21 @@ QList<CardVolume> SettingsDialog::cards() const {
     return section ? section->cards() : QList<CardVolume>();
 }
 
-void SettingsDialog::startCardWrite(const LocalPath& folder, CardWriteRunner::Write write,
+std::optional<CardDestination> SettingsDialog::cardDestination(const LocalPath& folder) {
+    const auto* section = findChild<FolderSection*>();
+    if (!section)
+        return CardDestination(folder);
+    if (const std::optional<CardVolume> gone = section->goneCard()) {
+        const int language = session().language;
+        showMessage(localText(QStringLiteral("cards.gone_refusal"), language)
+                        .arg(cardDisplayName(*gone, language)));
+        return std::nullopt;
+    }
+    return section->destinationFor(folder);
+}
+
+void SettingsDialog::startCardWrite(const CardDestination& destination,
+                                    CardWriteRunner::Write write,
                                     std::function<Message()> written) {
     if (isWriting())
         return;
@@ -208,16 +222,18 @@ void SettingsDialog::startCardWrite(const LocalPath& folder, CardWriteRunner::Wr
     const CardEjector* ejector = m_services.ejector;
     runInBackground(
         QStringLiteral("common.writing"),
-        [outcome, runner, ejector, folder, cards = cards(), write = std::move(write)] {
+        [outcome, runner, ejector, destination, cards = cards(), write = std::move(write)] {
             outcome->failure = runner ? runner->run(write) : write();
             if (outcome->failure)
                 return;
-            // Which card the folder is, and whether it can be ejected, may wait on the system
-            // as well.
-            outcome->card = cardWithTopFolder(cards, folder);
+            // The card the user chose is the card written; a folder typed by hand may be a
+            // card's top folder too. Which, and whether it can be ejected, may wait on the
+            // system as well.
+            const LocalPath& folder = destination.folder;
+            outcome->card = destination.card ? destination.card : cardWithTopFolder(cards, folder);
             outcome->ejectable = outcome->card && ejector && ejector->canEject(folder);
         },
-        [this, outcome, folder, written = std::move(written)] {
+        [this, outcome, folder = destination.folder, written = std::move(written)] {
             if (outcome->failure)
                 showMessage(*outcome->failure);
             else

@@ -16,6 +16,7 @@
 class ButtonRow;
 class QProgressDialog;
 class QThread;
+struct CardDestination;
 struct CardVolume;
 
 // What every settings dialog shares: window set-up, the data exchange between its fields and
@@ -85,8 +86,12 @@ class SettingsDialog : public QDialog {
     // success message, to which the user is told where the file went: the card, with the offer
     // to eject it, or a folder that is no card's top folder, from where it must be copied. A
     // failure is shown as it is. While a write is under way no other starts.
-    void startCardWrite(const LocalPath& folder, CardWriteRunner::Write write,
+    void startCardWrite(const CardDestination& destination, CardWriteRunner::Write write,
                         std::function<Message()> written);
+    // Where a file for `folder`, the folder of the values, goes: with the card the folder field
+    // shows, which the write must find there. Nothing when that card was taken out; the user is
+    // told to choose a card or a folder.
+    std::optional<CardDestination> cardDestination(const LocalPath& folder);
 
     // The card file a dialog loads, and the control ID of its folder field.
     struct CardFile {

@@ -31,8 +31,10 @@ struct MmsDialogDescription {
                                                      const MmsLayout& layout) {
         return loadSetupFile(bytes, layout);
     }
-    static std::optional<CardWriteFailure> write(const LocalPath& folder, const QByteArray& bytes) {
-        return writeRecordFile(folder, QString::fromLatin1(kSetupFileName), bytes);
+    static std::optional<CardWriteFailure> write(const CardDestination& destination,
+                                                 const QByteArray& bytes,
+                                                 const CardReadBack& readBack) {
+        return writeRecordFile(destination, QString::fromLatin1(kSetupFileName), bytes, readBack);
     }
     static MmsDraft draft(const MmsLayout& layout, int model, const MmsForm& form) {
         return {layout.kind, model, form, {}};

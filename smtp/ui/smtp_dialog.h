@@ -28,8 +28,10 @@ struct SmtpDialogDescription {
                                                     const SmtpLayout& layout) {
         return loadSmtpFile(bytes, layout);
     }
-    static std::optional<CardWriteFailure> write(const LocalPath& folder, const QByteArray& bytes) {
-        return writeRecordFile(folder, QString::fromLatin1(kSmtpFileName), bytes);
+    static std::optional<CardWriteFailure> write(const CardDestination& destination,
+                                                 const QByteArray& bytes,
+                                                 const CardReadBack& readBack) {
+        return writeRecordFile(destination, QString::fromLatin1(kSmtpFileName), bytes, readBack);
     }
     static SmtpDraft draft(const SmtpLayout& layout, int, const SmtpForm& form) {
         return {layout.kind, form, {}};

@@ -102,25 +102,25 @@ class TestCardCommand : public QObject {
     // A card mounted at a folder whose name is not valid text is written to byte for byte.
     void outCardKeepsTheFolderBytes() {
         const QByteArray bytes("/media/anna/\xe9t\xe9");
-        LocalPath chosen;
-        QVERIFY(!oneCardFolder({{QFile::decodeName(bytes), "ETE", 0, bytes}}, chosen));
-        QCOMPARE(chosen.bytes(), bytes);
+        CardVolume chosen;
+        QVERIFY(!oneCard({{QFile::decodeName(bytes), "ETE", 0, bytes}}, chosen));
+        QCOMPARE(cardFolder(chosen).bytes(), bytes);
     }
 
     void outCard() {
         QFETCH(QList<CardVolume>, cards);
         QFETCH(QString, folder);
         QFETCH(QStringList, messageParts);
-        LocalPath chosen;
-        const Outcome outcome = oneCardFolder(cards, chosen);
+        CardVolume chosen;
+        const Outcome outcome = oneCard(cards, chosen);
         if (messageParts.isEmpty()) {
             QVERIFY(!outcome);
-            QCOMPARE(chosen.text(), folder);
+            QCOMPARE(cardFolder(chosen).text(), folder);
             return;
         }
         QVERIFY(outcome);
         QCOMPARE(exitStatus(outcome->code), exitStatus(ExitCode::UsageError));
-        QVERIFY(chosen.isBlank());
+        QVERIFY(chosen.rootPath.isEmpty());
         for (const QString& part : messageParts)
             QVERIFY2(outcome->message.contains(part), qPrintable(outcome->message));
     }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fixtures/cli_runner.h"
+#include "fixtures/traced_writer.h"
 #include "fixtures/write_faults.h"
 
 #include <QElapsedTimer>
@@ -10,7 +11,8 @@
 // Every system call the writer makes on the card, failed in turn with an input/output error by
 // strace, with nothing in the program that knows about tests: each run ends in one of three
 // truthful states, and a failure the writer must not pass over (a write, a sync, a close, the
-// rename) is never reported as written. A card that leaves just before the rename is refused.
+// rename) is never reported as written, and a file that cannot be read back is never reported
+// as checked. A card that leaves just before the rename is refused.
 class TestSyscallFaults : public QObject {
     Q_OBJECT
 
@@ -27,30 +29,14 @@ namespace {
 enum class Allowed {
     Refused,     // exit 3, nothing in the workspace changed
     Unconfirmed, // exit 5, the new file whole in place
+    ReadBack,    // exit 7, the new file whole in place, but not confirmed by reading it back
     AnyTruthful, // Refused, or exit 0 with the new file whole
 };
 
 struct TracedCall {
-    QString name;
-    int occurrence = 0; // among the traced calls of the same name, from 1
-    QString line;
+    CardCall call;
     Allowed allowed = Allowed::AnyTruthful;
 };
-
-// The environment of a traced run. LeakSanitizer cannot work under ptrace and would end the run
-// with a report of its own, so a sanitizer build leaves leaks to the untraced tests.
-QProcessEnvironment tracedEnvironment(const CliWorkspace& workspace) {
-    QProcessEnvironment environment = workspace.environment();
-    const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
-    environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                       asan.isEmpty() ? QStringLiteral("detect_leaks=0")
-                                      : asan + QStringLiteral(":detect_leaks=0"));
-    return environment;
-}
-
-QString straceProgram() {
-    return QStandardPaths::findExecutable(QStringLiteral("strace"));
-}
 
 QString fileOf(const QString& command) {
     if (command == QLatin1String("menu"))
@@ -73,114 +59,66 @@ QStringList writeArguments(const QString& command, const QString& folder, const 
     return arguments;
 }
 
-// strace traces only the calls on the card folder and the files in it; a file descriptor counts
-// by what it was opened on.
-QStringList cardPaths(const QString& card, const QString& file) {
-    QStringList paths;
-    for (const QString& path : {card, card + QLatin1Char('/') + file,
-                                card + QLatin1Char('/') + file + QStringLiteral(".tmp"),
-                                card + QStringLiteral("/mms.dat")})
-        paths << QStringLiteral("-P") << path;
-    return paths;
-}
-
 // The old files a write meets on the card: the camera file and a scratch file of old versions.
 void putOldFiles(const CliWorkspace& workspace, const QString& folder, const QString& file) {
     workspace.writeFile(folder + QLatin1Char('/') + file, QByteArray(700, 'o'));
     workspace.writeFile(folder + QStringLiteral("/mms.dat"), QByteArray(60, 's'));
 }
 
-struct Run {
-    CliResult result;
-    QString traceLog;
-};
-
-Run runUnderStrace(const CliWorkspace& workspace, const QString& command,
-                   const QStringList& straceOptions) {
-    QProcess process;
-    process.setProcessEnvironment(tracedEnvironment(workspace));
-    QStringList arguments{QStringLiteral("-f"), QStringLiteral("-qq")};
-    arguments << straceOptions << cardPaths(workspace.card(), fileOf(command))
-              << QStringLiteral("--") << QStringLiteral(VELLTARN_CLI_PATH)
-              << writeArguments(command, workspace.card(), workspace.config());
-    process.start(straceProgram(), arguments);
-    Run run;
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        run.result.crashed = true;
-        return run;
-    }
-    run.result.crashed = process.exitStatus() != QProcess::NormalExit;
-    run.result.exitCode = process.exitCode();
-    run.result.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.result.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
-}
-
-// The calls a successful write makes on the card, in order, each with what its failure may
-// end in. Before the rename, a failed write, sync, close, creation or rename must stop the
-// write; the folder's sync after the rename must say that the card did not confirm the file;
-// the rest (reading permissions, a stale scratch file) may pass, as long as what is said is true.
+// What each call a successful write makes on the card may end in when it fails. Before the
+// rename, a failed write, sync or close of the temporary file, its creation, the lock or the
+// rename must stop the write. After it, the folder's sync must say that the card did not confirm
+// the file, and the reading back must say that the file could not be checked. The rest (reading
+// permissions, clearing leftovers, a stale scratch file) may pass, as long as what is said is
+// true.
 QList<TracedCall> tracedCalls(const QString& command) {
     const CliWorkspace workspace;
     putOldFiles(workspace, QStringLiteral("card"), fileOf(command));
-    const QString log = workspace.path(QStringLiteral("trace.log"));
-    const Run run = runUnderStrace(workspace, command, {QStringLiteral("-o"), log});
-    if (run.result.exitCode != 0)
-        return {};
-    QFile file(log);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    static const QRegularExpression call(QStringLiteral("^(?:\\d+ +)?([a-z0-9_]+)\\("));
-    static const QStringList mustStop{QStringLiteral("write"), QStringLiteral("fsync"),
-                                      QStringLiteral("fdatasync"), QStringLiteral("close")};
+    const QString file = fileOf(command);
     QList<TracedCall> calls;
-    QHash<QString, int> counts;
-    bool renamed = false;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-        const QRegularExpressionMatch match = call.match(line);
-        if (!match.hasMatch())
-            continue;
-        // The row names the call by its name, its first argument and its place among its kind.
-        const qsizetype open = match.capturedEnd(1) + 1;
-        const QString first =
-            line.mid(open, line.indexOf(QRegularExpression(QStringLiteral("[,)]")), open) - open);
-        const int occurrence = ++counts[match.captured(1)];
-        TracedCall traced{match.captured(1), occurrence,
-                          QStringLiteral("%1(%2) #%3")
-                              .arg(match.captured(1),
-                                   QString(first).replace(workspace.root(), QStringLiteral("…")))
-                              .arg(occurrence)};
-        const bool rename = traced.name.startsWith(QLatin1String("rename"));
-        if (renamed)
-            traced.allowed =
-                traced.name == QLatin1String("fsync") ? Allowed::Unconfirmed : Allowed::AnyTruthful;
-        else if (rename || mustStop.contains(traced.name) ||
-                 line.contains(QLatin1String("O_CREAT")))
+    bool readingBack = false;
+    for (const CardCall& call :
+         cardCalls(workspace, workspace.card(),
+                   writeArguments(command, workspace.card(), workspace.config()))) {
+        TracedCall traced{call};
+        const bool onTemporary = call.arguments.contains(QStringLiteral(".tmp>"));
+        const bool onFile = call.arguments.contains(QLatin1Char('/') + file + QLatin1Char('>'));
+        if (call.afterRename) {
+            readingBack = readingBack || (call.name == QLatin1String("openat") &&
+                                          call.arguments.contains(QLatin1Char('"') + file));
+            if (call.name == QLatin1String("fsync") && !readingBack)
+                traced.allowed = Allowed::Unconfirmed;
+            else if (readingBack &&
+                     (call.name == QLatin1String("openat") || call.name == QLatin1String("read") ||
+                      (call.name == QLatin1String("newfstatat") && onFile)))
+                traced.allowed = Allowed::ReadBack;
+        } else if (call.name.startsWith(QLatin1String("rename")) ||
+                   call.name == QLatin1String("flock") ||
+                   call.arguments.contains(QLatin1String("O_CREAT")) ||
+                   (onTemporary && QStringList{QStringLiteral("write"), QStringLiteral("fsync"),
+                                               QStringLiteral("fdatasync"), QStringLiteral("close")}
+                                       .contains(call.name))) {
             traced.allowed = Allowed::Refused;
-        renamed = renamed || rename;
+        }
         calls << traced;
     }
     return calls;
 }
 
-bool leavesNoTemporary(const CliWorkspace& workspace, const QString& file) {
-    return !QFileInfo::exists(
-        workspace.path(QStringLiteral("card/") + file + QStringLiteral(".tmp")));
+CliResult runUnderStrace(const CliWorkspace& workspace, const QString& command,
+                         const QStringList& straceOptions) {
+    QProcess process;
+    startTraced(process, workspace, straceOptions,
+                writeArguments(command, workspace.card(), workspace.config()));
+    return finishedRun(process);
 }
 } // namespace
 
 void TestSyscallFaults::initTestCase() {
-    if (straceProgram().isEmpty())
-        QSKIP("strace is missing: bash scripts/install-deps installs it. THE WRITER'S SYSTEM CALL "
-              "FAULTS ARE NOT TESTED.");
-    QProcess probe;
-    probe.start(straceProgram(), {QStringLiteral("-qq"), QStringLiteral("-o"),
-                                  QStringLiteral("/dev/null"), QStringLiteral("true")});
-    if (!probe.waitForFinished(10000) || probe.exitCode() != 0)
-        QSKIP("strace may not trace a child here (ptrace is not permitted). THE WRITER'S SYSTEM "
-              "CALL FAULTS ARE NOT TESTED.");
+    const QString unavailable = straceUnavailable();
+    if (!unavailable.isEmpty())
+        QSKIP(qPrintable(unavailable + QStringLiteral(" THE WRITER'S SYSTEM CALL FAULTS ARE NOT "
+                                                      "TESTED.")));
 }
 
 void TestSyscallFaults::failedCall_data() {
@@ -190,19 +128,21 @@ void TestSyscallFaults::failedCall_data() {
     QTest::addColumn<int>("allowed");
     for (const char* command : {"menu", "mms", "smtp"}) {
         const QList<TracedCall> calls = tracedCalls(QString::fromLatin1(command));
-        // A write forces its file onto the card before the rename and the folder after it.
+        // A write locks the folder, forces its file onto the card before the rename and the
+        // folder after it, and then reads the file back.
         QStringList names;
         for (const TracedCall& traced : calls)
-            names << traced.name;
+            names << traced.call.name;
         const QString order = names.join(QLatin1Char(' '));
-        QVERIFY2(QRegularExpression(QStringLiteral("\\bwrite\\b.*\\bfsync\\b.*\\bclose\\b.*"
-                                                   "\\brename\\w*\\b.*\\bfsync\\b"))
+        QVERIFY2(QRegularExpression(QStringLiteral("\\bflock\\b.*\\bwrite\\b.*\\bfsync\\b.*"
+                                                   "\\bclose\\b.*\\brename\\w*\\b.*\\bfsync\\b.*"
+                                                   "\\bread\\b"))
                      .match(order)
                      .hasMatch(),
                  qPrintable(QStringLiteral("%1: %2").arg(QString::fromLatin1(command), order)));
         for (const TracedCall& traced : calls)
-            QTest::addRow("%s: %s", command, qPrintable(traced.line))
-                << QString::fromLatin1(command) << traced.name << traced.occurrence
+            QTest::addRow("%s: %s", command, qPrintable(traced.call.line))
+                << QString::fromLatin1(command) << traced.call.name << traced.call.occurrence
                 << int(traced.allowed);
     }
 }
@@ -226,15 +166,14 @@ void TestSyscallFaults::failedCall() {
     const CliWorkspace workspace;
     putOldFiles(workspace, QStringLiteral("card"), file);
     const auto before = workspace.snapshot();
-    const Run run =
+    const CliResult result =
         runUnderStrace(workspace, command,
                        {QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-e"),
                         QStringLiteral("inject=%1:error=EIO:when=%2").arg(call).arg(occurrence)});
-    const CliResult& result = run.result;
     QVERIFY(!result.crashed);
     const QString said = result.out + result.err;
     const QByteArray now = workspace.readFile(QStringLiteral("card/") + file);
-    QVERIFY2(leavesNoTemporary(workspace, file), qPrintable(said));
+    QVERIFY2(temporariesIn(workspace.card(), file).isEmpty(), qPrintable(said));
 
     switch (static_cast<Allowed>(allowed)) {
     case Allowed::Refused:
@@ -243,6 +182,11 @@ void TestSyscallFaults::failedCall() {
     case Allowed::Unconfirmed:
         QVERIFY2(result.exitCode == 5, qPrintable(said));
         QVERIFY2(result.err.contains(QStringLiteral("did not confirm")), qPrintable(said));
+        QVERIFY(!result.out.contains(QStringLiteral("wrote")));
+        break;
+    case Allowed::ReadBack:
+        QVERIFY2(result.exitCode == 7, qPrintable(said));
+        QVERIFY2(result.err.contains(QStringLiteral("could not be read back")), qPrintable(said));
         QVERIFY(!result.out.contains(QStringLiteral("wrote")));
         break;
     case Allowed::AnyTruthful:
@@ -289,19 +233,20 @@ void TestSyscallFaults::cardGoneBeforeTheRename() {
 
     // The file's sync waits long enough for the card to go meanwhile.
     QProcess process;
-    process.setProcessEnvironment(tracedEnvironment(workspace));
-    process.start(straceProgram(),
-                  QStringList{QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"),
-                              QStringLiteral("/dev/null"), QStringLiteral("-e"),
-                              QStringLiteral("inject=fsync:delay_enter=1500000:when=1")}
-                      << QStringLiteral("--") << QStringLiteral(VELLTARN_CLI_PATH)
-                      << writeArguments(command, folder, workspace.config()));
-    const QString temporary = folder + QLatin1Char('/') + file + QStringLiteral(".tmp");
+    startTraced(process, workspace,
+                {QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-e"),
+                 QStringLiteral("inject=fsync:delay_enter=1500000:when=1")},
+                writeArguments(command, folder, workspace.config()));
+    const auto writtenTemporary = [&] {
+        const QStringList found = temporariesIn(folder, file);
+        return !found.isEmpty() &&
+               QFileInfo(folder + QLatin1Char('/') + found.constFirst()).size() > 0;
+    };
     QElapsedTimer waited;
     waited.start();
-    while (QFileInfo(temporary).size() == 0 && waited.elapsed() < 10000)
+    while (!writtenTemporary() && waited.elapsed() < 10000)
         QThread::msleep(5);
-    QVERIFY2(QFileInfo::exists(temporary), "the write never reached its sync");
+    QVERIFY2(writtenTemporary(), "the write never reached its sync");
     if (unmounted) {
         QCOMPARE(::umount2(QFile::encodeName(folder).constData(), MNT_DETACH), 0);
     } else {

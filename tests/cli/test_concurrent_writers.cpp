@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "fixtures/cli_runner.h"
+#include "fixtures/traced_writer.h"
+
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QThread>
+#include <csignal>
+
+// Two real writers of one card file at once: two windows, a window and a batch loop, or two
+// runs of the tool. Whatever their steps do to each other, the card ends with one writer's
+// whole file, or the old one when neither got through; each writer's exit code tells what it did;
+// and no temporary file is left once a writer has finished.
+class TestConcurrentWriters : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void initTestCase();
+    void heldAtEachStep_data();
+    void heldAtEachStep();
+    void deadWriterAtItsSync();
+    void randomRaces();
+};
+
+namespace {
+const QString kFile = QStringLiteral("menu.dat");
+const QByteArray kOldFile(60, 'o');
+
+// A writer's arguments: the two write different files (their clocks differ), so the card tells
+// whose file it holds.
+QStringList writerArguments(const CliWorkspace& workspace, int writer) {
+    return {QStringLiteral("menu"),
+            QStringLiteral("--model"),
+            QStringLiteral("4"),
+            QStringLiteral("--out"),
+            workspace.card(),
+            QStringLiteral("--config"),
+            workspace.config(),
+            QStringLiteral("--clock"),
+            writer == 0 ? QStringLiteral("2016-03-05T14:07:09")
+                        : QStringLiteral("2020-11-30T06:45:00")};
+}
+
+// The file each writer writes alone.
+QList<QByteArray> filesWrittenAlone() {
+    QList<QByteArray> files;
+    for (int writer : {0, 1}) {
+        const CliWorkspace alone;
+        alone.run(writerArguments(alone, writer));
+        files << alone.readFile(QStringLiteral("card/") + kFile);
+    }
+    return files;
+}
+
+void startWriter(QProcess& process, const CliWorkspace& workspace, int writer) {
+    process.setProcessEnvironment(workspace.environment());
+    process.start(QStringLiteral(VELLTARN_CLI_PATH), writerArguments(workspace, writer));
+}
+
+// What a finished writer said is true of the card as it was when it finished: exit 0 with the
+// line that its file was written and checked, or exit 3 with nothing written.
+QString untruth(const CliResult& result) {
+    if (result.crashed)
+        return QStringLiteral("the writer did not end by itself");
+    if (result.exitCode == 0 && result.out.contains(QStringLiteral("read back and checked")))
+        return QString();
+    if (result.exitCode == 3 && !result.out.contains(QStringLiteral("wrote")))
+        return QString();
+    return QStringLiteral("exit %1: %2%3").arg(result.exitCode).arg(result.out, result.err);
+}
+} // namespace
+
+void TestConcurrentWriters::initTestCase() {
+    const QString unavailable = straceUnavailable();
+    if (!unavailable.isEmpty())
+        QSKIP(qPrintable(unavailable + QStringLiteral(" TWO WRITERS ON ONE CARD ARE NOT TESTED.")));
+}
+
+void TestConcurrentWriters::heldAtEachStep_data() {
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<int>("occurrence");
+    const CliWorkspace workspace;
+    workspace.writeFile(QStringLiteral("card/") + kFile, kOldFile);
+    const QList<CardCall> calls =
+        cardCalls(workspace, workspace.card(), writerArguments(workspace, 0));
+    QVERIFY2(calls.size() > 10, "the writer's calls on the card were not found");
+    for (const CardCall& call : calls)
+        QTest::addRow("%s", qPrintable(call.line)) << call.name << call.occurrence;
+}
+
+// One writer is held for a second at one of its steps while the other writes from start to end;
+// the row names the step. The held writer starts first, so each step of a write meets a whole
+// other write, and the other meets the held one at that step.
+void TestConcurrentWriters::heldAtEachStep() {
+    QFETCH(QString, call);
+    QFETCH(int, occurrence);
+    static const QList<QByteArray> alone = filesWrittenAlone();
+    const CliWorkspace workspace;
+    workspace.writeFile(QStringLiteral("card/") + kFile, kOldFile);
+
+    QProcess held;
+    startTraced(held, workspace,
+                {QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-e"),
+                 QStringLiteral("inject=%1:delay_enter=1000000:when=%2").arg(call).arg(occurrence)},
+                writerArguments(workspace, 0));
+    QThread::msleep(300);
+    QProcess other;
+    startWriter(other, workspace, 1);
+    const CliResult heldResult = finishedRun(held);
+    const CliResult otherResult = finishedRun(other);
+
+    QVERIFY2(untruth(heldResult).isEmpty(), qPrintable(untruth(heldResult)));
+    QVERIFY2(untruth(otherResult).isEmpty(), qPrintable(untruth(otherResult)));
+    // A second's hold is within the time a writer waits for another: both get through.
+    QCOMPARE(heldResult.exitCode, 0);
+    QCOMPARE(otherResult.exitCode, 0);
+    const QByteArray now = workspace.readFile(QStringLiteral("card/") + kFile);
+    QVERIFY2(alone.contains(now), now.toHex().constData());
+    QCOMPARE(temporariesIn(workspace.card(), kFile), QStringList());
+}
+
+// A writer held at its sync while a second starts and is killed: the card keeps the first
+// writer's whole file, and the next write clears whatever the killed one left.
+void TestConcurrentWriters::deadWriterAtItsSync() {
+    static const QList<QByteArray> alone = filesWrittenAlone();
+    const CliWorkspace workspace;
+    workspace.writeFile(QStringLiteral("card/") + kFile, kOldFile);
+    QProcess first;
+    startTraced(first, workspace,
+                {QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-e"),
+                 QStringLiteral("inject=fsync:delay_enter=1000000:when=1")},
+                writerArguments(workspace, 0));
+    QThread::msleep(300);
+    QProcess second;
+    startTraced(second, workspace,
+                {QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-e"),
+                 QStringLiteral("inject=write:delay_enter=3000000:when=1")},
+                writerArguments(workspace, 1));
+    const CliResult firstResult = finishedRun(first);
+    QVERIFY2(untruth(firstResult).isEmpty(), qPrintable(untruth(firstResult)));
+    QCOMPARE(firstResult.exitCode, 0);
+    second.kill();
+    second.waitForFinished();
+    QCOMPARE(workspace.readFile(QStringLiteral("card/") + kFile), alone.at(0));
+
+    QCOMPARE(workspace.run(writerArguments(workspace, 1)).exitCode, 0);
+    QCOMPARE(workspace.readFile(QStringLiteral("card/") + kFile), alone.at(1));
+    QCOMPARE(temporariesIn(workspace.card(), kFile), QStringList());
+}
+
+// Two writers started a few milliseconds apart, many times; in some runs one of them is killed
+// at a random moment. Prints how the runs ended.
+void TestConcurrentWriters::randomRaces() {
+    constexpr int kRuns = 300;
+    static const QList<QByteArray> alone = filesWrittenAlone();
+    QRandomGenerator* random = QRandomGenerator::global();
+    int endedWith[3] = {0, 0, 0}; // the old file, writer 0's, writer 1's
+    int killed = 0;
+    QMap<QString, int> exits;
+    for (int run = 0; run < kRuns; ++run) {
+        const CliWorkspace workspace;
+        workspace.writeFile(QStringLiteral("card/") + kFile, kOldFile);
+        QProcess writers[2];
+        const int firstWriter = random->bounded(2);
+        startWriter(writers[firstWriter], workspace, firstWriter);
+        QThread::usleep(random->bounded(20000));
+        startWriter(writers[1 - firstWriter], workspace, 1 - firstWriter);
+        const bool kill = run % 3 == 0;
+        const int victim = random->bounded(2);
+        if (kill) {
+            QThread::usleep(random->bounded(60000));
+            writers[victim].kill();
+            ++killed;
+        }
+        for (int writer : {0, 1}) {
+            const CliResult result = finishedRun(writers[writer]);
+            if (kill && writer == victim)
+                continue;
+            QVERIFY2(untruth(result).isEmpty(), qPrintable(untruth(result)));
+            ++exits[QString::number(result.exitCode)];
+        }
+        const QByteArray now = workspace.readFile(QStringLiteral("card/") + kFile);
+        const qsizetype whose = QList<QByteArray>{kOldFile, alone.at(0), alone.at(1)}.indexOf(now);
+        QVERIFY2(whose >= 0,
+                 qPrintable(
+                     QStringLiteral("run %1: %2").arg(run).arg(QString::fromLatin1(now.toHex()))));
+        ++endedWith[whose];
+        if (!kill)
+            QCOMPARE(temporariesIn(workspace.card(), kFile), QStringList());
+    }
+    qInfo("%d runs (%d with a writer killed): the card ended with the old file %d times, writer "
+          "1's %d times, writer 2's %d times; exit codes of the writers not killed: %s",
+          kRuns, killed, endedWith[0], endedWith[1], endedWith[2], qPrintable([&] {
+              QStringList parts;
+              for (auto it = exits.cbegin(); it != exits.cend(); ++it)
+                  parts << QStringLiteral("%1 x%2").arg(it.key()).arg(it.value());
+              return parts.join(QStringLiteral(", "));
+          }()));
+}
+
+QTEST_GUILESS_MAIN(TestConcurrentWriters)
+#include "test_concurrent_writers.moc"
