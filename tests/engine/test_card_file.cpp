@@ -3,6 +3,7 @@
 #include "fixtures/write_faults.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -24,6 +25,25 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// A card that gives back `returned` when a written file is read again, or fails to.
+class ReturningCard : public CardReadBack {
+  public:
+    ReturningCard(const QByteArray& returned, bool readable)
+        : m_returned(returned), m_readable(readable) {}
+    SmallFile read(const WriteFolder&, const QString&, qint64) const override {
+        ++asked;
+        SmallFile file;
+        file.status = m_readable ? SmallFile::Status::Read : SmallFile::Status::Unreadable;
+        file.bytes = m_returned;
+        file.error = SystemError{EIO};
+        return file;
+    }
+    mutable int asked = 0;
+
+  private:
+    QByteArray m_returned;
+    bool m_readable;
+};
 } // namespace
 
 class TestCardFile : public QObject {
@@ -238,25 +258,162 @@ class TestCardFile : public QObject {
     // A write killed half way leaves its temporary file; the next write of that file clears
     // it, whatever it holds, and follows no link planted under its name.
     void leftoverTemporaryIsCleared_data() {
+        QTest::addColumn<QString>("leftover");
         QTest::addColumn<bool>("asLink");
-        QTest::newRow("left-over file") << false;
-        QTest::newRow("link planted under the name") << true;
+        QTest::newRow("left-over file of an earlier version") << "smtp.dat.tmp" << false;
+        QTest::newRow("link planted under the earlier name") << "smtp.dat.tmp" << true;
+        QTest::newRow("left-over file of a writer that died")
+            << "smtp.dat.0123456789abcdef.tmp" << false;
+        QTest::newRow("link planted under a drawn name") << "smtp.dat.fedcba9876543210.tmp" << true;
     }
     void leftoverTemporaryIsCleared() {
+        QFETCH(QString, leftover);
         QFETCH(bool, asLink);
-        const QString temporary = QDir(m_folder).filePath(QStringLiteral("smtp.dat.tmp"));
+        const QString temporary = QDir(m_folder).filePath(leftover);
         const QString elsewhere = m_root.filePath(QStringLiteral("elsewhere.txt"));
         QVERIFY(writeFile(elsewhere, "untouched"));
         if (asLink)
             QVERIFY(QFile::link(elsewhere, temporary));
         else
             QVERIFY(writeFile(temporary, QByteArray(700, 'p')));
+        // Files that only look alike are the user's, and stay.
+        const QStringList others{"menu.dat.0123456789abcdef.tmp", "smtp.dat.notes.tmp",
+                                 "smtp.dat.0123456789abcde.tmp"};
+        for (const QString& other : others)
+            QVERIFY(writeFile(QDir(m_folder).filePath(other), "keep"));
         QVERIFY(!writeCardFile(m_folder, QStringLiteral("smtp.dat"), QByteArray(720, 'n')));
-        QCOMPARE(QDir(m_folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 QStringList{QStringLiteral("smtp.dat")});
+        QStringList expected = others;
+        expected << QStringLiteral("smtp.dat");
+        expected.sort();
+        QCOMPARE(QDir(m_folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                          QDir::Name),
+                 expected);
         QCOMPARE(readFile(QDir(m_folder).filePath(QStringLiteral("smtp.dat"))),
                  QByteArray(720, 'n'));
         QCOMPARE(readFile(elsewhere), QByteArray("untouched"));
+    }
+
+    void temporaryNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("temporary");
+        QTest::newRow("drawn name") << "menu.dat.0123456789abcdef.tmp" << true;
+        QTest::newRow("drawn name in capitals, as FAT may show it")
+            << "MENU.DAT.0123456789ABCDEF.TMP" << true;
+        QTest::newRow("the earlier fixed name") << "menu.dat.tmp" << true;
+        QTest::newRow("the file itself") << "menu.dat" << false;
+        QTest::newRow("fifteen digits") << "menu.dat.0123456789abcde.tmp" << false;
+        QTest::newRow("seventeen digits") << "menu.dat.0123456789abcdef0.tmp" << false;
+        QTest::newRow("not hexadecimal") << "menu.dat.0123456789abcdeg.tmp" << false;
+        QTest::newRow("another file's") << "setup.dat.0123456789abcdef.tmp" << false;
+        QTest::newRow("a name of the user's") << "menu.dat.backup.tmp" << false;
+    }
+    void temporaryNames() {
+        QFETCH(QString, name);
+        QFETCH(bool, temporary);
+        QCOMPARE(isTemporaryOf(name, QStringLiteral("menu.dat")), temporary);
+    }
+
+    // A second writer on the same card waits for the first and, when the first does not finish
+    // in time, stops with a message that says so, leaving the card as it was.
+    void anotherWriterHoldsTheCard() {
+        QVERIFY(writeFile(QDir(m_folder).filePath(QStringLiteral("menu.dat")), "old"));
+        WriteFolder other(m_folder);
+        SystemError error;
+        QCOMPARE(other.lock(0, error), WriteFolder::Lock::Held);
+        QElapsedTimer waited;
+        waited.start();
+        const auto failure = writeCardFile(m_folder, QStringLiteral("menu.dat"), "new");
+        QVERIFY(waited.elapsed() >= kCardLockWaitMilliseconds - 100);
+        QVERIFY(failure);
+        QCOMPARE(failure->cardState, CardWriteFailure::CardState::Unchanged);
+        QVERIFY2(failure->english().contains("Another program is writing to the card"),
+                 qPrintable(failure->english()));
+        QVERIFY(failure->english().contains("menu.dat"));
+        QCOMPARE(QDir(m_folder).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("menu.dat")});
+        QCOMPARE(readFile(QDir(m_folder).filePath(QStringLiteral("menu.dat"))), QByteArray("old"));
+    }
+
+    // The lock ends with the writer that held it; the next write goes through at once.
+    void theLockEndsWithItsWriter() {
+        {
+            WriteFolder other(m_folder);
+            SystemError error;
+            QCOMPARE(other.lock(0, error), WriteFolder::Lock::Held);
+        }
+        QElapsedTimer waited;
+        waited.start();
+        QVERIFY(!writeCardFile(m_folder, QStringLiteral("menu.dat"), "new"));
+        QVERIFY(waited.elapsed() < kCardLockWaitMilliseconds);
+    }
+
+    // A card chosen carries its file system: the write refuses a folder that is on another one
+    // by now, and takes the folder that is still on it.
+    void theChosenCardMustStillBeThere_data() {
+        QTest::addColumn<int>("volumeShift");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("the card listed") << 0 << true;
+        QTest::newRow("another file system by now") << 1 << false;
+    }
+    void theChosenCardMustStillBeThere() {
+        QFETCH(int, volumeShift);
+        QFETCH(bool, written);
+        const std::optional<VolumeId> volume = volumeOf(LocalPath(m_folder));
+        QVERIFY(volume);
+        CardVolume card{m_folder, QStringLiteral("CAMERA"), 1000};
+        card.volume = *volume + VolumeId(volumeShift);
+        const auto failure = writeCardFile(CardDestination(LocalPath(m_folder), card),
+                                           QStringLiteral("menu.dat"), QByteArray(60, 'n'));
+        QCOMPARE(!failure, written);
+        if (failure) {
+            QCOMPARE(failure->cardState, CardWriteFailure::CardState::Unchanged);
+            QVERIFY2(failure->english().contains("no longer in the card reader"),
+                     qPrintable(failure->english()));
+        }
+        QCOMPARE(QFile::exists(QDir(m_folder).filePath(QStringLiteral("menu.dat"))), written);
+    }
+
+    // What the card gives back is compared with what was meant: other bytes, or none, are a
+    // failure of their own, with the new file in place.
+    void readBackFromTheCard_data() {
+        QTest::addColumn<QByteArray>("returned");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("the bytes written") << QByteArray(60, 'n') << true << QString();
+        QTest::newRow("one byte differs")
+            << QByteArray(59, 'n').append('m') << true << "gave back different bytes";
+        QTest::newRow("shorter") << QByteArray(59, 'n') << true << "gave back different bytes";
+        QTest::newRow("a read error") << QByteArray() << false
+                                      << "could not be read back from the card to check it: the "
+                                         "card reported an error";
+    }
+    void readBackFromTheCard() {
+        QFETCH(QByteArray, returned);
+        QFETCH(bool, readable);
+        QFETCH(QString, said);
+        const ReturningCard card(returned, readable);
+        const auto failure =
+            writeCardFile(m_folder, QStringLiteral("menu.dat"), QByteArray(60, 'n'), 0, card);
+        QCOMPARE(card.asked, 1);
+        QCOMPARE(readFile(QDir(m_folder).filePath(QStringLiteral("menu.dat"))),
+                 QByteArray(60, 'n'));
+        if (said.isEmpty()) {
+            QVERIFY(!failure);
+            return;
+        }
+        QVERIFY(failure);
+        QCOMPARE(failure->cardState, CardWriteFailure::CardState::ReadBackFailed);
+        QVERIFY2(failure->english().contains(said), qPrintable(failure->english()));
+        QVERIFY(failure->english().contains("try another card"));
+    }
+
+    // The real read-back reads what the card holds.
+    void theSystemReadsTheFileBack() {
+        QVERIFY(writeFile(QDir(m_folder).filePath(QStringLiteral("menu.dat")), "on the card"));
+        const WriteFolder folder(m_folder);
+        const SmallFile read = systemCardReadBack().read(folder, QStringLiteral("menu.dat"), 60);
+        QCOMPARE(read.status, SmallFile::Status::Read);
+        QCOMPARE(read.bytes, QByteArray("on the card"));
     }
 
     // A folder whose name is not valid text in the system's encoding is written byte for byte,

@@ -281,19 +281,118 @@ class TestCardFolder : public QObject {
         QCOMPARE(offeredCards(*dialog), QStringList{"CAMERA (7.9 GB)"});
         QCOMPARE(folderField(*dialog)->text(), expected(native(firstPath())));
 
+        // The card shown stays: a second card does not make the field fall back to the home
+        // folder, where Generate would write in its place.
         m_test.volumes.mounted = {firstCard(), secondCard()};
         rereadCards(*dialog);
         QCOMPARE(offeredCards(*dialog), (QStringList{"CAMERA (7.9 GB)", "15.9 GB Volume"}));
-        QCOMPARE(folderField(*dialog)->text(), expected(native(defaultCardFolder())));
+        QCOMPARE(folderField(*dialog)->text(), expected(native(firstPath())));
 
         m_test.volumes.mounted = {};
         rereadCards(*dialog);
         QVERIFY(!cardsButton(*dialog)->isEnabled());
         QVERIFY(offeredCards(*dialog).isEmpty());
-        QCOMPARE(folderField(*dialog)->text(), expected(native(defaultCardFolder())));
+        QCOMPARE(folderField(*dialog)->text(), expected(QString()));
     }
 
-    // A card the user picked from the list stays the folder when another card comes.
+    // A card the field shows, found alone at opening or chosen from the list, stays while other
+    // cards come and go. When it is taken out the field says so and Generate writes nothing
+    // anywhere, the home folder included, until the card is back.
+    void aCardShownStaysUntilItLeaves_data() {
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("the one card, found at opening") << false;
+        QTest::newRow("a card chosen from the list") << true;
+    }
+    void aCardShownStaysUntilItLeaves() {
+        QFETCH(bool, chosen);
+        m_test.volumes.mounted = {firstCard()};
+        if (chosen)
+            m_test.volumes.mounted << secondCard();
+        const auto dialog = open(int(SetupChoice::Camera), 4);
+        if (chosen)
+            QVERIFY(QMetaObject::invokeMethod(cardsButton(*dialog)->menu()->actions().at(0),
+                                              "trigger"));
+        QCOMPARE(folderField(*dialog)->text(), native(firstPath()));
+
+        const QList<QList<MountedVolume>> others{
+            {firstCard(), secondCard()}, {secondCard(), firstCard()}, {firstCard()}};
+        for (const QList<MountedVolume>& mounted : others) {
+            m_test.volumes.mounted = mounted;
+            rereadCards(*dialog);
+            QCOMPARE(folderField(*dialog)->text(), native(firstPath()));
+        }
+
+        m_test.volumes.mounted = {secondCard()};
+        rereadCards(*dialog);
+        QCOMPARE(folderField(*dialog)->text(), QString());
+        QVERIFY2(folderField(*dialog)->placeholderText().contains("CAMERA (7.9 GB)"),
+                 qPrintable(folderField(*dialog)->placeholderText()));
+        const QStringList homeBefore = filesIn(QDir::homePath());
+        press(dialog->findChild<QPushButton*>(QStringLiteral("1")));
+        QCOMPARE(m_test.messages.texts.size(), 1);
+        QVERIFY2(m_test.messages.texts.constLast().contains("CAMERA (7.9 GB)") &&
+                     m_test.messages.texts.constLast().contains("was removed"),
+                 qPrintable(m_test.messages.texts.constLast()));
+        QCOMPARE(filesIn(QDir::homePath()), homeBefore);
+        QCOMPARE(filesIn(firstPath()), QStringList());
+        QCOMPARE(filesIn(secondPath()), QStringList());
+
+        m_test.volumes.mounted = {firstCard(), secondCard()};
+        rereadCards(*dialog);
+        QCOMPARE(folderField(*dialog)->text(), native(firstPath()));
+        press(dialog->findChild<QPushButton*>(QStringLiteral("1")));
+        QCOMPARE(filesIn(firstPath()), QStringList{"menu.dat"});
+        QCOMPARE(filesIn(secondPath()), QStringList());
+    }
+
+    // Another card mounted where the card shown was is not that card.
+    void anotherCardInTheSamePlaceIsNotTheCardShown() {
+        m_test.volumes.mounted = {firstCard()};
+        const auto dialog = open(int(SetupChoice::Mms), 4);
+        m_test.volumes.mounted = {mountedCard(firstPath(), "OTHER")};
+        rereadCards(*dialog);
+        QCOMPARE(folderField(*dialog)->text(), QString());
+        QVERIFY(folderField(*dialog)->placeholderText().contains("CAMERA (7.9 GB)"));
+    }
+
+    // The card the list found carries its file system into the write: a folder that is no
+    // longer on it by the time of the write (the card was swapped or pulled since it was
+    // listed) is refused, and nothing is written there.
+    void aCardNoLongerThereAtTheWriteIsRefused() {
+        MountedVolume listed = firstCard();
+        const std::optional<VolumeId> actual = volumeOf(LocalPath(firstPath()));
+        QVERIFY(actual);
+        listed.volume = *actual + 1;
+        m_test.volumes.mounted = {listed};
+        const auto dialog = open(int(SetupChoice::Camera), 4);
+        press(dialog->findChild<QPushButton*>(QStringLiteral("1")));
+        QCOMPARE(m_test.messages.texts.size(), 1);
+        QVERIFY2(m_test.messages.texts.constLast().contains("no longer in the card reader"),
+                 qPrintable(m_test.messages.texts.constLast()));
+        QCOMPARE(filesIn(firstPath()), QStringList());
+
+        listed.volume = *actual;
+        m_test.volumes.mounted = {listed};
+        rereadCards(*dialog);
+        press(dialog->findChild<QPushButton*>(QStringLiteral("1")));
+        QCOMPARE(filesIn(firstPath()), QStringList{"menu.dat"});
+        QVERIFY2(m_test.messages.details.constLast().contains("CAMERA (7.9 GB)"),
+                 qPrintable(m_test.messages.details.constLast()));
+    }
+
+    // Two cards at opening: the home folder, as there is no telling which card is meant; the
+    // one left when the other goes is shown.
+    void twoCardsAtOpeningThenOne() {
+        m_test.volumes.mounted = {firstCard(), secondCard()};
+        const auto dialog = open(int(SetupChoice::Smtp), 4);
+        QCOMPARE(folderField(*dialog)->text(), native(defaultCardFolder()));
+        m_test.volumes.mounted = {secondCard()};
+        rereadCards(*dialog);
+        QCOMPARE(folderField(*dialog)->text(), native(secondPath()));
+    }
+
+    // A card the user picked from the list stays the folder when another card goes, and the
+    // field says so when the card itself goes.
     void aChosenCardStaysWhenAnotherComes() {
         m_test.volumes.mounted = {firstCard(), secondCard()};
         const auto dialog = open(int(SetupChoice::Camera), 1);
@@ -305,7 +404,8 @@ class TestCardFolder : public QObject {
         QCOMPARE(folderField(*dialog)->text(), native(secondPath()));
         m_test.volumes.mounted = {firstCard()};
         rereadCards(*dialog);
-        QCOMPARE(folderField(*dialog)->text(), native(secondPath()));
+        QCOMPARE(folderField(*dialog)->text(), QString());
+        QVERIFY(folderField(*dialog)->placeholderText().contains("15.9 GB Volume"));
     }
 
     // The folder a card gave is where Generate writes.
