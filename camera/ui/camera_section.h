@@ -20,7 +20,7 @@ class CameraSection : public DialogSection {
     };
     CameraSection(QWidget* parent, const Context& context);
 
-    // The list selections as shown, into `form`.
+    // The list selections as shown, and the fields outside the data exchange, into `form`.
     virtual void readSelections(CameraForm& form) const = 0;
 
   protected:

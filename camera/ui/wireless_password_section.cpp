@@ -30,7 +30,11 @@ WirelessPasswordSection::WirelessPasswordSection(QWidget* parent, const Context&
     row->addWidget(list);
     row->addWidget(code);
     row->addStretch();
-    exchange().bindText(code, &form().wirelessPassword, kWirelessPasswordDigits);
+    // The code takes no part in the data exchange: Get Time and the date format show the
+    // exchanged values again, and a code typed since the last exchange would give way to the
+    // one the dialog opened with. It is shown when a form replaces the dialog's values and read
+    // as it stands when a file or profile is made.
+    code->setText(form().wirelessPassword);
     // The switch only unlocks the code; nothing else is read or changed.
     connect(list, &QComboBox::activated, this, [this] { updateLocks(); });
 }
@@ -48,10 +52,12 @@ void WirelessPasswordSection::fillTexts() {
 void WirelessPasswordSection::showSelections() {
     const CameraForm& values = form();
     showField(ids().wireless.list, m_switch, values);
+    control<QLineEdit>(ids().wireless.edit)->setText(values.wirelessPassword);
 }
 
 void WirelessPasswordSection::readSelections(CameraForm& values) const {
     readField(ids().wireless.list, m_switch, values);
+    values.wirelessPassword = control<QLineEdit>(ids().wireless.edit)->text();
 }
 
 void WirelessPasswordSection::updateLocks() {

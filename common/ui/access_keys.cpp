@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/ui/access_keys.h"
 
+#include "common/session.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QHash>
@@ -65,6 +67,11 @@ bool typable(QChar character) {
     }
 }
 
+// A letter or digit that every keyboard types, whatever its layout.
+bool onEveryKeyboard(QChar character) {
+    return character.unicode() < 0x80 && character.isLetterOrNumber();
+}
+
 bool ideographic(QChar character) {
     switch (character.script()) {
     case QChar::Script_Han:
@@ -78,12 +85,13 @@ bool ideographic(QChar character) {
 }
 
 // The position in `text` of the letter to mark: a free one that starts a word, else any free
-// one.
-std::optional<qsizetype> freeLetter(const QString& text, const QSet<QChar>& taken) {
+// one; `markable` says which characters can be marked.
+std::optional<qsizetype> freeLetter(const QString& text, const QSet<QChar>& taken,
+                                    bool (*markable)(QChar)) {
     std::optional<qsizetype> anywhere;
     for (qsizetype index = 0; index < text.size(); ++index) {
         const QChar character = text.at(index);
-        if (!typable(character) || taken.contains(character.toUpper()))
+        if (!markable(character) || taken.contains(character.toUpper()))
             continue;
         if (index == 0 || !text.at(index - 1).isLetterOrNumber())
             return index;
@@ -95,12 +103,16 @@ std::optional<qsizetype> freeLetter(const QString& text, const QSet<QChar>& take
 
 class KeyChooser {
   public:
+    // `textsAsGiven`: a key only marks a letter or digit the text holds, and nothing is added.
+    explicit KeyChooser(bool textsAsGiven) : m_textsAsGiven(textsAsGiven) {}
+
     QString keyed(const QString& plain) {
         QString escaped = plain;
         escaped.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        if (std::any_of(plain.begin(), plain.end(), ideographic))
+        if (!m_textsAsGiven && std::any_of(plain.begin(), plain.end(), ideographic))
             return appendedKey(plain, escaped);
-        const std::optional<qsizetype> letter = freeLetter(plain, m_taken);
+        const std::optional<qsizetype> letter =
+            freeLetter(plain, m_taken, m_textsAsGiven ? onEveryKeyboard : typable);
         if (!letter)
             return escaped;
         m_taken.insert(plain.at(*letter).toUpper());
@@ -109,7 +121,7 @@ class KeyChooser {
     }
 
   private:
-    // "生成配置文件(&G)": a Latin letter of the text if it has a free one, else the first free
+    // "SMTPの設定(&S)": a Latin letter of the text if it has a free one, else the first free
     // letter of the alphabet.
     QString appendedKey(const QString& plain, const QString& escaped) {
         QString latin;
@@ -127,6 +139,7 @@ class KeyChooser {
         return escaped;
     }
 
+    bool m_textsAsGiven;
     QSet<QChar> m_taken;
 };
 
@@ -146,7 +159,7 @@ template <class Widget> void setKeyed(Widget* widget, KeyChooser& chooser) {
 } // namespace
 
 void assignAccessKeys(QWidget* window) {
-    KeyChooser chooser;
+    KeyChooser chooser(session().language == kLanguageChinese);
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         if (button->isVisibleTo(window) && !button->text().isEmpty())
             setKeyed(button, chooser);

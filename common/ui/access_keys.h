@@ -7,8 +7,11 @@ class QWidget;
 // interface language once its texts are in place, so that no two in one window share a key.
 // The texts in the tables stay plain: a key is a mark on a shown label, never part of what is
 // written or compared. Buttons choose first, then the labels in reading order; each takes the
-// first free letter that starts a word of its text, else any free letter of it. A text in
-// Chinese, Japanese or Korean has no letter to type, so it gets one after it in brackets, as
-// programs in those languages do: "生成配置文件(&G)". Run again after the texts change.
+// first free letter that starts a word of its text, else any free letter of it. In Chinese the
+// texts are shown exactly as the tables give them: a key marks a Latin letter or digit a text
+// holds ("&SMTP设置"), and a text without one has no key; Tab still reaches its control. In
+// the other languages a text in ideographs or kana (the Japanese ones) has no letter to type,
+// so it gets one after it in brackets, as Japanese programs do: "本体設定(&A)". Run again after
+// the texts change.
 // An Alt+letter that no control takes changes no list of the window.
 void assignAccessKeys(QWidget* window);

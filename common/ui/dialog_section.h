@@ -18,7 +18,8 @@ class DialogSection : public QWidget {
     // Labels, screen-reader names and lists, in the interface language.
     virtual void fillTexts() = 0;
     // Shows the form's list selections after the form was replaced as a whole (a file loaded, a
-    // profile opened, Default); the fields show its values through the data exchange.
+    // profile opened, Default), and the fields outside the data exchange; the other fields show
+    // its values through the data exchange.
     virtual void showSelections() {}
     // Locks what the form's values lock.
     virtual void updateLocks() {}

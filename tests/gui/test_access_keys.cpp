@@ -3,6 +3,7 @@
 #include "app/ui/settings_dialog_factory.h"
 #include "common/languages.h"
 #include "common/session.h"
+#include "common/text_table.h"
 #include "common/ui/access_keys.h"
 #include "fixtures/dialog_kinds.h"
 #include "fixtures/test_services.h"
@@ -10,6 +11,7 @@
 #include "fixtures/widget_queries.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QHash>
@@ -27,6 +29,7 @@ class TestAccessKeys : public QObject {
     Q_OBJECT
 
     TestServices m_test;
+    static constexpr int kJapanese = 10;
 
     static bool typable(QChar character) {
         if (!character.isLetterOrNumber())
@@ -59,9 +62,14 @@ class TestAccessKeys : public QObject {
         return texts;
     }
 
-    // What is wrong with the access keys of `window`: two controls on one key, or a control
-    // without a key although a letter it could take is free.
-    static QString accessKeyProblem(QWidget& window) {
+    // A letter or digit of a Chinese text that a key can mark: Chinese texts are shown as given.
+    static bool markableInChinese(QChar character) {
+        return character.unicode() < 0x80 && character.isLetterOrNumber();
+    }
+
+    // What is wrong with the access keys of `window` in `language`: two controls on one key, or
+    // a control without a key although a letter it could take is free.
+    static QString accessKeyProblem(QWidget& window, int language) {
         const QStringList texts = keyedTexts(window);
         QHash<QKeySequence, QString> owners;
         QSet<QChar> taken;
@@ -78,10 +86,12 @@ class TestAccessKeys : public QObject {
         for (const QString& text : texts) {
             if (!QKeySequence::mnemonic(text).isEmpty())
                 continue;
+            const bool chinese = language == kLanguageChinese;
             const QString candidates =
-                ideographic(text) ? QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ") : text;
+                ideographic(text) && !chinese ? QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ") : text;
             for (QChar character : candidates) {
-                if (typable(character) && !taken.contains(character.toUpper()))
+                const bool markable = chinese ? markableInChinese(character) : typable(character);
+                if (markable && !taken.contains(character.toUpper()))
                     return QStringLiteral("\"%1\" has no access key, though %2 is free")
                         .arg(text, character);
             }
@@ -89,32 +99,73 @@ class TestAccessKeys : public QObject {
         return owners.isEmpty() ? QStringLiteral("no access keys at all") : QString();
     }
 
+    // A text as the window shows it: the access-key marks gone, nothing else ("&SMTP设置" shows
+    // "SMTP设置", "本体設定(&A)" shows "本体設定(A)").
+    static QString displayed(const QString& text) {
+        QString shown;
+        for (qsizetype index = 0; index < text.size(); ++index) {
+            if (text.at(index) == QLatin1Char('&') && index + 1 < text.size())
+                ++index;
+            shown.append(text.at(index));
+        }
+        return shown;
+    }
+
+    // Every text of `language`'s column of the tables.
+    static QSet<QString> tableTexts(int language) {
+        QSet<QString> texts;
+        for (const TextRow& row : allTextRows())
+            texts.insert(row.cells.at(language - 1));
+        return texts;
+    }
+
+    // A window of the program as the user opens it: 0 the main window, else a settings dialog
+    // of kind `window` - 1 for `model`.
+    std::unique_ptr<QWidget> openWindow(int window, int model) {
+        session().model = model;
+        if (window == 0)
+            return std::make_unique<MainWindow>(m_test.services());
+        return createSettingsDialog(setupChoice(window - 1), model, m_test.services());
+    }
+
   private Q_SLOTS:
     void init() { startAfresh(m_test); }
 
-    // How a key is chosen, on a window of buttons with the texts `plain`, in that order.
+    // How a key is chosen, on a window of buttons with the texts `plain`, in that order, in
+    // English unless a row names its language.
     void keysFromTheTexts_data() {
         QTest::addColumn<QStringList>("plain");
         QTest::addColumn<QStringList>("keyed");
+        QTest::addColumn<int>("language");
+        const int english = kLanguageEnglish;
         QTest::newRow("first letters")
-            << QStringList{"Generate", "Exit"} << QStringList{"&Generate", "&Exit"};
+            << QStringList{"Generate", "Exit"} << QStringList{"&Generate", "&Exit"} << english;
         QTest::newRow("a word start before any letter")
-            << QStringList{"Save", "Select all"} << QStringList{"&Save", "Select &all"};
+            << QStringList{"Save", "Select all"} << QStringList{"&Save", "Select &all"} << english;
         QTest::newRow("any free letter")
-            << QStringList{"Foto", "Foto"} << QStringList{"&Foto", "F&oto"};
+            << QStringList{"Foto", "Foto"} << QStringList{"&Foto", "F&oto"} << english;
         QTest::newRow("upper and lower case are one key")
-            << QStringList{"ab", "AB", "a"} << QStringList{"&ab", "A&B", "a"};
+            << QStringList{"ab", "AB", "a"} << QStringList{"&ab", "A&B", "a"} << english;
         QTest::newRow("an ampersand stays one")
-            << QStringList{"Phone & Email"} << QStringList{"&Phone && Email"};
+            << QStringList{"Phone & Email"} << QStringList{"&Phone && Email"} << english;
         QTest::newRow("Cyrillic") << QStringList{"Режим", "Ручная"}
-                                  << QStringList{"&Режим", "Р&учная"};
-        QTest::newRow("Chinese: a letter after, the text's own first")
-            << QStringList{"生成配置文件", "SMTP模式", "短信"}
-            << QStringList{"生成配置文件(&A)", "SMTP模式(&S)", "短信(&B)"};
+                                  << QStringList{"&Режим", "Р&учная"} << english;
+        QTest::newRow("Japanese: a letter after, the text's own first")
+            << QStringList{"本体設定", "SMTPの設定", "タイマー"}
+            << QStringList{"本体設定(&A)", "SMTPの設定(&S)", "タイマー(&B)"} << kJapanese;
+        QTest::newRow("Chinese: only a letter or digit of the text, nothing added")
+            << QStringList{"生成配置文件", "SMTP设置", "定时设置2", "侧面PIR"}
+            << QStringList{"生成配置文件", "&SMTP设置", "定时设置&2", "侧面&PIR"}
+            << kLanguageChinese;
+        QTest::newRow("Chinese: the next free letter of the text, or none")
+            << QStringList{"MMS模式", "MMS发送", "MMS", "彩信设置"}
+            << QStringList{"&MMS模式", "MM&S发送", "MMS", "彩信设置"} << kLanguageChinese;
     }
     void keysFromTheTexts() {
         QFETCH(QStringList, plain);
         QFETCH(QStringList, keyed);
+        QFETCH(int, language);
+        useInterfaceLanguage(language);
         QWidget window;
         QList<QPushButton*> buttons;
         for (const QString& text : std::as_const(plain))
@@ -152,7 +203,7 @@ class TestAccessKeys : public QObject {
         QFETCH(int, language);
         useInterfaceLanguage(language);
         const auto dialog = createSettingsDialog(setupChoice(kind), model, m_test.services());
-        const QString problem = accessKeyProblem(*dialog);
+        const QString problem = accessKeyProblem(*dialog, language);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
@@ -169,8 +220,61 @@ class TestAccessKeys : public QObject {
         // The list shows Chinese first, then the languages in their order.
         choose(window.findChild<QComboBox*>(QStringLiteral("1080")), language - 1);
         QCOMPARE(session().language, language == kLanguageChinese ? kLanguageEnglish : language);
-        const QString problem = accessKeyProblem(window);
+        const QString problem = accessKeyProblem(window, session().language);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+
+    // The buttons and labels of every window show the tables' texts, with their keys, and Tab
+    // reaches every control. Chinese texts are shown word for word: a key only marks a letter or
+    // digit they hold, and a text without one has no key. Japanese texts take a key in brackets
+    // after them; English and German mark a letter of their own.
+    void textsAsGivenWithTheirKeys_data() {
+        QTest::addColumn<int>("window"); // 0: the main window, else a dialog kind + 1
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("language");
+        for (int language : {kLanguageChinese, kLanguageEnglish, kLanguageGerman, kJapanese}) {
+            QTest::addRow("main window, language %d", language) << 0 << 4 << language;
+            for (int kind : {Camera, Mms, Smtp}) {
+                for (int model : oneModelPerDialog(kind))
+                    QTest::addRow("%s dialog, model %d, language %d", kindName(kind), model,
+                                  language)
+                        << kind + 1 << model << language;
+            }
+        }
+    }
+    void textsAsGivenWithTheirKeys() {
+        QFETCH(int, window);
+        QFETCH(int, model);
+        QFETCH(int, language);
+        useInterfaceLanguage(language);
+        const std::unique_ptr<QWidget> shown = openWindow(window, model);
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+
+        const QSet<QString> given = tableTexts(language);
+        for (const QString& text : keyedTexts(*shown)) {
+            const QString plain = language == kJapanese ? shownText(text) : displayed(text);
+            // A sign such as the About button's "?" is no word of any language.
+            const bool sign = std::none_of(plain.begin(), plain.end(), [](QChar character) {
+                return character.isLetterOrNumber();
+            });
+            QVERIFY2(sign || given.contains(plain), qPrintable(text));
+        }
+        const QString problem = accessKeyProblem(*shown, language);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+        const QStringList controls = tabOrder(shown.get());
+        QVERIFY(!controls.isEmpty());
+        QWidget* first = shown->findChild<QWidget*>(controls.first());
+        first->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(first->hasFocus());
+        QSet<QString> reached;
+        for (qsizetype step = 0; step < controls.size(); ++step) {
+            QWidget* focused = QApplication::focusWidget();
+            reached.insert(focused->objectName());
+            QTest::keyClick(focused, Qt::Key_Tab);
+        }
+        QCOMPARE(reached, QSet<QString>(controls.begin(), controls.end()));
     }
 
     // Alt with a letter no control takes leaves the focused list as it was; without Alt the

@@ -1,15 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "camera/menu_file.h"
 #include "camera/ui/camera_dialog.h"
 #include "common/session.h"
+#include "common/ui/profile_button.h"
+#include "fixtures/sample_settings.h"
 #include "fixtures/test_card.h"
 #include "fixtures/test_services.h"
 #include "fixtures/widget_actions.h"
 #include "fixtures/widget_queries.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 // What the B450 and A270 dialogs add to the camera dialogs: the B450's model-dependent image
@@ -17,8 +24,32 @@
 class TestPositionAndPassword : public QObject {
     Q_OBJECT
 
+  public:
+    // What is done to the A270 window once a code is typed.
+    enum class Step { GetTime, DateFormat, Load, ProfileOpen, Default };
+    Q_ENUM(Step)
+
+  private:
     TestServices m_test;
     TestCard m_card;
+    QTemporaryDir m_profiles;
+
+    void putOnCard(const QByteArray& bytes) {
+        QFile file(QDir(m_card.path()).filePath(QStringLiteral("menu.dat")));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+
+    void openProfile(CameraDialog& dialog, const QByteArray& json) {
+        const QString path = m_profiles.filePath(QStringLiteral("profile.json"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(json), json.size());
+        file.close();
+        m_test.profiles.openAnswer = path;
+        auto* button = dialog.control<QPushButton>(ProfileButton::kId);
+        button->menu()->actions().value(0)->trigger();
+    }
 
     QLineEdit* edit(CameraDialog& dialog, int id) { return dialog.control<QLineEdit>(id); }
     QComboBox* combo(CameraDialog& dialog, int id) { return dialog.control<QComboBox>(id); }
@@ -265,6 +296,68 @@ class TestPositionAndPassword : public QObject {
         QCOMPARE(m_card.file().left(4), QByteArray::fromHex("ffffffff"));
         QCOMPARE(m_test.messages.texts.last(),
                  QStringLiteral("Camera menu factory settings file has been generated"));
+    }
+
+    // The code is no part of the data exchange: nothing the window does for the clock puts back
+    // the code it opened with. Get Time or a new date format right after typing the code used to
+    // show the opening code again, and Generate wrote it. Load and a profile bring a code of
+    // their own where they hold one, and leave the typed one where they hold none or are
+    // refused; Default, once confirmed, restores the configured one.
+    void wirelessPasswordOutlivesTheClock_data() {
+        QTest::addColumn<Step>("step");
+        QTest::addColumn<QByteArray>("brought"); // the card file or profile the step reads
+        QTest::addColumn<QString>("code");       // shown and written afterwards
+        QTest::newRow("Get Time") << Step::GetTime << QByteArray() << "4821";
+        QTest::newRow("date format") << Step::DateFormat << QByteArray() << "4821";
+        QTest::newRow("Load of a file with its code")
+            << Step::Load
+            << commandLineFile(Camera, 14,
+                               {"wireless-password-switch=on", "wireless-password=7390"})
+            << "7390";
+        QTest::newRow("Load refused: a factory settings file")
+            << Step::Load << factoryMenuBytes() << "4821";
+        QTest::newRow("profile with its code")
+            << Step::ProfileOpen
+            << QByteArray(R"({"profile": "menu", "wireless-password": "7390"})") << "7390";
+        QTest::newRow("profile saved without the code")
+            << Step::ProfileOpen << QByteArray(R"({"profile": "menu", "mode": "video"})") << "4821";
+        QTest::newRow("Default") << Step::Default << QByteArray() << "2468";
+    }
+    void wirelessPasswordOutlivesTheClock() {
+        QFETCH(Step, step);
+        QFETCH(QByteArray, brought);
+        QFETCH(QString, code);
+        m_test.preferences.values.insert(QStringLiteral("WirelessPassword"),
+                                         QStringLiteral("2468"));
+        CameraDialog dialog(m_test.services(), 14);
+        edit(dialog, 1064)->setText(m_card.path());
+        choose(combo(dialog, 1049), 1);
+        type(edit(dialog, 1028), QStringLiteral("4821"));
+        switch (step) {
+        case Step::GetTime:
+            press(dialog.control<QPushButton>(1031));
+            break;
+        case Step::DateFormat:
+            choose(combo(dialog, 1044), 0);
+            break;
+        case Step::Load:
+            putOnCard(brought);
+            press(dialog.control<QPushButton>(CameraControlIds{}.loadButton));
+            break;
+        case Step::ProfileOpen:
+            openProfile(dialog, brought);
+            break;
+        case Step::Default:
+            press(dialog.control<QPushButton>(1062));
+            break;
+        }
+        QCOMPARE(edit(dialog, 1028)->text(), code);
+        QVERIFY(m_card.empty());
+        generate(dialog);
+        QByteArray digits;
+        for (const QChar digit : code)
+            digits.append(char(digit.digitValue()));
+        QCOMPARE(m_card.file().mid(36, 4).toHex(' '), digits.toHex(' '));
     }
 
     // The A270 writes the clock captured last; its clock field is read-only so that nothing
