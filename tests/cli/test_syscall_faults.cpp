@@ -22,6 +22,8 @@ class TestSyscallFaults : public QObject {
     void failedCall();
     void cardGoneBeforeTheRename_data();
     void cardGoneBeforeTheRename();
+    void folderErrorSaysWhatFailed_data();
+    void folderErrorSaysWhatFailed();
 };
 
 namespace {
@@ -266,6 +268,45 @@ void TestSyscallFaults::cardGoneBeforeTheRename() {
                  QStringList{file});
         QCOMPARE(workspace.readFile(QStringLiteral("moved/") + file), QByteArray(700, 'o'));
     }
+}
+
+// The first look at the folder, failed with an input/output error, says that the card reported
+// an error: not that the folder does not exist, nor that it is read-only.
+void TestSyscallFaults::folderErrorSaysWhatFailed_data() {
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<int>("occurrence");
+    QTest::addColumn<QString>("untrue");
+    const CliWorkspace workspace;
+    const QList<CardCall> calls =
+        cardCalls(workspace, workspace.card(),
+                  writeArguments(QStringLiteral("menu"), workspace.card(), workspace.config()));
+    const auto first = [&calls](const QString& name) {
+        for (const CardCall& call : calls) {
+            if (call.name == name)
+                return call.occurrence;
+        }
+        return 0;
+    };
+    QVERIFY(first(QStringLiteral("newfstatat")) > 0 && first(QStringLiteral("access")) > 0);
+    QTest::newRow("the folder's status")
+        << "newfstatat" << first(QStringLiteral("newfstatat")) << "does not exist";
+    QTest::newRow("the check that it can be written to")
+        << "access" << first(QStringLiteral("access")) << "read-only";
+}
+
+void TestSyscallFaults::folderErrorSaysWhatFailed() {
+    QFETCH(QString, call);
+    QFETCH(int, occurrence);
+    QFETCH(QString, untrue);
+    const CliWorkspace workspace;
+    const CliResult result =
+        runUnderStrace(workspace, QStringLiteral("menu"),
+                       {QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-e"),
+                        QStringLiteral("inject=%1:error=EIO:when=%2").arg(call).arg(occurrence)});
+    QCOMPARE(result.exitCode, 3);
+    QVERIFY2(result.err.contains(QStringLiteral("cannot be used: the card reported an error")),
+             qPrintable(result.err));
+    QVERIFY2(!result.err.contains(untrue), qPrintable(result.err));
 }
 
 QTEST_GUILESS_MAIN(TestSyscallFaults)

@@ -44,6 +44,26 @@ class HeldWrites : public CardWriteRunner {
     bool m_open = false;
 };
 
+// A card that returns the written file with its first byte changed, or cannot be read at all.
+class GarblingCard : public CardReadBack {
+  public:
+    explicit GarblingCard(bool readable) : m_readable(readable) {}
+    SmallFile read(const WriteFolder& folder, const QString& fileName,
+                   qint64 limit) const override {
+        SmallFile file = folder.readBack(fileName, limit);
+        if (!m_readable) {
+            file.status = SmallFile::Status::Unreadable;
+            file.error = SystemError{EIO};
+        } else if (!file.bytes.isEmpty()) {
+            file.bytes[0] = char(file.bytes.at(0) ^ 0x01);
+        }
+        return file;
+    }
+
+  private:
+    bool m_readable;
+};
+
 QPushButton* generateButton(SettingsDialog& dialog, int kind) {
     return dialog.control<QPushButton>(generateId(kind));
 }
@@ -162,12 +182,45 @@ class TestCardWrite : public QObject {
         } else {
             QVERIFY2(detail.contains(QStringLiteral("TRAIL (7.9 GB)")), qPrintable(detail));
         }
+        QVERIFY2(detail.contains(detected ? QStringLiteral("read back from the card and checked")
+                                          : QStringLiteral("read back and checked")),
+                 qPrintable(detail));
         QCOMPARE(m_test.messages.offers.size(), ejectable ? 1 : 0);
         QCOMPARE(m_test.ejector.ejected, takesOffer ? QStringList{m_card.path()} : QStringList());
         QCOMPARE(m_test.messages.texts.size(), takesOffer ? 2 : 1);
         if (takesOffer)
             QVERIFY2(m_test.messages.texts.last().contains(QStringLiteral("can be removed now")),
                      qPrintable(m_test.messages.texts.last()));
+    }
+
+    // A card that gives back other bytes than were written, or none, is no success: the window
+    // says that the card may be failing and offers nothing else.
+    void cardThatGivesBackOtherBytes_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("readable");
+        for (int kind : {Camera, Mms, Smtp}) {
+            QTest::addRow("%s: other bytes", kindName(kind)) << kind << true;
+            QTest::addRow("%s: a read error", kindName(kind)) << kind << false;
+        }
+    }
+    void cardThatGivesBackOtherBytes() {
+        QFETCH(int, kind);
+        QFETCH(bool, readable);
+        const GarblingCard card(readable);
+        m_test.volumes.mounted = {mountedCard(m_card.path(), QStringLiteral("TRAIL"))};
+        Services services = m_test.services();
+        services.readBack = &card;
+        const auto dialog = openFilled(kind, services, m_card.path());
+        QVERIFY(dialog);
+        press(generateButton(*dialog, kind));
+        QCOMPARE(m_test.messages.texts.size(), 1);
+        const QString said = m_test.messages.texts.constFirst();
+        QVERIFY2(said.contains(readable ? QStringLiteral("gave back different bytes")
+                                        : QStringLiteral("could not be read back")),
+                 qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("try another card")), qPrintable(said));
+        QCOMPARE(m_test.messages.details.value(0), QString());
+        QVERIFY(m_test.messages.offers.isEmpty());
     }
 
     // A write the card refuses says so, and nothing about where the file went.
