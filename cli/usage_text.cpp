@@ -206,17 +206,22 @@ QList<KeyHelp> keyTable(const QString& command) {
 
 const QList<ExitCodeHelp>& exitCodeTable() {
     static const QList<ExitCodeHelp> table{
-        {0, QStringLiteral("the file was written (inspect: every file is valid)")},
+        {0, QStringLiteral("the file was written, read back from the card and checked (inspect: "
+                           "every file is valid)")},
         {1, QStringLiteral("the dialog's Generate check refused the values; its message is on "
                            "stderr")},
         {2, QStringLiteral("usage error: an unknown option, key or model, a value the dialog "
                            "does not take")},
-        {3, QStringLiteral("the file could not be written")},
+        {3, QStringLiteral("the file could not be written (also: another program kept writing to "
+                           "the same card)")},
         {4, QStringLiteral("inspect found a file that is not a valid camera file")},
         {5, QStringLiteral("the new file replaced the old one, but the card did not confirm it: "
                            "eject the card and check it")},
         {6, QStringLiteral("--eject: the file was written, but the card could not be ejected; "
                            "leave it in until it can")},
+        {7, QStringLiteral("the new file replaced the old one, but the card gave back different "
+                           "bytes, or none, when it was read again: the card may be failing; use "
+                           "another card")},
     };
     return table;
 }
