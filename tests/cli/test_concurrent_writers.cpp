@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fixtures/cli_runner.h"
+#include "fixtures/fat_card.h"
 #include "fixtures/traced_writer.h"
 
 #include <QElapsedTimer>
@@ -10,15 +11,37 @@
 // Two real writers of one card file at once: two windows, a window and a batch loop, or two
 // runs of the tool. Whatever their steps do to each other, the card ends with one writer's
 // whole file, or the old one when neither got through; each writer's exit code tells what it did;
-// and no temporary file is left once a writer has finished.
+// and no temporary file is left once a writer has finished. Each runs on a folder of the
+// computer's disk and on a FAT card.
 class TestConcurrentWriters : public QObject {
     Q_OBJECT
+
+    // The card of a run: the workspace's card folder, with a FAT file system mounted on it when
+    // `fat`; false when that cannot be had here (the test is skipped then).
+    struct Card {
+        CliWorkspace workspace;
+        FatCard fat;
+    };
+    static bool prepare(Card& card, bool fat) {
+        if (fat && !card.fat.mount(card.workspace.card()))
+            return false;
+        card.workspace.writeFile(QStringLiteral("card/") + QStringLiteral("menu.dat"),
+                                 QByteArray(60, 'o'));
+        return true;
+    }
+    static void addMedia() {
+        QTest::addColumn<bool>("fat");
+        QTest::newRow("computer's disk") << false;
+        QTest::newRow("FAT card") << true;
+    }
 
   private Q_SLOTS:
     void initTestCase();
     void heldAtEachStep_data();
     void heldAtEachStep();
+    void deadWriterAtItsSync_data() { addMedia(); }
     void deadWriterAtItsSync();
+    void randomRaces_data() { addMedia(); }
     void randomRaces();
 };
 
@@ -77,26 +100,36 @@ void TestConcurrentWriters::initTestCase() {
 }
 
 void TestConcurrentWriters::heldAtEachStep_data() {
+    QTest::addColumn<bool>("fat");
     QTest::addColumn<QString>("call");
     QTest::addColumn<int>("occurrence");
-    const CliWorkspace workspace;
-    workspace.writeFile(QStringLiteral("card/") + kFile, kOldFile);
-    const QList<CardCall> calls =
-        cardCalls(workspace, workspace.card(), writerArguments(workspace, 0));
-    QVERIFY2(calls.size() > 10, "the writer's calls on the card were not found");
-    for (const CardCall& call : calls)
-        QTest::addRow("%s", qPrintable(call.line)) << call.name << call.occurrence;
+    for (bool fat : {false, true}) {
+        Card card;
+        if (!prepare(card, fat)) {
+            qWarning("No FAT card: %s. THE FAT CARD ROWS ARE LEFT OUT.",
+                     qPrintable(FatCard::unavailable()));
+            continue;
+        }
+        const QList<CardCall> calls =
+            cardCalls(card.workspace, card.workspace.card(), writerArguments(card.workspace, 0));
+        QVERIFY2(calls.size() > 10, "the writer's calls on the card were not found");
+        for (const CardCall& call : calls)
+            QTest::addRow("%s: %s", fat ? "FAT card" : "computer's disk", qPrintable(call.line))
+                << fat << call.name << call.occurrence;
+    }
 }
 
 // One writer is held for a second at one of its steps while the other writes from start to end;
 // the row names the step. The held writer starts first, so each step of a write meets a whole
 // other write, and the other meets the held one at that step.
 void TestConcurrentWriters::heldAtEachStep() {
+    QFETCH(bool, fat);
     QFETCH(QString, call);
     QFETCH(int, occurrence);
     static const QList<QByteArray> alone = filesWrittenAlone();
-    const CliWorkspace workspace;
-    workspace.writeFile(QStringLiteral("card/") + kFile, kOldFile);
+    Card card;
+    QVERIFY(prepare(card, fat));
+    const CliWorkspace& workspace = card.workspace;
 
     QProcess held;
     startTraced(held, workspace,
@@ -122,9 +155,12 @@ void TestConcurrentWriters::heldAtEachStep() {
 // A writer held at its sync while a second starts and is killed: the card keeps the first
 // writer's whole file, and the next write clears whatever the killed one left.
 void TestConcurrentWriters::deadWriterAtItsSync() {
+    QFETCH(bool, fat);
     static const QList<QByteArray> alone = filesWrittenAlone();
-    const CliWorkspace workspace;
-    workspace.writeFile(QStringLiteral("card/") + kFile, kOldFile);
+    Card card;
+    if (!prepare(card, fat))
+        QSKIP(qPrintable(QStringLiteral("No FAT card: ") + FatCard::unavailable()));
+    const CliWorkspace& workspace = card.workspace;
     QProcess first;
     startTraced(first, workspace,
                 {QStringLiteral("-o"), QStringLiteral("/dev/null"), QStringLiteral("-e"),
@@ -139,8 +175,8 @@ void TestConcurrentWriters::deadWriterAtItsSync() {
     const CliResult firstResult = finishedRun(first);
     QVERIFY2(untruth(firstResult).isEmpty(), qPrintable(untruth(firstResult)));
     QCOMPARE(firstResult.exitCode, 0);
-    second.kill();
-    second.waitForFinished();
+    QVERIFY(killTracee(second));
+    QVERIFY(finishedRun(second).exitCode != 0);
     QCOMPARE(workspace.readFile(QStringLiteral("card/") + kFile), alone.at(0));
 
     QCOMPARE(workspace.run(writerArguments(workspace, 1)).exitCode, 0);
@@ -151,14 +187,23 @@ void TestConcurrentWriters::deadWriterAtItsSync() {
 // Two writers started a few milliseconds apart, many times; in some runs one of them is killed
 // at a random moment. Prints how the runs ended.
 void TestConcurrentWriters::randomRaces() {
+    QFETCH(bool, fat);
     constexpr int kRuns = 300;
     static const QList<QByteArray> alone = filesWrittenAlone();
+    if (fat && !FatCard::unavailable().isEmpty())
+        QSKIP(qPrintable(QStringLiteral("No FAT card: ") + FatCard::unavailable()));
     QRandomGenerator* random = QRandomGenerator::global();
     int endedWith[3] = {0, 0, 0}; // the old file, writer 0's, writer 1's
     int killed = 0;
     QMap<QString, int> exits;
+    // One card for all runs; each run starts from the old file alone.
+    Card card;
+    QVERIFY(prepare(card, fat));
+    const CliWorkspace& workspace = card.workspace;
     for (int run = 0; run < kRuns; ++run) {
-        const CliWorkspace workspace;
+        QDir folder(workspace.card());
+        for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden))
+            QVERIFY(folder.remove(entry));
         workspace.writeFile(QStringLiteral("card/") + kFile, kOldFile);
         QProcess writers[2];
         const int firstWriter = random->bounded(2);
@@ -188,14 +233,16 @@ void TestConcurrentWriters::randomRaces() {
         if (!kill)
             QCOMPARE(temporariesIn(workspace.card(), kFile), QStringList());
     }
-    qInfo("%d runs (%d with a writer killed): the card ended with the old file %d times, writer "
-          "1's %d times, writer 2's %d times; exit codes of the writers not killed: %s",
-          kRuns, killed, endedWith[0], endedWith[1], endedWith[2], qPrintable([&] {
-              QStringList parts;
-              for (auto it = exits.cbegin(); it != exits.cend(); ++it)
-                  parts << QStringLiteral("%1 x%2").arg(it.key()).arg(it.value());
-              return parts.join(QStringLiteral(", "));
-          }()));
+    qInfo(
+        "%s, %d runs (%d with a writer killed): the card ended with the old file %d times, writer "
+        "1's %d times, writer 2's %d times; exit codes of the writers not killed: %s",
+        fat ? "FAT card" : "computer's disk", kRuns, killed, endedWith[0], endedWith[1],
+        endedWith[2], qPrintable([&] {
+            QStringList parts;
+            for (auto it = exits.cbegin(); it != exits.cend(); ++it)
+                parts << QStringLiteral("%1 x%2").arg(it.key()).arg(it.value());
+            return parts.join(QStringLiteral(", "));
+        }()));
 }
 
 QTEST_GUILESS_MAIN(TestConcurrentWriters)
