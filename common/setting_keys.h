@@ -3,6 +3,7 @@
 
 #include "common/message.h"
 #include "common/setting_list.h"
+#include "common/visible_text.h"
 
 #include <QJsonValue>
 #include <QList>
@@ -49,10 +50,10 @@ std::optional<Message> applySettings(const QList<SettingKey<Draft>>& keys, Draft
                 found = &key;
         }
         if (!found)
-            return Message("settings.unknown_key", setting.key, dialog,
+            return Message("settings.unknown_key", visibleText(setting.key), dialog,
                            offeredKeyNames(keys, draft).join(QStringLiteral(", ")));
         if (!found->offered(draft))
-            return Message("settings.not_offered", setting.key, dialog,
+            return Message("settings.not_offered", visibleText(setting.key), dialog,
                            offeredKeyNames(keys, draft).join(QStringLiteral(", ")));
         if (auto error = found->apply(draft, setting.value))
             return error;

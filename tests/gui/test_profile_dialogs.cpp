@@ -257,6 +257,10 @@ class TestProfileDialogs : public QObject {
             << int(Camera) << 2 << QByteArray(R"({"profile": "menu", "latitude": "N1:2:3"})")
             << "latitude";
         QTest::newRow("not JSON") << int(Mms) << 4 << QByteArray("mode=manual") << "JSON";
+        // The message box shows the characters that would turn its text around as escapes.
+        QTest::newRow("a direction mark in a key")
+            << int(Camera) << 2 << QByteArray(R"({"mo\u202Ede": "video"})")
+            << "unknown key \"mo\\u202Ede\"";
     }
     void refusedProfileChangesNothing() {
         QFETCH(int, kind);
