@@ -83,6 +83,13 @@ void TestProfileRefusals::refused_data() {
            "has a value for \"tv-mode\" that is not a display mode 0..255");
     addRow("phone too long for its type", "mms", 4,
            R"({"phone": "0123456789012", "phone-type": "domestic"})", "phone:");
+    // The camera's texts end at the first NUL: what follows would be lost without a word.
+    const QByteArray rawNul = QByteArray(R"({"phone": "0170)") + '\0' + QByteArray(R"(1234567"})");
+    QTest::newRow("a NUL byte in a value")
+        << "mms" << 4 << rawNul << QStringList{"phone: the value holds a NUL character"};
+    addRow("a NUL written as an escape", "smtp", 4, R"({"server": "smtp\u0000.example.org"})",
+           "server: the value holds a NUL character");
+    addRow("a NUL in a key", "menu", 4, R"({"mode\u0000": "video"})", "unknown key \"mode\\x00\"");
     // Keys and values are quoted with the characters that would act shown as escapes.
     addRow("a direction mark in a key", "mms", 4, R"({"ph\u202Eone": "0170"})",
            "unknown key \"ph\\u202Eone\"");
@@ -192,6 +199,9 @@ void TestProfileRefusals::commandLineShowsWhatItRefuses_data() {
     QTest::addColumn<QByteArray>("json"); // the --settings file; none when empty
     QTest::addColumn<QString>("set");     // a --set argument; none when empty
     QTest::addColumn<QString>("reason");
+    QTest::newRow("a NUL byte in a profile's value")
+        << "mms" << QByteArray(R"({"phone": "0170)") + '\0' + QByteArray(R"(1234567"})")
+        << QString() << "phone: the value holds a NUL character";
     QTest::newRow("a direction mark in a profile's key")
         << "mms" << QByteArray(R"({"ph\u202Eone": "0170"})") << QString()
         << "unknown key \"ph\\u202Eone\"";
