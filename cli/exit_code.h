@@ -14,6 +14,10 @@ enum class ExitCode : int {
     WrittenUnconfirmed = 5,
     // --eject: the file was written, but the card could not be ejected; it must stay in.
     EjectFailed = 6,
+    // The command did its work (a write command wrote its file), but what it printed on
+    // standard output did not get there: the stream was closed, or the disk or pipe behind it
+    // full. A script that reads the output cannot tell a lost line from an empty one.
+    OutputLost = 8,
 };
 
 inline int exitStatus(ExitCode code) {

@@ -217,6 +217,8 @@ const QList<ExitCodeHelp>& exitCodeTable() {
                            "eject the card and check it")},
         {6, QStringLiteral("--eject: the file was written, but the card could not be ejected; "
                            "leave it in until it can")},
+        {8, QStringLiteral("the command did its work (the file was written), but what it printed "
+                           "did not reach stdout: stdout closed, or its disk or pipe full")},
     };
     return table;
 }
