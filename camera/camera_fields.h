@@ -10,8 +10,9 @@
 
 // The settings of a camera dialog. The dialog's grid and section switches, velltarn's keys,
 // profiles and inspect's lines are all made from this table, in its order: first the lists and
-// numbers in the dialog's reading order, then the fields made of several controls (times, serial
-// number, position, wireless password), which have sections of their own.
+// numbers in the dialog's reading order (the B450 dialog shows Side PIR last), then the fields made
+// of several controls (times, serial number, position, wireless password), which have sections of
+// their own.
 using CameraField = FieldRow<CameraForm, CameraLayout>;
 
 std::span<const CameraField> cameraFields();

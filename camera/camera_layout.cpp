@@ -85,6 +85,7 @@ CameraLayout cameraLayout(CameraDialogKind kind, int model) {
                              QStringLiteral("640x480"), QStringLiteral("320x240")};
         layout.hasSidePir = true;
         layout.hasSdCycle = true;
+        layout.sidePirAfterSdCycle = true;
         layout.hasCoordinates = true;
         layout.clockEditable = true;
         layout.timer1LabelNumbered = model != 17;

@@ -18,6 +18,7 @@ struct CameraLayout {
     QStringList videoSizes;
     bool hasSidePir = false;
     bool hasSdCycle = false;
+    bool sidePirAfterSdCycle = false; // the B450's row order; the others have it after Sensor Level
     bool hasBeepSound = false;
     bool hasCoordinates = false;
     bool hasWirelessPassword = false;

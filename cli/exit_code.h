@@ -17,6 +17,10 @@ enum class ExitCode : int {
     // The new file replaced the old one, but reading it back from the card gave other bytes, or
     // nothing: the card may be failing; use another card.
     ReadBackFailed = 7,
+    // The command did its work (a write command wrote its file), but what it printed on
+    // standard output did not get there: the stream was closed, or the disk or pipe behind it
+    // full. A script that reads the output cannot tell a lost line from an empty one.
+    OutputLost = 8,
 };
 
 inline int exitStatus(ExitCode code) {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/console.h"
 #include "cli/path_arguments.h"
 #include "cli/run_cli.h"
 #include "common/oem_text.h"
@@ -7,6 +8,7 @@
 #include <QCoreApplication>
 
 int main(int argc, char** argv) {
+    reserveStandardStreams();
     rememberSystemArguments(argc, argv);
     QCoreApplication application(argc, argv);
     // Texts on the card use the computer's OEM code page, as in the set-up program.

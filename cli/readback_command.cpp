@@ -7,6 +7,7 @@
 #include "cli/option_values.h"
 #include "cli/path_arguments.h"
 #include "cli/readback_output.h"
+#include "common/visible_text.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -46,7 +47,7 @@ void reportLeftovers(const QStringList& paths, std::optional<QJsonDocument::Json
                         .toJson(*json)
                         .trimmed()));
             else
-                printLine(QStringLiteral("%1: %2").arg(printableText(leftover.shown()), note));
+                printLine(QStringLiteral("%1: %2").arg(visibleText(leftover.shown()), note));
         }
     }
 }

@@ -1,19 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/readback_output.h"
 
-#include <QDir>
+#include "common/visible_text.h"
 
-QString printableText(const QString& text) {
-    QString shown;
-    shown.reserve(text.size());
-    for (const QChar character : text) {
-        if (character.category() == QChar::Other_Control)
-            shown += QStringLiteral("\\x%1").arg(character.unicode(), 2, 16, QLatin1Char('0'));
-        else
-            shown += character;
-    }
-    return shown;
-}
+#include <QDir>
 
 namespace {
 const QString kMask = QStringLiteral("********");
@@ -26,11 +16,11 @@ QJsonValue shownValue(const DecodedField& field, bool showSecrets) {
 }
 
 QString valueText(const QJsonValue& value) {
-    return value.isString() ? printableText(value.toString()) : QString::number(value.toInteger());
+    return value.isString() ? visibleText(value.toString()) : QString::number(value.toInteger());
 }
 
 QString headline(const DecodedFile& file) {
-    const QString path = printableText(QDir::toNativeSeparators(file.path));
+    const QString path = visibleText(QDir::toNativeSeparators(file.path));
     if (file.kind.isEmpty())
         return QStringLiteral("%1: INVALID: %2").arg(path, file.problem);
     QString line = QStringLiteral("%1: %2").arg(path, file.kind);
@@ -48,7 +38,7 @@ QStringList inspectLines(const DecodedFile& file, bool showSecrets) {
         const QString value = valueText(shownValue(field, showSecrets));
         const QString shown = field.text.isEmpty() || field.text == value
                                   ? value
-                                  : QStringLiteral("%1 (%2)").arg(printableText(field.text), value);
+                                  : QStringLiteral("%1 (%2)").arg(visibleText(field.text), value);
         QString line = QStringLiteral("  %1 %2").arg(field.key, -kKeyWidth).arg(shown);
         while (line.endsWith(QLatin1Char(' ')))
             line.chop(1);

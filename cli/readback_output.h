@@ -10,7 +10,3 @@
 // (passwords) are masked unless `showSecrets`.
 QStringList inspectLines(const DecodedFile& file, bool showSecrets);
 QJsonObject inspectJson(const DecodedFile& file, bool showSecrets);
-
-// `text` with every control character shown as \xNN: texts read from a file (an escape sequence
-// in an address field) must not reach the terminal as they are.
-QString printableText(const QString& text);

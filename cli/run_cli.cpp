@@ -70,10 +70,25 @@ Outcome dispatch(const QStringList& arguments) {
         return usageError(QStringLiteral("unknown command \"%1\"\n\n").arg(first) + generalUsage());
     return command->second(rest);
 }
+
+// A command that succeeded but whose output was lost has not told its caller what it did. A
+// command that failed keeps its own code: its reason goes to the error stream.
+Outcome withOutputChecked(Outcome outcome) {
+    if (outcome)
+        return outcome;
+    const std::optional<QString> failure = standardOutputFailure();
+    if (!failure)
+        return std::nullopt;
+    return Failure{ExitCode::OutputLost,
+                   QStringLiteral("velltarn: what the command printed did not reach standard "
+                                  "output (%1); the command itself succeeded, and any file it "
+                                  "was to write is written")
+                       .arg(*failure)};
+}
 } // namespace
 
 int runCli(const QStringList& arguments) {
-    const Outcome outcome = dispatch(arguments);
+    const Outcome outcome = withOutputChecked(dispatch(arguments));
     if (!outcome)
         return exitStatus(ExitCode::Success);
     if (!outcome->message.isEmpty()) {

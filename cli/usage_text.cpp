@@ -222,6 +222,8 @@ const QList<ExitCodeHelp>& exitCodeTable() {
         {7, QStringLiteral("the new file replaced the old one, but the card gave back different "
                            "bytes, or none, when it was read again: the card may be failing; use "
                            "another card")},
+        {8, QStringLiteral("the command did its work (the file was written), but what it printed "
+                           "did not reach stdout: stdout closed, or its disk or pipe full")},
     };
     return table;
 }

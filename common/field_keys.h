@@ -6,6 +6,7 @@
 #include "common/named_value.h"
 #include "common/setting_keys.h"
 #include "common/value_parsers.h"
+#include "common/visible_text.h"
 
 #include <QJsonValue>
 #include <QRegularExpression>
@@ -159,8 +160,8 @@ std::optional<Message> applyAngle(const Row& row, const RowKeyRules<Draft, Row>&
                       match.captured(4).toInt()};
     if (!direction || !isWholeAngle(angle, row.range.max)) {
         const AngleHint hint = angleHint(row, rules);
-        return Message("settings.bad_angle", QString::fromLatin1(row.key), value, hint.letters,
-                       hint.degrees, hint.example, row.range.max);
+        return Message("settings.bad_angle", QString::fromLatin1(row.key), visibleText(value),
+                       hint.letters, hint.degrees, hint.example, row.range.max);
     }
     const int parts[] = {*direction, angle.degrees, angle.minutes, angle.seconds};
     for (size_t index = 0; index < row.parts.size(); ++index)
@@ -181,7 +182,7 @@ std::optional<Message> applySerial(const Row& row, const RowKeyRules<Draft, Row>
         positions[index] = static_cast<int>(position);
     }
     if (!valid)
-        return Message("settings.bad_serial", QString::fromLatin1(row.key), value,
+        return Message("settings.bad_serial", QString::fromLatin1(row.key), visibleText(value),
                        int(Row::serialLength), QString::fromLatin1(row.describes));
     draft.form.*row.characters = positions;
     return std::nullopt;
@@ -237,7 +238,7 @@ std::optional<Message> applyRowValue(const Row& row, const RowKeyRules<Draft, Ro
         const auto time = timeOfDay(value, withSeconds);
         if (!time)
             return Message(withSeconds ? "settings.bad_time_seconds" : "settings.bad_time", name,
-                           value, valueHint(row, rules));
+                           visibleText(value), valueHint(row, rules));
         draft.form.*row.parts[0] = time->hour;
         draft.form.*row.parts[1] = time->minute;
         if (withSeconds)
@@ -254,7 +255,7 @@ std::optional<Message> applyRowValue(const Row& row, const RowKeyRules<Draft, Ro
             // A code the user keeps secret is not repeated: this goes to the terminal.
             if (row.has(FieldFlag::Secret))
                 return Message("settings.bad_secret_digits", name, row.limit);
-            return Message("settings.bad_digits", name, value, row.limit);
+            return Message("settings.bad_digits", name, visibleText(value), row.limit);
         }
         draft.form.*row.text = value.trimmed();
         return std::nullopt;

@@ -3,6 +3,7 @@
 
 #include "common/message.h"
 #include "common/setting_list.h"
+#include "common/visible_text.h"
 
 #include <QJsonValue>
 #include <QList>
@@ -49,11 +50,16 @@ std::optional<Message> applySettings(const QList<SettingKey<Draft>>& keys, Draft
                 found = &key;
         }
         if (!found)
-            return Message("settings.unknown_key", setting.key, dialog,
+            return Message("settings.unknown_key", visibleText(setting.key), dialog,
                            offeredKeyNames(keys, draft).join(QStringLiteral(", ")));
         if (!found->offered(draft))
-            return Message("settings.not_offered", setting.key, dialog,
+            return Message("settings.not_offered", visibleText(setting.key), dialog,
                            offeredKeyNames(keys, draft).join(QStringLiteral(", ")));
+        // A settings file may hold a NUL, written as \u0000 or as the byte itself, which no
+        // window lets anyone type: the card's texts end at the first one, so the rest of the
+        // value would be lost without a word. Every way a value comes in passes here.
+        if (setting.value.contains(QChar(u'\0')))
+            return Message("settings.nul_in_value", setting.key);
         if (auto error = found->apply(draft, setting.value))
             return error;
     }

@@ -2,6 +2,7 @@
 #include "common/setting_list.h"
 
 #include "common/value_parsers.h"
+#include "common/visible_text.h"
 
 #include <QByteArrayView>
 #include <QHash>
@@ -106,7 +107,7 @@ std::optional<Message> parseSettingsJson(const QByteArray& json, const QString& 
     const QJsonObject object = document.object();
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (!it.value().isString() && !it.value().isDouble())
-            return Message("settings.not_text_or_number", it.key());
+            return Message("settings.not_text_or_number", visibleText(it.key()));
     }
     // Keys are taken in any case; two that differ only in case would leave one of them unused.
     QHash<QString, QString> firstSpelling;
@@ -114,7 +115,8 @@ std::optional<Message> parseSettingsJson(const QByteArray& json, const QString& 
     for (const WrittenMember& member : writtenMembers(json)) {
         const QString key = member.key.trimmed().toLower();
         if (firstSpelling.contains(key))
-            return Message("settings.same_twice", firstSpelling.value(key), member.key);
+            return Message("settings.same_twice", visibleText(firstSpelling.value(key)),
+                           visibleText(member.key));
         firstSpelling.insert(key, member.key);
         if (!member.number.isEmpty())
             numbers.insert(member.key, member.number);
@@ -132,19 +134,21 @@ std::optional<Message> parseSettingsJson(const QByteArray& json, const QString& 
         if (it.value().isDouble()) {
             const std::optional<QString> digits = wholeNumberDigits(numbers.value(it.key()));
             if (!digits)
-                return Message("settings.not_text_or_number", it.key());
+                return Message("settings.not_text_or_number", visibleText(it.key()));
             text = *digits;
         }
         if (key == QLatin1String(kProfileLanguageKey)) {
             context.cameraLanguage = numberInRange(text, kCameraLanguageRange);
             if (!context.cameraLanguage)
-                return Message("settings.not_language", it.key(), kCameraLanguageRange.max);
+                return Message("settings.not_language", visibleText(it.key()),
+                               kCameraLanguageRange.max);
             continue;
         }
         if (key == QLatin1String(kProfileDisplayModeKey)) {
             context.displayMode = numberInRange(text, kDisplayModeRange);
             if (!context.displayMode)
-                return Message("settings.not_tv_mode", it.key(), kDisplayModeRange.max);
+                return Message("settings.not_tv_mode", visibleText(it.key()),
+                               kDisplayModeRange.max);
             continue;
         }
         read.append({key, text});

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/value_parsers.h"
 
+#include "common/visible_text.h"
+
 #include <QRegularExpression>
 
 std::optional<int> optionIndex(const QStringList& options, const QString& value) {
@@ -55,8 +57,8 @@ std::optional<int> indexOrName(const QStringList& names, const QString& value) {
 }
 
 Message notAnEntryMessage(const QString& key, const QString& value, const QStringList& names) {
-    return Message("settings.not_an_entry", key, value, int(names.size() - 1),
-                   names.join(QStringLiteral(", ")));
+    return Message("settings.not_an_entry", visibleText(key), visibleText(value),
+                   int(names.size() - 1), names.join(QStringLiteral(", ")));
 }
 
 QString joinedOptions(const QStringList& options) {
@@ -68,14 +70,15 @@ QString rangeText(IntRange range) {
 }
 
 Message notInListMessage(const QString& key, const QString& value, const QStringList& options) {
-    return Message("settings.not_in_list", key, value, joinedOptions(options));
+    return Message("settings.not_in_list", visibleText(key), visibleText(value),
+                   joinedOptions(options));
 }
 
 Message outOfRangeMessage(const QString& key, const QString& value, IntRange range) {
-    return Message("settings.out_of_range", key, value, rangeText(range));
+    return Message("settings.out_of_range", visibleText(key), visibleText(value), rangeText(range));
 }
 
 Message tooLongMessage(const QString& key, const QString& value, int limit) {
     // The value itself is not repeated: it may be a password, and this goes to the terminal.
-    return Message("settings.too_long", key, int(value.size()), limit);
+    return Message("settings.too_long", visibleText(key), int(value.size()), limit);
 }

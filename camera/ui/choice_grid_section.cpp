@@ -9,6 +9,17 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+template <typename Cell> qsizetype cellOf(const QList<Cell>& cells, const char* key) {
+    const auto found = std::find_if(cells.cbegin(), cells.cend(), [key](const Cell& cell) {
+        return std::strcmp(cell.field->key, key) == 0;
+    });
+    return found == cells.cend() ? -1 : found - cells.cbegin();
+}
+} // namespace
 
 ChoiceGridSection::ChoiceGridSection(QWidget* parent, const Context& context)
     : CameraSection(parent, context), m_grid(new QGridLayout(this)) {
@@ -18,6 +29,10 @@ ChoiceGridSection::ChoiceGridSection(QWidget* parent, const Context& context)
             field.built(layout()))
             m_cells.append({&field, gridCellIds(ids(), field.key)});
     }
+    // Cells are built in reading order, which is also the Tab order; the B450's lists end with
+    // Side PIR.
+    if (layout().sidePirAfterSdCycle)
+        m_cells.move(cellOf(m_cells, "side-pir"), cellOf(m_cells, "sd-cycle"));
     for (qsizetype index = 0; index < m_cells.size(); ++index) {
         const Cell& cell = m_cells.at(index);
         if (cell.field->place == FieldPlace::GridJoined)

@@ -9,8 +9,8 @@ class QGridLayout;
 class QHBoxLayout;
 
 // The grid of choices at the top of a camera dialog, two to a row: the list and number fields
-// of the field table that the layout offers, in the table's order. It looks after the
-// video-length and interval corrections.
+// of the field table that the layout offers, in the table's order, but for Side PIR where the
+// layout puts it after SD Cycle. It looks after the video-length and interval corrections.
 class ChoiceGridSection : public CameraSection {
     Q_OBJECT
   public:

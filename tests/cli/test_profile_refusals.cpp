@@ -18,6 +18,8 @@ class TestProfileRefusals : public QObject {
     void accepted();
     void commandLineRefusesAnotherKind_data();
     void commandLineRefusesAnotherKind();
+    void commandLineShowsWhatItRefuses_data();
+    void commandLineShowsWhatItRefuses();
 };
 
 namespace {
@@ -81,6 +83,20 @@ void TestProfileRefusals::refused_data() {
            "has a value for \"tv-mode\" that is not a display mode 0..255");
     addRow("phone too long for its type", "mms", 4,
            R"({"phone": "0123456789012", "phone-type": "domestic"})", "phone:");
+    // The camera's texts end at the first NUL: what follows would be lost without a word.
+    const QByteArray rawNul = QByteArray(R"({"phone": "0170)") + '\0' + QByteArray(R"(1234567"})");
+    QTest::newRow("a NUL byte in a value")
+        << "mms" << 4 << rawNul << QStringList{"phone: the value holds a NUL character"};
+    addRow("a NUL written as an escape", "smtp", 4, R"({"server": "smtp\u0000.example.org"})",
+           "server: the value holds a NUL character");
+    addRow("a NUL in a key", "menu", 4, R"({"mode\u0000": "video"})", "unknown key \"mode\\x00\"");
+    // Keys and values are quoted with the characters that would act shown as escapes.
+    addRow("a direction mark in a key", "mms", 4, R"({"ph\u202Eone": "0170"})",
+           "unknown key \"ph\\u202Eone\"");
+    addRow("a terminal escape in a value", "menu", 4, R"({"mode": "\u001b[2Jvideo"})",
+           "mode: \"\\x1b[2Jvideo\" is not one of");
+    addRow("a line break in a number", "menu", 4, R"({"video-length": "1\n2"})",
+           "video-length: \"1\\x0a2\" is not a whole number");
 }
 
 void TestProfileRefusals::refused() {
@@ -175,6 +191,51 @@ void TestProfileRefusals::commandLineRefusesAnotherKind() {
     QVERIFY2(result.err.contains(QStringLiteral("--settings: \"%1\" is a profile of %2")
                                      .arg(workspace.path(QStringLiteral("profile.json")), named)),
              qPrintable(result.err));
+    QCOMPARE(workspace.snapshot(), before);
+}
+
+void TestProfileRefusals::commandLineShowsWhatItRefuses_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QByteArray>("json"); // the --settings file; none when empty
+    QTest::addColumn<QString>("set");     // a --set argument; none when empty
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a NUL byte in a profile's value")
+        << "mms" << QByteArray(R"({"phone": "0170)") + '\0' + QByteArray(R"(1234567"})")
+        << QString() << "phone: the value holds a NUL character";
+    QTest::newRow("a direction mark in a profile's key")
+        << "mms" << QByteArray(R"({"ph\u202Eone": "0170"})") << QString()
+        << "unknown key \"ph\\u202Eone\"";
+    QTest::newRow("a terminal escape in a --set value")
+        << "menu" << QByteArray() << QStringLiteral("mode=\x1b[2Jvideo")
+        << "mode: \"\\x1b[2Jvideo\" is not one of";
+    QTest::newRow("a direction mark in a --set key")
+        << "menu" << QByteArray() << QStringLiteral("mo\u202Ede=video")
+        << "unknown key \"mo\\u202Ede\"";
+}
+
+// What the tool refuses reaches the terminal with the characters that would act there shown as
+// escapes, and the card stays as it was.
+void TestProfileRefusals::commandLineShowsWhatItRefuses() {
+    QFETCH(QString, command);
+    QFETCH(QByteArray, json);
+    QFETCH(QString, set);
+    QFETCH(QString, reason);
+    CliWorkspace workspace;
+    QStringList arguments{
+        command,          QStringLiteral("--model"),  QStringLiteral("4"), QStringLiteral("--out"),
+        workspace.card(), QStringLiteral("--config"), workspace.config()};
+    if (!json.isEmpty()) {
+        workspace.writeFile(QStringLiteral("profile.json"), json);
+        arguments << QStringLiteral("--settings") << workspace.path(QStringLiteral("profile.json"));
+    }
+    if (!set.isEmpty())
+        arguments << QStringLiteral("--set") << set;
+    const auto before = workspace.snapshot();
+    const CliResult result = workspace.run(arguments);
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY2(result.err.contains(reason), qPrintable(result.err));
+    for (const QChar acting : {QChar(u'\0'), QChar(u'\x1b'), QChar(u'\u202E')})
+        QVERIFY2(!result.err.contains(acting), qPrintable(result.err));
     QCOMPARE(workspace.snapshot(), before);
 }
 

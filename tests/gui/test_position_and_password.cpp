@@ -99,6 +99,34 @@ class TestPositionAndPassword : public QObject {
         QCOMPARE(int(file.at(48)), 1);
     }
 
+    // The rows of lists at the top stand in each family's own order, on screen and for Tab:
+    // the B450 has Side PIR after SD Cycle, the others right after Sensor Level.
+    void sidePirStandsInItsFamilysPlace_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QStringList>("controls");
+        const QStringList head{"1013", "1014", "1015", "1016", "1026", "1027"};
+        const QStringList b450 = head + QStringList{"1002", "1029", "1003", "1044", "1081", "1028"};
+        QTest::newRow("B450A") << 11 << b450;
+        QTest::newRow("B450WA") << 12 << b450;
+        QTest::newRow("B450MG") << 13 << b450;
+        QTest::newRow("B381MG-1080P") << 17 << b450;
+        QTest::newRow("standard, B140MG-1080P")
+            << 15 << head + QStringList{"1028", "1002", "1029", "1003", "1044", "1052"};
+        QTest::newRow("C140MG") << 4 << head + QStringList{"1028", "1002", "1029", "1003",
+                                                           "1044", "1042", "1046"};
+    }
+    void sidePirStandsInItsFamilysPlace() {
+        QFETCH(int, model);
+        QFETCH(QStringList, controls);
+        CameraDialog dialog(m_test.services(), model);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QStringList reached = tabOrder(&dialog);
+        reached.removeIf([&controls](const QString& id) { return !controls.contains(id); });
+        QCOMPARE(reached, controls);
+        QCOMPARE(readingOrder(&dialog, controls), controls);
+    }
+
     void positionAndSdCycleReachTheirBytes() {
         CameraDialog dialog(m_test.services(), 13);
         type(edit(dialog, 1056), QStringLiteral("12"));

@@ -257,6 +257,14 @@ class TestProfileDialogs : public QObject {
             << int(Camera) << 2 << QByteArray(R"({"profile": "menu", "latitude": "N1:2:3"})")
             << "latitude";
         QTest::newRow("not JSON") << int(Mms) << 4 << QByteArray("mode=manual") << "JSON";
+        // A NUL would cut the phone number short on the card.
+        QTest::newRow("a NUL byte in a value")
+            << int(Mms) << 4 << QByteArray(R"({"phone": "0170)") + '\0' + QByteArray(R"(1234567"})")
+            << "phone: the value holds a NUL character";
+        // The message box shows the characters that would turn its text around as escapes.
+        QTest::newRow("a direction mark in a key")
+            << int(Camera) << 2 << QByteArray(R"({"mo\u202Ede": "video"})")
+            << "unknown key \"mo\\u202Ede\"";
     }
     void refusedProfileChangesNothing() {
         QFETCH(int, kind);
