@@ -47,7 +47,7 @@ FolderSection::FolderSection(QWidget* parent, Ids ids, QString& folder, DataExch
         m_folder = text;
         m_shows = Shows::OwnFolder;
         m_cardGone = false;
-        this->field()->setPlaceholderText(QString());
+        this->showGoneNote(QString());
     });
     connect(select, &QPushButton::clicked, this, &FolderSection::selectFolder);
     // A card pulled a moment ago must not be offered when the list opens.
@@ -88,6 +88,13 @@ std::optional<CardVolume> sameCard(const QList<CardVolume>& cards, const CardVol
 }
 } // namespace
 
+void FolderSection::showGoneNote(const QString& note) {
+    // In the empty field, whole as its tooltip, and for screen readers.
+    field()->setPlaceholderText(note);
+    field()->setToolTip(note);
+    field()->setAccessibleDescription(note);
+}
+
 void FolderSection::setFieldText(const QString& text) {
     m_folder = text;
     field()->setText(text);
@@ -101,7 +108,7 @@ void FolderSection::showDefault() {
     }
     m_shows = Shows::Default;
     m_cardGone = false;
-    field()->setPlaceholderText(QString());
+    showGoneNote(QString());
     setFieldText(QDir::toNativeSeparators(defaultCardFolder(cards)));
 }
 
@@ -109,7 +116,7 @@ void FolderSection::showCard(const CardVolume& card) {
     m_shows = Shows::Card;
     m_card = card;
     m_cardGone = false;
-    field()->setPlaceholderText(QString());
+    showGoneNote(QString());
     setFieldText(cardFolder(card).shown());
 }
 
@@ -138,8 +145,8 @@ void FolderSection::onCardsChanged() {
     // a file written there would stay on this computer.
     m_cardGone = true;
     setFieldText(QString());
-    field()->setPlaceholderText(localText(QStringLiteral("cards.gone"), session().language)
-                                    .arg(cardDisplayName(*m_card, session().language)));
+    showGoneNote(localText(QStringLiteral("cards.gone"), session().language)
+                     .arg(cardDisplayName(*m_card, session().language)));
 }
 
 void FolderSection::fillTexts() {
@@ -159,7 +166,7 @@ void FolderSection::selectFolder() {
     }
     m_shows = Shows::OwnFolder;
     m_cardGone = false;
-    field()->setPlaceholderText(QString());
+    showGoneNote(QString());
     useFolder(chosen);
 }
 

@@ -53,6 +53,8 @@ class FolderSection : public QWidget {
     // Puts `text` into the field alone: a reload of every field would undo what is being typed
     // elsewhere.
     void setFieldText(const QString& text);
+    // Says in the field that the card it showed is gone; an empty note clears it.
+    void showGoneNote(const QString& note);
     QLineEdit* field() const;
 
     Ids m_ids;

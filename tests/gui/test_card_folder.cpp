@@ -327,6 +327,9 @@ class TestCardFolder : public QObject {
         QCOMPARE(folderField(*dialog)->text(), QString());
         QVERIFY2(folderField(*dialog)->placeholderText().contains("CAMERA (7.9 GB)"),
                  qPrintable(folderField(*dialog)->placeholderText()));
+        // A screen reader says it too, and the note goes once the card is back.
+        QCOMPARE(folderField(*dialog)->accessibleDescription(),
+                 folderField(*dialog)->placeholderText());
         const QStringList homeBefore = filesIn(QDir::homePath());
         press(dialog->findChild<QPushButton*>(QStringLiteral("1")));
         QCOMPARE(m_test.messages.texts.size(), 1);
@@ -340,6 +343,7 @@ class TestCardFolder : public QObject {
         m_test.volumes.mounted = {firstCard(), secondCard()};
         rereadCards(*dialog);
         QCOMPARE(folderField(*dialog)->text(), native(firstPath()));
+        QCOMPARE(folderField(*dialog)->accessibleDescription(), QString());
         press(dialog->findChild<QPushButton*>(QStringLiteral("1")));
         QCOMPARE(filesIn(firstPath()), QStringList{"menu.dat"});
         QCOMPARE(filesIn(secondPath()), QStringList());
