@@ -189,11 +189,6 @@ void SettingsDialog::runInBackground(const QString& busyTextKey, std::function<v
     task->start();
 }
 
-QList<CardVolume> SettingsDialog::cards() const {
-    const auto* section = findChild<FolderSection*>();
-    return section ? section->cards() : QList<CardVolume>();
-}
-
 std::optional<CardDestination> SettingsDialog::cardDestination(const LocalPath& folder) {
     const auto* section = findChild<FolderSection*>();
     if (!section)
@@ -222,15 +217,19 @@ void SettingsDialog::startCardWrite(const CardDestination& destination,
     const CardEjector* ejector = m_services.ejector;
     runInBackground(
         QStringLiteral("common.writing"),
-        [outcome, runner, ejector, destination, cards = cards(), write = std::move(write)] {
+        [outcome, runner, ejector, destination, volumes = m_services.volumes,
+         write = std::move(write)] {
             outcome->failure = runner ? runner->run(write) : write();
             if (outcome->failure)
                 return;
-            // The card the user chose is the card written; a folder typed by hand may be a
-            // card's top folder too. Which, and whether it can be ejected, may wait on the
-            // system as well.
+            // The card the user chose is the card written. A folder typed by hand may be a
+            // card's top folder too: the cards are listed afresh, since a card that stalled the
+            // write may have been missing from the last listing. Which card, and whether it can
+            // be ejected, may wait on the system as well.
             const LocalPath& folder = destination.folder;
-            outcome->card = destination.card ? destination.card : cardWithTopFolder(cards, folder);
+            outcome->card = destination.card;
+            if (!outcome->card && volumes)
+                outcome->card = cardWithTopFolder(presentCards(*volumes), folder);
             outcome->ejectable = outcome->card && ejector && ejector->canEject(folder);
         },
         [this, outcome, folder = destination.folder, written = std::move(written)] {

@@ -125,8 +125,6 @@ class SettingsDialog : public QDialog {
     void finishCardWrite(const LocalPath& folder, const std::optional<CardVolume>& card,
                          bool ejectable, const Message& success);
     void ejectCard(const LocalPath& folder, const QString& cardName);
-    // The cards in the readers, as the folder section last listed them.
-    QList<CardVolume> cards() const;
 
     Services m_services;
     int m_model;

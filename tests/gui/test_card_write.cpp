@@ -193,6 +193,22 @@ class TestCardWrite : public QObject {
                      qPrintable(m_test.messages.texts.last()));
     }
 
+    // A folder typed by hand that is a card's top folder is named as that card after the write,
+    // also when the last listing missed the card (a card whose driver stalled, say, is left out
+    // of a listing until it answers again).
+    void typedCardFolderMissedByTheLastListing_data() { addKinds(); }
+    void typedCardFolderMissedByTheLastListing() {
+        QFETCH(int, kind);
+        const auto dialog = openFilled(kind, m_test.services(), m_card.path());
+        QVERIFY(dialog);
+        m_test.volumes.mounted = {mountedCard(m_card.path(), QStringLiteral("TRAIL"))};
+        press(generateButton(*dialog, kind));
+        QCOMPARE(m_test.messages.texts.size(), 1);
+        const QString detail = m_test.messages.details.value(0);
+        QVERIFY2(detail.contains(QStringLiteral("TRAIL (7.9 GB)")), qPrintable(detail));
+        QVERIFY2(!detail.contains(QStringLiteral("not the top folder")), qPrintable(detail));
+    }
+
     // A card that gives back other bytes than were written, or none, is no success: the window
     // says that the card may be failing and offers nothing else.
     void cardThatGivesBackOtherBytes_data() {
