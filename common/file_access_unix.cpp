@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QThread>
 #include <cerrno>
+#include <climits>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -205,7 +206,15 @@ std::optional<VolumeId> WriteFolder::volume() const {
 }
 
 bool WriteFolder::isEmptyMountPoint() const {
-    const std::optional<QByteArray> reference = mediaReference(m_folder.bytes());
+    // Where the opened folder really is: a link to a card's mount point counts as the mount
+    // point. Linux tells through /proc; elsewhere the path as given is taken.
+    QByteArray where = m_folder.bytes();
+    char resolved[PATH_MAX];
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(m_descriptor);
+    const ssize_t length = ::readlink(link.constData(), resolved, sizeof resolved);
+    if (length > 0 && length < ssize_t(sizeof resolved))
+        where = QByteArray(resolved, length);
+    const std::optional<QByteArray> reference = mediaReference(where);
     if (!reference)
         return false;
     struct stat referenceStatus {};

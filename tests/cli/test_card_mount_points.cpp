@@ -3,6 +3,7 @@
 #include "fixtures/cli_runner.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <sched.h>
 #include <sys/mount.h>
@@ -65,6 +66,11 @@ class TestCardMountPoints : public QObject {
         QTest::newRow("a card mounted on the media folder itself") << "/mnt"
                                                                    << "/mnt" << true;
         QTest::newRow("the folder above the cards") << "/media/anna" << QString() << false;
+        QTest::newRow("a link to a card's mount point, card pulled")
+            << "/tmp/velltarn-link-to-camera" << QString() << false;
+        QTest::newRow("a link to a card's mount point, card there")
+            << "/tmp/velltarn-link-to-camera"
+            << "/media/anna/CAMERA" << true;
     }
     void folders() {
         QFETCH(QString, folder);
@@ -72,6 +78,15 @@ class TestCardMountPoints : public QObject {
         QFETCH(bool, written);
         if (!cardAt.isEmpty())
             QVERIFY(mountCard(cardAt));
+        if (folder.startsWith(QStringLiteral("/tmp/"))) {
+            QVERIFY(QDir().mkpath(QStringLiteral("/media/anna/CAMERA")));
+            QFile::remove(folder);
+            QVERIFY(QFile::link(QStringLiteral("/media/anna/CAMERA"), folder));
+        }
+        const auto removeLink = qScopeGuard([&folder] {
+            if (folder.startsWith(QStringLiteral("/tmp/")))
+                QFile::remove(folder);
+        });
         QVERIFY(QDir().mkpath(folder));
 
         const auto failure =
