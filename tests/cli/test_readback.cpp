@@ -23,6 +23,7 @@ class TestInspect : public QObject {
     void secretsMaskedUnderAnyName_data();
     void secretsMaskedUnderAnyName();
     void controlCharactersEscaped();
+    void leftoverTemporaryMentioned_data();
     void leftoverTemporaryMentioned();
     void onlyRegularFilesRead_data();
     void onlyRegularFilesRead();
@@ -380,27 +381,30 @@ void TestInspect::controlCharactersEscaped() {
     QCOMPARE(inspectedValue(inspectObject(json), QStringLiteral("recipient")), hostile);
 }
 
-// A write killed half way leaves "setup.dat.tmp"; inspect of the folder says so, without
+// A write killed half way leaves its temporary file; inspect of the folder says so, without
 // counting it as an invalid camera file.
+void TestInspect::leftoverTemporaryMentioned_data() {
+    QTest::addColumn<QString>("leftover");
+    QTest::newRow("the name of earlier versions") << QStringLiteral("setup.dat.tmp");
+    QTest::newRow("a name a writer drew") << QStringLiteral("setup.dat.00c0ffee12345678.tmp");
+}
 void TestInspect::leftoverTemporaryMentioned() {
+    QFETCH(QString, leftover);
     CliWorkspace workspace;
     workspace.writeFile(QStringLiteral("card/setup.dat"),
                         m_valid.value(QStringLiteral("setup.dat")));
-    workspace.writeFile(QStringLiteral("card/setup.dat.tmp"), QByteArray(300, 'p'));
+    workspace.writeFile(QStringLiteral("card/") + leftover, QByteArray(300, 'p'));
     const CliResult text = workspace.run({QStringLiteral("inspect"), workspace.card()});
     QCOMPARE(text.exitCode, 0);
-    QVERIFY2(
-        text.out.contains(QStringLiteral("setup.dat.tmp: left over from an interrupted write")),
-        qPrintable(text.out));
+    QVERIFY2(text.out.contains(leftover + QStringLiteral(": left over from an interrupted write")),
+             qPrintable(text.out));
     const CliResult json = workspace.run({QStringLiteral("inspect"), workspace.card(),
                                           QStringLiteral("--json"), QStringLiteral("--compact")});
     const QStringList lines = json.out.trimmed().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 2);
-    const QJsonObject leftover = QJsonDocument::fromJson(lines.at(1).toUtf8()).object();
-    QVERIFY(leftover.value(QStringLiteral("leftover")).toBool());
-    QVERIFY(leftover.value(QStringLiteral("path"))
-                .toString()
-                .endsWith(QStringLiteral("setup.dat.tmp")));
+    const QJsonObject leftoverFile = QJsonDocument::fromJson(lines.at(1).toUtf8()).object();
+    QVERIFY(leftoverFile.value(QStringLiteral("leftover")).toBool());
+    QVERIFY(leftoverFile.value(QStringLiteral("path")).toString().endsWith(leftover));
 }
 
 // Devices and pipes are refused at once: /dev/zero would be read until memory runs out and a
