@@ -7,10 +7,11 @@ class QLineEdit;
 
 // What a phone field takes: people write numbers as "0151 2345 6789", "0151-2345-6789" or
 // "(0151) 2345.6789", and the camera wants the digits alone, so spaces, dashes, dots and
-// brackets are dropped as they are typed or pasted. No edit makes the number longer than the
-// limit: the key or the paste is refused, and the field keeps what it had rather than emptying.
-// A number that is already longer (the limit shrank with the phone type) may still be
-// shortened; Generate names the limit if it is left too long.
+// brackets are dropped as they are typed or pasted (withoutPhoneSeparators, which velltarn's
+// keys use too). No edit makes the number longer than the limit: the key or the paste is
+// refused, and the field keeps what it had rather than emptying. A number that is already
+// longer (the limit shrank with the phone type) may still be shortened; Generate names the
+// limit if it is left too long.
 class PhoneNumberValidator : public QValidator {
     Q_OBJECT
   public:
@@ -19,9 +20,6 @@ class PhoneNumberValidator : public QValidator {
 
     void setLimit(int limit) { m_limit = limit; }
     State validate(QString& input, int& position) const override;
-
-    // `text` without the characters a phone number is written with for reading only.
-    static QString withoutSeparators(const QString& text);
 
   private:
     int m_limit;
