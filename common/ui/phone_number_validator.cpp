@@ -5,11 +5,30 @@
 
 #include <QLineEdit>
 
+namespace {
+// QLineEdit's own default: no limit of its own.
+constexpr int kNoFieldLimit = 32767;
+} // namespace
+
 PhoneNumberValidator::PhoneNumberValidator(QLineEdit* field, int limit)
-    : QValidator(field), m_limit(limit) {
+    : CountingValidator(field), m_limit(limit) {
+    field->setMaxLength(kNoFieldLimit);
     field->setValidator(this);
     connect(field, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_lengthBefore = text.size(); });
+}
+
+void PhoneNumberValidator::setLimit(int limit, const QList<Message>& advice) {
+    m_limit = limit;
+    m_advice = advice;
+}
+
+qsizetype PhoneNumberValidator::countedLength(const QString& text) const {
+    return withoutPhoneSeparators(text).size();
+}
+
+QList<Message> PhoneNumberValidator::limitAdvice() const {
+    return QList<Message>{Message("common.phone_separators_not_counted")} + m_advice;
 }
 
 QValidator::State PhoneNumberValidator::validate(QString& input, int& position) const {
