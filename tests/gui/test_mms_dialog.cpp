@@ -445,9 +445,23 @@ class TestMmsDialog : public QObject {
 
     // A number typed under International stays when the phone type goes back to Domestic; it
     // can be shortened key by key without a message, and Generate still names the limit at its
-    // place among the checks, writing nothing.
+    // place among the checks, writing nothing: in both MMS windows, also in the phone-only form
+    // of SMS. (The B381MG-1080P has no phone type.)
+    void phoneLeftTooLongIsRefusedByGenerate_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("MMS window, B140MG") << kB140MG << 1 << 11;
+        QTest::newRow("MMS window, B140MG, SMS") << kB140MG << 3 << 11;
+        QTest::newRow("extended MMS window, C140MG") << kC140MG << 1 << 12;
+        QTest::newRow("extended MMS window, C140MG PLUS, SMS") << kC140MGPlus << 2 << 12;
+    }
     void phoneLeftTooLongIsRefusedByGenerate() {
-        MmsDialog dialog(m_test.services(), kB140MG);
+        QFETCH(int, model);
+        QFETCH(int, status);
+        QFETCH(int, limit);
+        MmsDialog dialog(m_test.services(), model);
+        choose(list(dialog, Id::Status), status);
         choose(list(dialog, Id::PhoneType), 1);
         const QString international = QStringLiteral("+4915123456789");
         enter(dialog, Id::Phone, international);
@@ -460,19 +474,25 @@ class TestMmsDialog : public QObject {
         QCOMPARE(field(dialog, Id::Phone)->text(), international.chopped(1));
 
         // The limit is checked once the fields are read, before Generate's own checks.
-        enter(dialog, Id::Email, QStringLiteral("ranger"));
+        const bool phoneOnly = status != 1;
+        if (!phoneOnly)
+            enter(dialog, Id::Email, QStringLiteral("ranger"));
         m_test.messages.texts.clear();
         generate(dialog);
-        QCOMPARE(m_test.messages.texts,
-                 QStringList{QStringLiteral("The max allowable number of digits phone 11!")});
+        QCOMPARE(
+            m_test.messages.texts,
+            QStringList{QStringLiteral("The max allowable number of digits phone %1!").arg(limit)});
         QVERIFY(m_card.file(QStringLiteral("setup.dat")).isEmpty());
 
         enter(dialog, Id::Phone, QStringLiteral("0151234567"));
-        generate(dialog);
-        QCOMPARE(lastMessage(), QStringLiteral("Email Error(@)"));
-        enter(dialog, Id::Email, QStringLiteral("ranger@example.org"));
+        if (!phoneOnly) {
+            generate(dialog);
+            QCOMPARE(lastMessage(), QStringLiteral("Email Error(@)"));
+            enter(dialog, Id::Email, QStringLiteral("ranger@example.org"));
+        }
         generate(dialog);
         QCOMPARE(lastMessage(), kGenerated);
+        QCOMPARE(recordText(writtenRecords().value(5)), QStringLiteral("0151234567"));
     }
 
     // The B381MG-1080P's first field takes a phone number or an e-mail address, 40 characters
