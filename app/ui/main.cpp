@@ -54,7 +54,8 @@ int main(int argc, char* argv[]) {
     ProfileFileDialogChooser profiles;
     DirectCardWriteRunner writes;
     const UDisksCardEjector ejector;
-    Services services{&preferences, &clock,    &messages,          &folders, &urls,
-                      &volumes,     &profiles, systemLanguageId(), &writes,  &ejector};
+    PlatformBeeper beeper;
+    Services services{&preferences,       &clock,  &messages, &folders, &urls, &volumes, &profiles,
+                      systemLanguageId(), &writes, &ejector,  &beeper};
     return SetupApplication(services).run(qEnvironmentVariableIsSet("VELLTARN_CLOSE_WHEN_SHOWN"));
 }
