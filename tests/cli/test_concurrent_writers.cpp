@@ -75,8 +75,9 @@ QList<QByteArray> filesWrittenAlone() {
     return files;
 }
 
+// A writer the test may kill.
 void startWriter(QProcess& process, const CliWorkspace& workspace, int writer) {
-    process.setProcessEnvironment(workspace.environment());
+    process.setProcessEnvironment(withoutLeakCheck(workspace));
     process.start(QStringLiteral(VELLTARN_CLI_PATH), writerArguments(workspace, writer));
 }
 
