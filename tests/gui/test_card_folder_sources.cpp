@@ -10,9 +10,11 @@
 #include "fixtures/widget_actions.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <map>
 
 // The card the folder field shows, with the system's own ways of finding cards: UDisks2 (a mock
@@ -59,30 +61,46 @@ class TestCardFolderSources : public QObject {
               m_source(MountProbes::kDefaultLimit, m_table) {}
         const VolumeSource& source() const override { return m_source; }
         bool insert(const QString& name, const QString& folder) override {
-            return m_cards[name].mount(folder) && copyTable();
+            m_folders[name] = folder;
+            return m_cards[name].mount(folder) && copyTable(folder, true);
         }
         bool remove(const QString& name) override {
             m_cards.erase(name);
-            return copyTable();
+            return copyTable(m_folders[name], false);
         }
 
       private:
-        bool copyTable() const {
-            QFile kernel(QStringLiteral("/proc/self/mountinfo"));
+        // The test's own mounts as the kernel lists them, once `folder` is listed as mounted or
+        // not as `mounted` says: a FUSE driver may finish mounting after its command returned.
+        bool copyTable(const QString& folder, bool mounted) const {
+            const QByteArray entry = ' ' + QFile::encodeName(folder) + ' ';
+            QElapsedTimer waited;
+            waited.start();
+            QByteArray kernel;
+            do {
+                QFile table(QStringLiteral("/proc/self/mountinfo"));
+                if (!table.open(QIODevice::ReadOnly))
+                    return false;
+                kernel = table.readAll();
+                if (kernel.contains(entry) == mounted)
+                    break;
+                QThread::msleep(20);
+            } while (waited.elapsed() < 10000);
             QFile table(m_table);
-            if (!kernel.open(QIODevice::ReadOnly) || !table.open(QIODevice::WriteOnly))
+            if (!table.open(QIODevice::WriteOnly))
                 return false;
-            for (const QByteArray& line : kernel.readAll().split('\n')) {
+            for (const QByteArray& line : kernel.split('\n')) {
                 if (line.contains(' ' + QFile::encodeName(m_media) + '/'))
                     table.write(line + '\n');
             }
-            return true;
+            return kernel.contains(entry) == mounted;
         }
 
         QString m_media;
         QString m_table;
         StorageVolumeSource m_source;
         std::map<QString, FatCard> m_cards;
+        std::map<QString, QString> m_folders;
     };
 
     TestServices m_test;
