@@ -4,6 +4,7 @@
 #include "common/angle.h"
 #include "common/field_row.h"
 #include "common/named_value.h"
+#include "common/phone_number.h"
 #include "common/setting_keys.h"
 #include "common/value_parsers.h"
 #include "common/visible_text.h"
@@ -226,11 +227,15 @@ std::optional<Message> applyRowValue(const Row& row, const RowKeyRules<Draft, Ro
         return std::nullopt;
     }
     case FieldKind::Text: {
+        // A phone number is taken in the forms the window's field takes it in, and counted as
+        // it is written.
+        const auto& layout = layoutOfDraft(draft);
+        const QString text = row.isPhoneNumber(layout) ? withoutPhoneSeparators(value) : value;
         // A limit that depends on another key is checked once every key is in.
-        const int limit = row.textLimit(layoutOfDraft(draft), draft.form);
-        if (!row.has(FieldFlag::LimitFollowsForm) && value.size() > limit)
-            return tooLongMessage(name, value, limit);
-        draft.form.*row.text = value;
+        const int limit = row.textLimit(layout, draft.form);
+        if (!row.has(FieldFlag::LimitFollowsForm) && text.size() > limit)
+            return tooLongMessage(name, text, limit);
+        draft.form.*row.text = text;
         return std::nullopt;
     }
     case FieldKind::Time: {

@@ -84,6 +84,9 @@ template <typename Form, typename Layout> struct FieldRow {
     // The screen-reader name where the label names the grid cell rather than this control.
     const char* nameKey = nullptr;
     FieldPlace place = FieldPlace::Own;
+    // Texts: the layouts whose field takes a phone number, written with blanks, dashes, dots and
+    // brackets that are dropped (withoutPhoneSeparators); nullptr: the text is kept as given.
+    bool (*phoneNumberIn)(const Layout&) = nullptr;
 
     bool isText() const { return kind == FieldKind::Text; }
     bool isList() const { return kind == FieldKind::List; }
@@ -93,6 +96,9 @@ template <typename Form, typename Layout> struct FieldRow {
     }
     bool has(unsigned flag) const { return (flags & flag) != 0; }
     bool offered(const Layout& layout) const { return !offeredBy || offeredBy(layout); }
+    bool isPhoneNumber(const Layout& layout) const {
+        return phoneNumberIn && phoneNumberIn(layout);
+    }
     // Offered, or built hidden: the dialog has a control for it.
     bool built(const Layout& layout) const {
         return offered(layout) || (builtHiddenBy && builtHiddenBy(layout));
@@ -126,6 +132,11 @@ template <typename Form, typename Layout> struct FieldRow {
         copy.place = where;
         return copy;
     }
+    FieldRow phoneNumberWhen(bool (*predicate)(const Layout&)) const {
+        FieldRow copy = *this;
+        copy.phoneNumberIn = predicate;
+        return copy;
+    }
     FieldRow namedBy(const char* accessibleNameKey) const {
         FieldRow copy = *this;
         copy.nameKey = accessibleNameKey;
@@ -152,7 +163,7 @@ template <typename Form, typename Layout> struct FieldRow {
                 .number = member};
     }
     static FieldRow numeric(const char* key, const char* label, Member member, IntRange range,
-                           const char* unit = nullptr) {
+                            const char* unit = nullptr) {
         return {.key = key,
                 .label = label,
                 .kind = FieldKind::Number,

@@ -21,6 +21,11 @@ bool hasPhoneType(const MmsLayout& layout) {
     return !layout.phoneOrEmail;
 }
 
+// Phone No takes a number only, except where it takes an e-mail address as well.
+bool phoneNumberOnly(const MmsLayout& layout) {
+    return !layout.phoneOrEmail;
+}
+
 constexpr auto kRecipient = "phone number or e-mail address";
 
 QList<MmsField> buildFields() {
@@ -37,7 +42,7 @@ QList<MmsField> buildFields() {
         F::textIn(SetupText::Port, "port", "mms.port", &MmsForm::port, kMmsPortLimit).withFlags(kDirectory),
         F::textIn(SetupText::Account, "account", "mms.account", &MmsForm::account, kMmsAccountLimit).withFlags(kDirectory),
         F::textIn(SetupText::Password, "password", "mms.password", &MmsForm::password, kMmsPasswordLimit).withFlags(kDirectory | FieldFlag::Secret),
-        F::textIn(SetupText::Phone1, "phone", "mms.phone", &MmsForm::phone1, phoneLimit).withFlags(FieldFlag::LimitFollowsForm).describedAs("phone number, as long as the model takes"),
+        F::textIn(SetupText::Phone1, "phone", "mms.phone", &MmsForm::phone1, phoneLimit).withFlags(FieldFlag::LimitFollowsForm).phoneNumberWhen(phoneNumberOnly).describedAs("phone number, as long as the model takes"),
         F::textIn(SetupText::Email, "email", "mms.email", &MmsForm::email, kMmsEmailLimit),
         F::textIn(SetupText::Phone2, "recipient2", "mms.phone_or_email", &MmsForm::phone2, recipientLimit).describedAs(kRecipient),
         F::textIn(SetupText::Phone3, "recipient3", "mms.phone_or_email", &MmsForm::phone3, recipientLimit).describedAs(kRecipient),

@@ -17,6 +17,11 @@ bool hasStatus(const SmtpLayout& layout) {
     return layout.hasStatus;
 }
 
+// The remote-control phone is dialled by the camera in every window.
+bool everyLayout(const SmtpLayout&) {
+    return true;
+}
+
 QList<SmtpField> buildFields() {
     // clang-format off
     return {
@@ -34,7 +39,7 @@ QList<SmtpField> buildFields() {
         F::textIn(SmtpText::Sender, "sender", "smtp.sender_email", &SmtpForm::senderEmail, addressLimit).describedAs(kAddress),
         F::textIn(SmtpText::SenderPassword, "sender-password", "smtp.sender_password", &SmtpForm::senderPassword, kGprsFieldLimit).withFlags(FieldFlag::Secret),
         F::textIn(SmtpText::Recipient, "recipient", "smtp.email01", &SmtpForm::recipientEmail, addressLimit).describedAs(kAddress),
-        F::textIn(SmtpText::Phone, "phone", "smtp.phone", &SmtpForm::phoneNumber, kSmtpPhoneLimit),
+        F::textIn(SmtpText::Phone, "phone", "smtp.phone", &SmtpForm::phoneNumber, kSmtpPhoneLimit).phoneNumberWhen(everyLayout),
     };
     // clang-format on
 }

@@ -54,7 +54,9 @@ int main(int argc, char* argv[]) {
     ProfileFileDialogChooser profiles;
     DirectCardWriteRunner writes;
     const std::unique_ptr<CardEjector> ejector = systemCardEjector();
-    Services services{&preferences, &clock,    &messages,          &folders, &urls,
-                      &volumes,     &profiles, systemLanguageId(), &writes,  ejector.get()};
+    PlatformBeeper beeper;
+    Services services{&preferences, &clock,        &messages, &folders,
+                      &urls,        &volumes,      &profiles, systemLanguageId(),
+                      &writes,      ejector.get(), &beeper};
     return SetupApplication(services).run(qEnvironmentVariableIsSet("VELLTARN_CLOSE_WHEN_SHOWN"));
 }

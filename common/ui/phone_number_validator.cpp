@@ -1,48 +1,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/ui/phone_number_validator.h"
 
+#include "common/phone_number.h"
+
 #include <QLineEdit>
 
 namespace {
-bool isSeparator(QChar character) {
-    switch (character.unicode()) {
-    case u'.':
-    case u'(':
-    case u')':
-    case u'[':
-    case u']':
-    case u'{':
-    case u'}':
-    case u'\u2212': // the minus sign, which some pages print in place of a dash
-        return true;
-    default:
-        return character.isSpace() || character.category() == QChar::Punctuation_Dash;
-    }
-}
+// QLineEdit's own default: no limit of its own.
+constexpr int kNoFieldLimit = 32767;
 } // namespace
 
 PhoneNumberValidator::PhoneNumberValidator(QLineEdit* field, int limit)
-    : QValidator(field), m_limit(limit) {
+    : CountingValidator(field), m_limit(limit) {
+    field->setMaxLength(kNoFieldLimit);
     field->setValidator(this);
     connect(field, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_lengthBefore = text.size(); });
 }
 
-QString PhoneNumberValidator::withoutSeparators(const QString& text) {
-    QString kept;
-    kept.reserve(text.size());
-    for (QChar character : text) {
-        if (!isSeparator(character))
-            kept.append(character);
-    }
-    return kept;
+void PhoneNumberValidator::setLimit(int limit, const QList<Message>& advice) {
+    m_limit = limit;
+    m_advice = advice;
+}
+
+qsizetype PhoneNumberValidator::countedLength(const QString& text) const {
+    return withoutPhoneSeparators(text).size();
+}
+
+QList<Message> PhoneNumberValidator::limitAdvice() const {
+    return QList<Message>{Message("common.phone_separators_not_counted")} + m_advice;
 }
 
 QValidator::State PhoneNumberValidator::validate(QString& input, int& position) const {
-    const QString kept = withoutSeparators(input);
+    const QString kept = withoutPhoneSeparators(input);
     if (kept.size() > m_limit && kept.size() > m_lengthBefore)
         return Invalid;
-    position -= int(input.left(position).size() - withoutSeparators(input.left(position)).size());
+    position -=
+        int(input.left(position).size() - withoutPhoneSeparators(input.left(position)).size());
     input = kept;
     return Acceptable;
 }

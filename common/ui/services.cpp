@@ -5,6 +5,7 @@
 #include "common/text_table.h"
 #include "common/ui/program_icon.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -68,4 +69,8 @@ QString FolderDialogChooser::choose(QWidget* parent, const QString& current) {
 
 void DesktopUrlOpener::open(const QUrl& url) {
     QDesktopServices::openUrl(url);
+}
+
+void PlatformBeeper::beep() {
+    QApplication::beep();
 }

@@ -63,6 +63,14 @@ class CardWriteRunner {
     virtual std::optional<CardWriteFailure> run(const Write& write) = 0;
 };
 
+// The platform's warning sound: a field that refuses a key or a paste beeps, as a desktop's own
+// fields do, so that a refusal is heard by someone looking at the keyboard or at paper.
+class Beeper {
+  public:
+    virtual ~Beeper() = default;
+    virtual void beep() = 0;
+};
+
 struct Services {
     PreferenceStore* preferences = nullptr;
     const ClockSource* clock = nullptr;
@@ -74,6 +82,7 @@ struct Services {
     int systemLanguageId = 1033;
     CardWriteRunner* writes = nullptr;
     const CardEjector* ejector = nullptr;
+    Beeper* beeper = nullptr;
     // How a written file is read back from the card to be compared.
     const CardReadBack* readBack = &systemCardReadBack();
 };
@@ -106,4 +115,9 @@ class FolderDialogChooser : public FolderChooser {
 class DesktopUrlOpener : public UrlOpener {
   public:
     void open(const QUrl& url) override;
+};
+
+class PlatformBeeper : public Beeper {
+  public:
+    void beep() override;
 };

@@ -17,6 +17,7 @@
 #include "common/ui/profile_button.h"
 #include "common/ui/program_icon.h"
 #include "common/ui/screen_reader_labels.h"
+#include "common/ui/typing_limit.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -60,6 +61,7 @@ bool SettingsDialog::exchangeData(bool save, Strictness strictness) {
 void SettingsDialog::finishTexts() {
     labelFieldsForScreenReaders(this);
     assignAccessKeys(this);
+    watchTypingLimits(this, *m_services.beeper);
 }
 
 void SettingsDialog::showMessage(const Message& message) {

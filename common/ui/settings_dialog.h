@@ -65,7 +65,8 @@ class SettingsDialog : public QDialog {
     DataExchange& exchange() { return m_exchange; }
 
     // Once the texts are in place: every list and field named for screen readers by a label,
-    // and access keys that do not clash.
+    // access keys that do not clash, and every field with a length limit saying so when it
+    // refuses a key or a paste.
     void finishTexts();
     // Lays the dialog out: `fields` in reading order, scrolling when the screen has no room for
     // them all, and `buttons` below them, always on the screen.

@@ -20,6 +20,7 @@ namespace {
 const int kRecipientLabels[] = {MmsControl::PhoneLabel, MmsControl::EmailLabel,
                                 MmsControl::SecondLabel, MmsControl::ThirdLabel};
 const char* const kRecipientKeys[] = {"phone", "email", "recipient2", "recipient3"};
+constexpr int kInternationalPhoneType = 1; // its position in the phone-type list
 
 // Whether the e-mail text, as the camera will store it, holds an "@".
 bool holdsAt(const QString& text) {
@@ -95,7 +96,18 @@ void RecipientsSection::showSelections() {
     if (layout().phoneOrEmail)
         return;
     fillList(MmsControl::PhoneType, "phone-type");
-    m_phoneValidator->setLimit(phoneLengthLimit(layout(), form().international != 0));
+    showPhoneLimit();
+}
+
+void RecipientsSection::showPhoneLimit() {
+    const bool international = form().international != 0;
+    // A Domestic number that fills the field may be an international one: the note by the
+    // field names the phone type that takes it.
+    QList<Message> advice;
+    if (!international)
+        advice << Message("mms.longer_number_advice",
+                          options("phone-type").value(kInternationalPhoneType));
+    m_phoneValidator->setLimit(phoneLengthLimit(layout(), international), advice);
 }
 
 bool RecipientsSection::checkPhoneLength() {
@@ -169,7 +181,7 @@ void RecipientsSection::onSecondEdited() {
 void RecipientsSection::onPhoneTypeChosen(int index) {
     form().international = index;
     // A number typed under a longer limit stays as it is: Generate says it is too long.
-    m_phoneValidator->setLimit(phoneLengthLimit(layout(), index != 0));
-    if (index == 1)
+    showPhoneLimit();
+    if (index == kInternationalPhoneType)
         tell(internationalPhoneNotice());
 }

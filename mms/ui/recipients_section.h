@@ -32,6 +32,8 @@ class RecipientsSection : public MmsSection {
     void onEmailEdited();
     void onSecondEdited();
     void onPhoneTypeChosen(int index);
+    // Phone No's limit for the phone type, and what the note of a refused key advises.
+    void showPhoneLimit();
     void closeFurtherRecipients();
     void setLocked(int id, bool locked);
 

@@ -13,7 +13,10 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -21,8 +24,9 @@
 // window opens, for every model: Tab follows reading order, every control has a name of its
 // own for screen readers, no text is missing in any language (in every network mode), Escape,
 // Exit and Enter on Exit leave without writing, Enter in a field generates and keeps the window,
-// a missing folder or a card that refuses the file leaves the card as it was, and F1 opens the
-// About box. That each setting is written as velltarn writes it is test_conformance's part.
+// a missing folder or a card that refuses the file leaves the card as it was, F1 opens the
+// About box, and a full field beeps and names its limit at the key it refuses. That each
+// setting is written as velltarn writes it is test_conformance's part.
 class TestDialogConformance : public QObject {
     Q_OBJECT
 
@@ -63,6 +67,48 @@ class TestDialogConformance : public QObject {
         if (kind == Camera)
             QTest::addRow("%s, model %d, Default", kindName(kind), model)
                 << kind << model << CameraControlIds{}.defaultButton;
+    }
+
+    // Types "1" into `field` until it takes no more (or a hundred times); what is wrong with
+    // how it told, or an empty text. `limitedFields` counts the fields that had a limit.
+    QString typingLimitProblem(QLineEdit* field, int& limitedFields) {
+        const bool locked = field->isReadOnly();
+        field->setReadOnly(false);
+        const auto relock = qScopeGuard([&] { field->setReadOnly(locked); });
+        field->clear();
+        const QString description = field->accessibleDescription();
+        constexpr int kMostTyped = 100;
+        QSignalSpy edits(field, &QLineEdit::textEdited);
+        for (int typed = 0; typed < kMostTyped; ++typed) {
+            const QString before = field->text();
+            const int beeps = m_test.beeper.beeps;
+            edits.clear();
+            QTest::keyClick(field, Qt::Key_1);
+            // A key taken may be corrected by the field's rule (a number above the range).
+            if (!edits.isEmpty()) {
+                if (m_test.beeper.beeps != beeps)
+                    return QStringLiteral("beeped at a key it took");
+                continue;
+            }
+            ++limitedFields;
+            if (field->text() != before)
+                return QStringLiteral("changed its text on the key it refused");
+            if (m_test.beeper.beeps != beeps + 1)
+                return QStringLiteral("refused a key with %1 beeps")
+                    .arg(m_test.beeper.beeps - beeps);
+            const QString note =
+                QStringLiteral("This field takes at most %1 characters.").arg(before.size());
+            if (!field->accessibleDescription().startsWith(note))
+                return QStringLiteral("describes itself as \"%1\"")
+                    .arg(field->accessibleDescription());
+            if (!shownNote(field).startsWith(note))
+                return QStringLiteral("shows the note \"%1\"").arg(shownNote(field));
+            QTest::keyClick(field, Qt::Key_Backspace);
+            if (field->accessibleDescription() != description || !shownNote(field).isEmpty())
+                return QStringLiteral("kept the note after an edit");
+            return QString();
+        }
+        return QString();
     }
 
   private Q_SLOTS:
@@ -112,6 +158,37 @@ class TestDialogConformance : public QObject {
         const auto dialog = open(kind, model);
         const QString problem = problemInEveryMode(*dialog, missingTextProblem);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+
+    // Every field that stops taking keys at a length limit says so: the key it refuses beeps
+    // once and shows a note by the field, also to screen readers, that names how many
+    // characters it takes; keys it takes are silent. A field locked until another choice opens
+    // it is opened for the moment, so that each field of each window (in each network mode) is
+    // typed into until it is full.
+    void aFullFieldBeepsAndNamesItsLimit_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("model");
+        for (int kind : {Camera, Mms, Smtp}) {
+            for (int model : oneModelPerDialog(kind))
+                QTest::addRow("%s, model %d", kindName(kind), model) << kind << model;
+        }
+    }
+    void aFullFieldBeepsAndNamesItsLimit() {
+        QFETCH(int, kind);
+        QFETCH(int, model);
+        const auto dialog = open(kind, model);
+        int limitedFields = 0;
+        const auto check = [&](QWidget& window) {
+            for (QLineEdit* field : window.findChildren<QLineEdit*>()) {
+                const QString problem = typingLimitProblem(field, limitedFields);
+                if (!problem.isEmpty())
+                    return QStringLiteral("%1: %2").arg(field->objectName(), problem);
+            }
+            return QString();
+        };
+        const QString problem = problemInEveryMode(*dialog, check);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        QVERIFY(limitedFields > 0);
     }
 
     // Leaving never writes: Escape, a click on Exit, and Enter while Exit has the focus.

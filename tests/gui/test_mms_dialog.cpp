@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/languages.h"
 #include "common/oem_text.h"
 #include "common/session.h"
 #include "common/ui/colours.h"
@@ -362,11 +363,105 @@ class TestMmsDialog : public QObject {
         QCOMPARE(m_test.messages.texts, QStringList());
     }
 
+    // A key or a paste that Phone No refuses at its limit is heard and named by the field, in
+    // the window's language: the blanks, dashes, dots and brackets it drops do not count, and a
+    // Domestic number that fills it points to International. What fits goes in without a sound.
+    void phoneRefusalIsHeardAndNamed_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("phoneType");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("pasted"); // with Ctrl+V, else typed key by key
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<int>("beeps");
+        QTest::addColumn<QStringList>("note"); // its sentences; none: nothing refused
+        const QString international = QStringLiteral("+49 151 2345 6789");
+        const QString blanks = QStringLiteral("Blanks, dashes, dots and brackets do not count.");
+        const QString advice = QStringLiteral("For a longer number, choose International.");
+        QTest::newRow("domestic: an international number typed")
+            << kC140MG << 0 << kLanguageEnglish << false << international << "+49151234567" << 2
+            << QStringList{"This field takes at most 12 characters.", blanks, advice};
+        QTest::newRow("domestic, standard window")
+            << kB140M << 0 << kLanguageEnglish << false << "0151 2345 6789"
+            << "01512345678" << 1
+            << QStringList{"This field takes at most 11 characters.", blanks, advice};
+        QTest::newRow("international: the same number fits")
+            << kB140MG << 1 << kLanguageEnglish << false << international << "+4915123456789" << 0
+            << QStringList();
+        QTest::newRow("international: full")
+            << kB140MG << 1 << kLanguageEnglish << false << QString(33, QLatin1Char('5'))
+            << QString(32, QLatin1Char('5')) << 1
+            << QStringList{"This field takes at most 32 characters.", blanks};
+        QTest::newRow("domestic: Ctrl+V of a number too long")
+            << kC140MG << 0 << kLanguageEnglish << true << international << "" << 1
+            << QStringList{"The pasted text has 14 characters; this field takes at most 12.",
+                           blanks, advice};
+        QTest::newRow("domestic: Ctrl+V of a number that fits without its blanks")
+            << kC140MG << 0 << kLanguageEnglish << true << "0151 2345 6789"
+            << "015123456789" << 0 << QStringList();
+        QTest::newRow("Chinese window")
+            << kC140MG << 0 << kLanguageChinese << false << "0151234567890"
+            << "015123456789" << 1
+            << QStringList{QStringLiteral("此栏最多可输入12个字符。"),
+                           QStringLiteral("空格、连字符、句点和括号不计在内。"),
+                           QStringLiteral("号码更长时，请选择“国际”。")};
+        QTest::newRow("German window")
+            << kC140MG << 0 << kLanguageGerman << false << "0151234567890"
+            << "015123456789" << 1
+            << QStringList{QStringLiteral("Dieses Feld fasst höchstens 12 Zeichen."),
+                           QStringLiteral("Leerzeichen, Bindestriche, Punkte und Klammern zählen "
+                                          "nicht."),
+                           QStringLiteral("Für eine längere Nummer wählen Sie „International“.")};
+    }
+    void phoneRefusalIsHeardAndNamed() {
+        QFETCH(int, model);
+        QFETCH(int, phoneType);
+        QFETCH(int, language);
+        QFETCH(bool, pasted);
+        QFETCH(QString, input);
+        QFETCH(QString, kept);
+        QFETCH(int, beeps);
+        QFETCH(QStringList, note);
+        useInterfaceLanguage(language);
+        MmsDialog dialog(m_test.services(), model);
+        dialog.show();
+        choose(list(dialog, Id::PhoneType), phoneType);
+        m_test.messages.texts.clear();
+        QLineEdit* phone = field(dialog, Id::Phone);
+        if (pasted) {
+            QGuiApplication::clipboard()->setText(input);
+            QTest::keyClick(phone, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(phone, input);
+        }
+        QCOMPARE(phone->text(), kept);
+        QCOMPARE(m_test.beeper.beeps, beeps);
+        // A screen reader reads the sentences as one text; the note shows one a line.
+        const QString between = language == kLanguageChinese ? QString() : QStringLiteral(" ");
+        QCOMPARE(phone->accessibleDescription(), note.join(between));
+        QCOMPARE(shownNote(phone), note.join(QLatin1Char('\n')));
+        QCOMPARE(m_test.messages.texts, QStringList());
+    }
+
     // A number typed under International stays when the phone type goes back to Domestic; it
     // can be shortened key by key without a message, and Generate still names the limit at its
-    // place among the checks, writing nothing.
+    // place among the checks, writing nothing: in both MMS windows, also in the phone-only form
+    // of SMS. (The B381MG-1080P has no phone type.)
+    void phoneLeftTooLongIsRefusedByGenerate_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("MMS window, B140MG") << kB140MG << 1 << 11;
+        QTest::newRow("MMS window, B140MG, SMS") << kB140MG << 3 << 11;
+        QTest::newRow("extended MMS window, C140MG") << kC140MG << 1 << 12;
+        QTest::newRow("extended MMS window, C140MG PLUS, SMS") << kC140MGPlus << 2 << 12;
+    }
     void phoneLeftTooLongIsRefusedByGenerate() {
-        MmsDialog dialog(m_test.services(), kB140MG);
+        QFETCH(int, model);
+        QFETCH(int, status);
+        QFETCH(int, limit);
+        MmsDialog dialog(m_test.services(), model);
+        choose(list(dialog, Id::Status), status);
         choose(list(dialog, Id::PhoneType), 1);
         const QString international = QStringLiteral("+4915123456789");
         enter(dialog, Id::Phone, international);
@@ -379,19 +474,25 @@ class TestMmsDialog : public QObject {
         QCOMPARE(field(dialog, Id::Phone)->text(), international.chopped(1));
 
         // The limit is checked once the fields are read, before Generate's own checks.
-        enter(dialog, Id::Email, QStringLiteral("ranger"));
+        const bool phoneOnly = status != 1;
+        if (!phoneOnly)
+            enter(dialog, Id::Email, QStringLiteral("ranger"));
         m_test.messages.texts.clear();
         generate(dialog);
-        QCOMPARE(m_test.messages.texts,
-                 QStringList{QStringLiteral("The max allowable number of digits phone 11!")});
+        QCOMPARE(
+            m_test.messages.texts,
+            QStringList{QStringLiteral("The max allowable number of digits phone %1!").arg(limit)});
         QVERIFY(m_card.file(QStringLiteral("setup.dat")).isEmpty());
 
         enter(dialog, Id::Phone, QStringLiteral("0151234567"));
-        generate(dialog);
-        QCOMPARE(lastMessage(), QStringLiteral("Email Error(@)"));
-        enter(dialog, Id::Email, QStringLiteral("ranger@example.org"));
+        if (!phoneOnly) {
+            generate(dialog);
+            QCOMPARE(lastMessage(), QStringLiteral("Email Error(@)"));
+            enter(dialog, Id::Email, QStringLiteral("ranger@example.org"));
+        }
         generate(dialog);
         QCOMPARE(lastMessage(), kGenerated);
+        QCOMPARE(recordText(writtenRecords().value(5)), QStringLiteral("0151234567"));
     }
 
     // The B381MG-1080P's first field takes a phone number or an e-mail address, 40 characters

@@ -70,8 +70,10 @@ int main(int argc, char* argv[]) {
     NoBrowser urls;
     const FakeVolumeSource noCards;
     AnsweringProfileChooser noProfiles;
-    const Services services{&preferences, &clock,   &messages,   &folders,
-                            &urls,        &noCards, &noProfiles, 1033};
+    PlatformBeeper beeper;
+    Services services{&preferences, &clock,   &messages,   &folders,
+                      &urls,        &noCards, &noProfiles, 1033};
+    services.beeper = &beeper;
 
     const std::pair<int, const char*> languages[] = {{2, "en"}, {3, "de"}, {1, "zh"}};
     for (const auto& [language, suffix] : languages) {
