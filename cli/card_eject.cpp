@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/card_eject.h"
 
-#include "cards/card_ejector.h"
+#include "cards/system_card_ejector.h"
 #include "cards/system_volume_source.h"
 #include "cli/console.h"
 #include "common/card_volumes.h"
@@ -12,7 +12,7 @@ Outcome refuseEjectOfFolder(const QString& command, const LocalPath& folder) {
         return usageError(start + QStringLiteral("\" is not the top folder of a card in the "
                                                  "computer's card readers (`velltarn cards` "
                                                  "lists them); nothing was written"));
-    if (!UDisksCardEjector().canEject(folder))
+    if (!systemCardEjector()->canEject(folder))
         return usageError(start + QStringLiteral("\" is a card this computer cannot eject "
                                                  "(UDisks2 does not manage it); nothing was "
                                                  "written. Write without --eject and eject the "
@@ -21,7 +21,7 @@ Outcome refuseEjectOfFolder(const QString& command, const LocalPath& folder) {
 }
 
 Outcome ejectCard(const LocalPath& folder) {
-    const EjectResult result = UDisksCardEjector().eject(folder);
+    const EjectResult result = systemCardEjector()->eject(folder);
     if (!result.ejected)
         return Failure{ExitCode::EjectFailed,
                        QStringLiteral("The file was written. ") + result.text};

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/oem_text.h"
 
+#include "common/oem_codec.h"
+
 #include <QHash>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <cstring>
 
 namespace {
@@ -20,23 +20,17 @@ bool isCodePage437() {
     return currentCodePage == "IBM437";
 }
 
-// One character in the current code page, or "?" where the code page lacks it. A converter's
-// error flag stays set once raised (resetting its state does not clear it), so each character
-// gets fresh converters; opening them costs far more than the conversion, so each character's
-// bytes are kept per code page once found. A record file holds a few hundred characters, drawn
-// from a handful of distinct ones.
+// One character in the current code page, or "?" where the code page lacks it. Opening a
+// converter costs far more than the conversion, so each character's bytes are kept per code page
+// once found. A record file holds a few hundred characters, drawn from a handful of distinct ones.
 QByteArray characterToOem(const QString& character) {
     thread_local QHash<QByteArray, QHash<QString, QByteArray>> known;
     QHash<QString, QByteArray>& inCodePage = known[currentCodePage];
     const auto found = inCodePage.constFind(character);
     if (found != inCodePage.constEnd())
         return *found;
-    QStringEncoder encoder(currentCodePage.constData());
-    QStringDecoder decoder(currentCodePage.constData());
-    const QByteArray encoded = encoder.encode(character);
-    const QString back = decoder.decode(encoded);
     const QByteArray result =
-        (!encoder.hasError() && back == character) ? encoded : QByteArray("?");
+        encodeOemCharacter(currentCodePage, character).value_or(QByteArray("?"));
     inCodePage.insert(character, result);
     return result;
 }
@@ -74,8 +68,7 @@ QByteArray toOem(const QString& text) {
 }
 
 QString fromOem(const QByteArray& bytes) {
-    QStringDecoder decoder(currentCodePage.constData());
-    QString text = decoder.decode(bytes);
+    QString text = decodeOem(currentCodePage, bytes);
     if (isCodePage437()) {
         for (qsizetype index = 0; index < bytes.size() && index < text.size(); ++index) {
             if (bytes.at(index) == kMicroSignIn437)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/program_help.h"
 #include "app/ui/setup_application.h"
-#include "cards/card_ejector.h"
+#include "cards/system_card_ejector.h"
 #include "cards/system_volume_source.h"
 #include "common/preferences.h"
 #include "common/ui/profile_file_chooser.h"
@@ -53,9 +53,10 @@ int main(int argc, char* argv[]) {
     const SystemVolumeSource volumes;
     ProfileFileDialogChooser profiles;
     DirectCardWriteRunner writes;
-    const UDisksCardEjector ejector;
+    const std::unique_ptr<CardEjector> ejector = systemCardEjector();
     PlatformBeeper beeper;
-    Services services{&preferences,       &clock,  &messages, &folders, &urls, &volumes, &profiles,
-                      systemLanguageId(), &writes, &ejector,  &beeper};
+    Services services{&preferences, &clock,        &messages, &folders,
+                      &urls,        &volumes,      &profiles, systemLanguageId(),
+                      &writes,      ejector.get(), &beeper};
     return SetupApplication(services).run(qEnvironmentVariableIsSet("VELLTARN_CLOSE_WHEN_SHOWN"));
 }
