@@ -11,7 +11,7 @@
 // command has written its file: a refused or failed command, and a listing, change nothing.
 class DeferredPreferenceStore : public PreferenceStore {
   public:
-    explicit DeferredPreferenceStore(SettingsPreferenceStore& store) : m_store(store) {}
+    explicit DeferredPreferenceStore(ProbedPreferenceStore& store) : m_store(store) {}
 
     bool keyExists() const override;
     bool createKey() override;
@@ -22,7 +22,7 @@ class DeferredPreferenceStore : public PreferenceStore {
     void commit();
 
   private:
-    SettingsPreferenceStore& m_store;
+    ProbedPreferenceStore& m_store;
     bool m_keyCreated = false;
     QList<QPair<QString, QVariant>> m_pending;
 };

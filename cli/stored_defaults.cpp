@@ -6,7 +6,7 @@
 #include "common/program_settings.h"
 
 CommandPreferences::CommandPreferences(const QString& configFile)
-    : m_store(configFile.isEmpty() ? std::make_unique<SettingsPreferenceStore>()
+    : m_store(configFile.isEmpty() ? userPreferenceStore()
                                    : std::make_unique<SettingsPreferenceStore>(
                                          configFile, SettingsPreferenceStore::Folder::MustExist)),
       m_deferred(*m_store) {}

@@ -30,6 +30,6 @@ class CommandPreferences {
     void commit();
 
   private:
-    std::unique_ptr<SettingsPreferenceStore> m_store;
+    std::unique_ptr<ProbedPreferenceStore> m_store;
     DeferredPreferenceStore m_deferred;
 };

@@ -9,15 +9,7 @@
 
 namespace {
 const QString kGroup = QStringLiteral("Vell Tarn");
-
-QString defaultIniFile() {
-    const QSettings probe(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("velltarn"),
-                          QStringLiteral("velltarn-setup"));
-    return probe.fileName();
-}
 } // namespace
-
-SettingsPreferenceStore::SettingsPreferenceStore() : m_file(defaultIniFile()) {}
 
 SettingsPreferenceStore::SettingsPreferenceStore(const QString& iniFile, Folder folder)
     : m_file(iniFile), m_createsFolder(folder == Folder::Create) {}

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <memory>
 #include <optional>
 
 // The persistent key that keeps the program's four preferences between runs. Every operation
@@ -18,12 +19,22 @@ class PreferenceStore {
     virtual bool writeValue(const QString& name, const QVariant& value) = 0;
 };
 
-// The real store: an INI file in the user's configuration folder (the registry on Windows).
-class SettingsPreferenceStore : public PreferenceStore {
+// A real store, which the command line can ask before anything is created: a command that is
+// refused leaves no trace.
+class ProbedPreferenceStore : public PreferenceStore {
   public:
-    SettingsPreferenceStore();
-    // A store in a given INI file. The command line's --config names a file the user chose,
-    // whose folder it never creates.
+    // Whether createKey() would succeed, found out without creating anything.
+    virtual bool canCreateKey() const = 0;
+};
+
+// The user's own store: an INI file in the user's configuration folder on Linux
+// (preference_store_unix.cpp), the registry on Windows (preference_store_windows.cpp).
+std::unique_ptr<ProbedPreferenceStore> userPreferenceStore();
+
+// A store in an INI file.
+class SettingsPreferenceStore : public ProbedPreferenceStore {
+  public:
+    // The command line's --config names a file the user chose, whose folder it never creates.
     enum class Folder { Create, MustExist };
     explicit SettingsPreferenceStore(const QString& iniFile, Folder folder = Folder::Create);
 
@@ -31,8 +42,7 @@ class SettingsPreferenceStore : public PreferenceStore {
     // or not INI text: a JSON profile named by mistake), or nothing. A missing file is fine:
     // it is what a first run finds.
     std::optional<QString> fileProblem() const;
-    // Whether createKey() would succeed, found out without creating anything.
-    bool canCreateKey() const;
+    bool canCreateKey() const override;
 
     bool keyExists() const override;
     bool createKey() override;

@@ -45,7 +45,7 @@ int main(int argc, char* argv[]) {
     // Lets Wayland and X11 desktops match the window to the installed desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(VELLTARN_APP_ID));
 
-    SettingsPreferenceStore preferences;
+    const std::unique_ptr<PreferenceStore> preferences = userPreferenceStore();
     const SystemClock clock;
     MessageBoxSink messages;
     FolderDialogChooser folders;
@@ -55,8 +55,8 @@ int main(int argc, char* argv[]) {
     DirectCardWriteRunner writes;
     const std::unique_ptr<CardEjector> ejector = systemCardEjector();
     PlatformBeeper beeper;
-    Services services{&preferences, &clock,        &messages, &folders,
-                      &urls,        &volumes,      &profiles, systemLanguageId(),
-                      &writes,      ejector.get(), &beeper};
+    Services services{preferences.get(), &clock,        &messages, &folders,
+                      &urls,             &volumes,      &profiles, systemLanguageId(),
+                      &writes,           ejector.get(), &beeper};
     return SetupApplication(services).run(qEnvironmentVariableIsSet("VELLTARN_CLOSE_WHEN_SHOWN"));
 }
