@@ -111,6 +111,10 @@ void TestDefaultsAndSettings::userStoreFolder_data() {
 void TestDefaultsAndSettings::userStoreFolder() {
     QFETCH(QString, configHome);
     QFETCH(int, tvModeByte);
+#ifdef Q_OS_WIN
+    if (configHome.startsWith(QLatin1String("/proc")))
+        QSKIP("needs /proc, Linux's process file system, which Windows does not have");
+#endif
     CliWorkspace workspace;
     const auto elsewhere = [&configHome](QProcess& process) {
         if (configHome.isEmpty())

@@ -184,6 +184,10 @@ void TestLeftoverInputs::keyGivenTwiceIsRefused() {
 // text, so no file of another name may be written in its place. The name is made by the shell,
 // since a Qt process argument is always text.
 void TestLeftoverInputs::configNameThatIsNoText() {
+#ifdef Q_OS_WIN
+    QSKIP("needs /bin/sh to pass a name in raw bytes; Windows has no POSIX shell, and its file "
+          "names are UTF-16 text");
+#endif
     const CliWorkspace workspace;
     const QString script = QStringLiteral("\"$2\" menu --model 4 --out \"$1/card\" "
                                           "--config \"$1/home/$(printf 'Vorgaben-\\374.ini')\"");

@@ -191,6 +191,11 @@ class TestCardVolumes : public QObject {
     void topFolder() {
         QFETCH(QString, folder);
         QFETCH(int, card);
+#ifdef Q_OS_WIN
+        if (folder == QLatin1String("link"))
+            QSKIP("needs a symbolic link to a folder; on Windows QFile::link makes a shortcut "
+                  "(.lnk), which the file system does not follow");
+#endif
         QTemporaryDir scratch;
         QVERIFY(scratch.isValid());
         QDir root(scratch.path());
@@ -228,6 +233,10 @@ class TestCardVolumes : public QObject {
     void removableFlag() {
         QFETCH(QString, device);
         QFETCH(bool, removable);
+#ifdef Q_OS_WIN
+        QSKIP("needs the Linux kernel's device tree (/sys/class/block) and symbolic links to "
+              "its folders, which Windows does not have");
+#endif
         QTemporaryDir sys;
         QVERIFY(sys.isValid());
         QDir root(sys.path());

@@ -164,8 +164,10 @@ class TestCardWrite : public QObject {
         QFETCH(bool, takesOffer);
         if (detected)
             m_test.volumes.mounted = {mountedCard(m_card.path(), QStringLiteral("TRAIL"))};
+        // The window hands the ejector the folder as it shows it, with the system's separators.
+        const QString shownFolder = QDir::toNativeSeparators(m_card.path());
         if (ejectable)
-            m_test.ejector.ejectable = {m_card.path()};
+            m_test.ejector.ejectable = {shownFolder};
         m_test.messages.takesOffers = takesOffer;
         const auto dialog = openFilled(kind, m_test.services(), m_card.path());
         QVERIFY(dialog);
@@ -186,7 +188,7 @@ class TestCardWrite : public QObject {
                                           : QStringLiteral("read back and checked")),
                  qPrintable(detail));
         QCOMPARE(m_test.messages.offers.size(), ejectable ? 1 : 0);
-        QCOMPARE(m_test.ejector.ejected, takesOffer ? QStringList{m_card.path()} : QStringList());
+        QCOMPARE(m_test.ejector.ejected, takesOffer ? QStringList{shownFolder} : QStringList());
         QCOMPARE(m_test.messages.texts.size(), takesOffer ? 2 : 1);
         if (takesOffer)
             QVERIFY2(m_test.messages.texts.last().contains(QStringLiteral("can be removed now")),

@@ -139,7 +139,7 @@ class TestLoadFromCard : public QObject {
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("model");
         QTest::addColumn<QString>("situation");
-        QTest::addColumn<QString>("message"); // <file>: the file, <card>: the card folder
+        QTest::addColumn<QString>("message"); // <file>: the file, <folder>: the folder typed
         const std::tuple<int, int, const char*> dialogs[] = {
             {Camera, 2, "camera"}, {Mms, 4, "MMS"}, {Smtp, 4, "e-mail"}};
         for (const auto& [kind, model, name] : dialogs) {
@@ -148,7 +148,7 @@ class TestLoadFromCard : public QObject {
                 QTest::addRow("%s, %s", name, situation) << kind << model << situation << message;
             };
             row("no file", "There is no " + file +
-                               " in the folder \"<card>\", so there are no settings to load.");
+                               " in the folder \"<folder>\", so there are no settings to load.");
             row("a folder under the name",
                 "\"<file>\" cannot be read: it is a folder or a device, not a file.");
             row("empty", "\"<file>\" is damaged: it has 0 bytes, but a " + file + " has " +
@@ -162,9 +162,8 @@ class TestLoadFromCard : public QObject {
                 "the camera would not read it either. Nothing was loaded.");
             row("no line end", "\"<file>\" is not a valid " + file + " file. Nothing was loaded.");
             row("no folder chosen", "No folder is chosen. Please choose the card's folder first.");
-            row("folder gone",
-                "The folder \"<card>/gone\" does not exist. Please check that the card "
-                "is inserted and choose its folder again.");
+            row("folder gone", "The folder \"<folder>\" does not exist. Please check that the card "
+                               "is inserted and choose its folder again.");
         }
         const auto otherModel = [](const QString& setting) {
             return "\"<file>\" was written for another camera model: its setting \"" + setting +
@@ -248,7 +247,7 @@ class TestLoadFromCard : public QObject {
 
         click(*dialog, loadId(kind));
         message.replace(QLatin1String("<file>"), cardPath(kind));
-        message.replace(QLatin1String("<card>"), QDir::toNativeSeparators(m_card.path()));
+        message.replace(QLatin1String("<folder>"), QDir::toNativeSeparators(folder));
         QCOMPARE(m_test.messages.texts, QStringList{message});
         QCOMPARE(shown(*dialog), before);
         if (situation != QLatin1String("a folder under the name") &&
