@@ -32,11 +32,13 @@ SmallFile unreadable(SystemError error) {
     return result;
 }
 
-// Reads an open file of at most `limit` bytes.
+// Reads an open file of at most `limit` bytes; a folder, a device or a pipe is not read.
 SmallFile readOpenFile(HANDLE file, qint64 limit) {
     SmallFile result;
     LARGE_INTEGER size{};
-    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileSizeEx(file, &size)) {
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &information) ||
+        (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || !GetFileSizeEx(file, &size)) {
         result.status = SmallFile::Status::NotAFile;
         return result;
     }
@@ -255,19 +257,19 @@ SmallFile WriteFolder::readBack(const QString& fileName, qint64 limit) const {
 }
 
 SmallFile readSmallFile(const LocalPath& path, qint64 limit) {
-    const QFileInfo info(path.text());
-    if (!info.exists())
-        return SmallFile{};
-    if (!info.isFile()) {
-        SmallFile result;
-        result.status = SmallFile::Status::NotAFile;
-        return result;
-    }
+    // Opened first and then asked what it is, as on Unix: Qt takes a device ("\\.\NUL") or a
+    // pipe ("\\.\pipe\...") for a file that does not exist. A folder opens only with backup
+    // semantics, to be refused as no file.
     const HANDLE file =
         CreateFileW(wide(path.text()), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                    OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return unreadable(lastError());
+                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD code = GetLastError();
+        if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND ||
+            code == ERROR_INVALID_NAME)
+            return SmallFile{};
+        return unreadable(SystemError{static_cast<int>(code)});
+    }
     SmallFile result = readOpenFile(file, limit);
     CloseHandle(file);
     return result;

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fixtures/cli_runner.h"
+#include "fixtures/special_files.h"
 #include "records/record_file.h"
-
-#include <sys/stat.h>
 
 // inspect reads any file it is pointed at without crashing, tells a valid camera file from a
 // damaged or foreign one (exit code 4 for any file that is not valid) and keeps passwords
@@ -408,19 +407,19 @@ void TestInspect::leftoverTemporaryMentioned() {
 }
 
 // Devices and pipes are refused at once: /dev/zero would be read until memory runs out and a
-// FIFO would wait for a writer for ever.
+// pipe would wait for a writer for ever.
 void TestInspect::onlyRegularFilesRead_data() {
     QTest::addColumn<QString>("path");
-    QTest::newRow("endless device") << QStringLiteral("/dev/zero");
-    QTest::newRow("FIFO") << QStringLiteral("{fifo}");
+    QTest::newRow("device") << deviceFile();
+    QTest::newRow("pipe") << QStringLiteral("{pipe}");
 }
 
 void TestInspect::onlyRegularFilesRead() {
     QFETCH(QString, path);
     CliWorkspace workspace;
-    const QString fifo = workspace.path(QStringLiteral("card/pipe"));
-    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
-    path.replace(QStringLiteral("{fifo}"), fifo);
+    const PipeWithoutWriter pipe(workspace.card(), QStringLiteral("pipe"));
+    QVERIFY(pipe.isCreated());
+    path.replace(QStringLiteral("{pipe}"), pipe.path());
     const CliResult result = workspace.run({QStringLiteral("inspect"), path});
     QVERIFY(!result.crashed);
     QCOMPARE(result.exitCode, 4);

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/oem_text.h"
+#include "common/preferences.h"
+#include "common/system_locale.h"
 #include "fixtures/cli_runner.h"
+#include "fixtures/special_files.h"
 #include "mms/setup_format.h"
 #include "records/record_file.h"
 #include "smtp/smtp_format.h"
 
 #include <QScopeGuard>
 #include <QSettings>
-#include <sys/stat.h>
 
 // What the user hands the tool by mistake or on purpose: a profile given as --config, a huge
 // or endless settings file, a password that breaks a rule, a Chinese text too long for its
@@ -36,6 +38,18 @@ QStringList withCard(const CliWorkspace& workspace, const QString& line) {
     QStringList arguments = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     arguments.replaceInStrings(QStringLiteral("{card}"), workspace.card());
     return arguments;
+}
+
+// The system a run of the tool in `locale` sees: on Unix the run's locale decides its language
+// and code page; on Windows the system's own settings do, whatever locale a process is given.
+SystemLocale systemOfRun(const QString& locale) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(locale);
+    return systemLocale();
+#else
+    const int languageId = systemLanguageIdForLocale(locale);
+    return {languageId, oemCodePageForSystemLanguage(languageId)};
+#endif
 }
 
 const QString kSmtpSettings =
@@ -95,7 +109,8 @@ void TestUntrustedInput::preferencesStoredOnlyAfterAWrite() {
     QCOMPARE(QFile::exists(workspace.config()), stored);
     if (stored) {
         QSettings settings(workspace.config(), QSettings::IniFormat);
-        QCOMPARE(settings.value(QStringLiteral("Vell Tarn/language")).toInt(), 2);
+        QCOMPARE(settings.value(QStringLiteral("Vell Tarn/language")).toInt(),
+                 defaultLanguageForSystem(systemOfRun(QStringLiteral("C")).languageId));
         QCOMPARE(settings.value(QStringLiteral("Vell Tarn/model")).toInt(), 1);
         QCOMPARE(settings.value(QStringLiteral("Vell Tarn/TvMode")).toInt(), 0);
         QVERIFY(settings.contains(QStringLiteral("Vell Tarn/Company")));
@@ -160,9 +175,9 @@ void TestUntrustedInput::settingsFileBounded_data() {
     QTest::addColumn<QString>("reason");
     QTest::newRow("huge file") << "huge"
                                << "a settings file has at most";
-    QTest::newRow("endless device") << "/dev/zero"
-                                    << "not a regular file";
-    QTest::newRow("FIFO") << "fifo"
+    QTest::newRow("device") << "device"
+                            << "not a regular file";
+    QTest::newRow("pipe") << "pipe"
                           << "not a regular file";
     QTest::newRow("folder") << "folder"
                             << "not a regular file";
@@ -172,15 +187,19 @@ void TestUntrustedInput::settingsFileBounded() {
     QFETCH(QString, kind);
     QFETCH(QString, reason);
     CliWorkspace workspace;
-    QString path = kind;
+    std::optional<PipeWithoutWriter> pipe;
+    QString path;
     if (kind == QLatin1String("huge")) {
         path = workspace.path(QStringLiteral("huge.json"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QVERIFY(file.resize(64 * 1024 * 1024)); // sparse: takes no room on the disk
-    } else if (kind == QLatin1String("fifo")) {
-        path = workspace.path(QStringLiteral("pipe.json"));
-        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    } else if (kind == QLatin1String("device")) {
+        path = deviceFile();
+    } else if (kind == QLatin1String("pipe")) {
+        pipe.emplace(workspace.root(), QStringLiteral("pipe.json"));
+        QVERIFY(pipe->isCreated());
+        path = pipe->path();
     } else if (kind == QLatin1String("folder")) {
         path = workspace.card();
     }
@@ -251,6 +270,12 @@ void TestUntrustedInput::textTooLongForItsRecord() {
     QFETCH(QString, fileName);
     QFETCH(int, record);
     QFETCH(QString, refusal);
+    const QByteArray codePage = systemOfRun(locale).oemCodePage;
+    if (locale != QLatin1String("C") && codePage != "GBK")
+        QSKIP(qPrintable(QStringLiteral("needs a run in code page GBK; on Windows a program "
+                                        "writes in the system's OEM code page, here %1, and "
+                                        "no process can be given another")
+                             .arg(QString::fromLatin1(codePage))));
     CliWorkspace workspace;
     const auto before = workspace.snapshot();
     const CliResult result = workspace.run(
@@ -265,7 +290,7 @@ void TestUntrustedInput::textTooLongForItsRecord() {
     }
     QCOMPARE(result.exitCode, 0);
     QVERIFY2(!result.err.contains(QStringLiteral("warning")), qPrintable(result.err));
-    setOemCodePage(locale == QLatin1String("C") ? "IBM437" : "GBK");
+    setOemCodePage(codePage);
     const auto restore = qScopeGuard([] { setOemCodePage("IBM437"); });
     const auto decoded =
         decodeRecordFile(workspace.readFile(QStringLiteral("card/") + fileName), nullptr);
