@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fixtures/cli_runner.h"
 
-#include <unistd.h>
-
 // Each kind of outcome has its exit code, and every outcome but success leaves the card exactly
 // as it was: no file created, none changed, no scratch file left behind.
 class TestExitCodes : public QObject {
@@ -178,11 +176,12 @@ void TestExitCodes::outcomes() {
     QFETCH(int, exitCode);
     QFETCH(QString, writtenFile);
     QFETCH(QStringList, messageParts);
-    if (QByteArray(QTest::currentDataTag()) == "read-only folder" && ::geteuid() == 0)
-        QSKIP("file permissions do not hold back the superuser");
-
     CliWorkspace workspace;
     prepareCard(workspace);
+    if (QByteArray(QTest::currentDataTag()) == "read-only folder" &&
+        QFileInfo(workspace.path(QStringLiteral("locked"))).isWritable())
+        QSKIP("needs a folder that refuses this user new files: Unix permission bits do not hold "
+              "back the superuser, and Wine keeps no read-only attribute on a folder");
     const auto before = workspace.snapshot();
 
     const CliResult result = workspace.run(expand(arguments, workspace));

@@ -3,7 +3,12 @@
 #include "fixtures/cli_runner.h"
 
 #include <fcntl.h>
+#include <memory>
 #include <unistd.h>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 // What a command prints on standard output is part of its result: the "wrote" line a script
 // waits for, the listing it reads. When that output is lost (standard output on a full disk, or
@@ -21,7 +26,9 @@ class TestLostOutput : public QObject {
 };
 
 namespace {
-enum class Output { Read, Full, Closed };
+// Read: by the test. Refused: a standard output on which every write fails, as on a full disk.
+// Closed: none at all.
+enum class Output { Read, Refused, Closed };
 
 const QString kClock = QStringLiteral("2024-06-30T23:59:58");
 
@@ -35,15 +42,53 @@ QStringList expand(const QString& line, const CliWorkspace& workspace) {
     return arguments;
 }
 
-// Standard output as the row wants it: read by the test, /dev/full, or not there at all.
+#ifdef Q_OS_WIN
+// A handle the child inherits as its standard output; closed with the process that holds it.
+struct InheritedHandle {
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    ~InheritedHandle() {
+        if (handle != INVALID_HANDLE_VALUE)
+            CloseHandle(handle);
+    }
+};
+
+// Windows has no /dev/full: the null device opened for reading only refuses every write instead.
+// Closed: no standard output handle, as a program without a console starts the tool. The run
+// gets no console either: a console of its own would stand in for the missing handle.
 std::function<void(QProcess&)> outputOf(Output output) {
     return [output](QProcess& process) {
-        if (output == Output::Full)
+        if (output == Output::Read)
+            return;
+        auto refusing = std::make_shared<InheritedHandle>();
+        if (output == Output::Refused) {
+            SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+            refusing->handle = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                           &inherited, OPEN_EXISTING, 0, nullptr);
+            QVERIFY(refusing->handle != INVALID_HANDLE_VALUE);
+        }
+        process.setCreateProcessArgumentsModifier(
+            [refusing](QProcess::CreateProcessArguments* arguments) {
+                if (refusing->handle != INVALID_HANDLE_VALUE) {
+                    arguments->startupInfo->hStdOutput = refusing->handle;
+                    return;
+                }
+                arguments->startupInfo->hStdOutput = nullptr;
+                arguments->flags = (arguments->flags & ~DWORD(CREATE_NO_WINDOW)) | DETACHED_PROCESS;
+            });
+    };
+}
+#else
+// Standard output as the row wants it: read by the test, /dev/full (a full disk to every
+// writer), or not there at all.
+std::function<void(QProcess&)> outputOf(Output output) {
+    return [output](QProcess& process) {
+        if (output == Output::Refused)
             process.setStandardOutputFile(QStringLiteral("/dev/full"));
         if (output == Output::Closed)
             process.setChildProcessModifier([] { ::close(STDOUT_FILENO); });
     };
 }
+#endif
 } // namespace
 
 void TestLostOutput::lostOutputIsNoSuccess_data() {
@@ -61,24 +106,24 @@ void TestLostOutput::lostOutputIsNoSuccess_data() {
         "port=25 --set sender=cam@example.org --set sender-password=pw1234 --set "
         "recipient=me@example.org");
     const int read = int(Output::Read);
-    const int full = int(Output::Full);
+    const int refused = int(Output::Refused);
     const int closed = int(Output::Closed);
 
     QTest::newRow("menu, output read") << menu << read << 0 << "menu.dat";
-    QTest::newRow("menu, output on a full disk") << menu << full << 8 << "menu.dat";
+    QTest::newRow("menu, output refused") << menu << refused << 8 << "menu.dat";
     QTest::newRow("menu, output closed") << menu << closed << 8 << "menu.dat";
-    QTest::newRow("mms, output on a full disk") << mms << full << 8 << "setup.dat";
+    QTest::newRow("mms, output refused") << mms << refused << 8 << "setup.dat";
     QTest::newRow("smtp, output closed") << smtp << closed << 8 << "smtp.dat";
-    QTest::newRow("inspect") << "inspect {card}" << full << 8 << QString();
-    QTest::newRow("models as JSON") << "models --json" << full << 8 << QString();
+    QTest::newRow("inspect") << "inspect {card}" << refused << 8 << QString();
+    QTest::newRow("models as JSON") << "models --json" << refused << 8 << QString();
     QTest::newRow("operators") << "operators --gprs" << closed << 8 << QString();
-    QTest::newRow("cards") << "cards" << full << 8 << QString();
-    QTest::newRow("help") << "help menu" << full << 8 << QString();
+    QTest::newRow("cards") << "cards" << refused << 8 << QString();
+    QTest::newRow("help") << "help menu" << refused << 8 << QString();
     QTest::newRow("version") << "--version" << closed << 8 << QString();
     QTest::newRow("a usage error keeps its code")
-        << "menu --model 4 --out {card} --set beep=loud" << full << 2 << QString();
+        << "menu --model 4 --out {card} --set beep=loud" << refused << 2 << QString();
     QTest::newRow("an invalid file keeps its code")
-        << "inspect {damaged}" << full << 4 << QString();
+        << "inspect {damaged}" << refused << 4 << QString();
 }
 
 void TestLostOutput::lostOutputIsNoSuccess() {
@@ -123,6 +168,11 @@ void TestLostOutput::closedStreamTakesNoFile_data() {
 // the file. Once the stream is reserved, a file opens elsewhere and a line printed there fails.
 void TestLostOutput::closedStreamTakesNoFile() {
     QFETCH(int, stream);
+#ifdef Q_OS_WIN
+    QSKIP("needs POSIX descriptor numbers, where open(2) takes the lowest free one, a closed "
+          "stream's; on Windows the tool opens its files as handles (CreateFileW), which take no "
+          "stream's place");
+#endif
     QTemporaryDir folder;
     const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("menu.dat")));
     // This process's own stream is put back before anything is checked: the test prints on it.
