@@ -5,6 +5,7 @@
 #include "fixtures/test_services.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QScreen>
 #include <QScrollBar>
@@ -102,9 +103,14 @@ int main(int argc, char* argv[]) {
     file.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1280,
                    "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     file.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+    // The platform's options are separated by ':', so a Windows path ("C:\...") cannot be one:
+    // the file is named from its own folder instead, which is current while the platform reads it.
+    const QString started = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=screen.json");
     qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
+    QDir::setCurrent(started);
     TestScreenFit test;
     return QTest::qExec(&test, argc, argv);
 }
