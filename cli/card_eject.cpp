@@ -13,10 +13,10 @@ Outcome refuseEjectOfFolder(const QString& command, const LocalPath& folder) {
                                                  "computer's card readers (`velltarn cards` "
                                                  "lists them); nothing was written"));
     if (!systemCardEjector()->canEject(folder))
-        return usageError(start + QStringLiteral("\" is a card this computer cannot eject "
-                                                 "(UDisks2 does not manage it); nothing was "
-                                                 "written. Write without --eject and eject the "
-                                                 "card from the file manager"));
+        return usageError(start + QStringLiteral("\" is a card this computer cannot eject (") +
+                          whyCardNotEjectable() +
+                          QStringLiteral("); nothing was written. Write without --eject and ") +
+                          howToEjectElsewhere());
     return std::nullopt;
 }
 
