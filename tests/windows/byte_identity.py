@@ -197,6 +197,21 @@ def cases(linux_program):
     return result
 
 
+def check_locales():
+    """Wine takes a system's language and OEM code page from LANG only where Linux has that
+    locale; without it Wine falls back to an English system, and the files would not be the ones
+    meant."""
+    def normal(name):
+        return name.lower().replace("utf-8", "utf8")
+
+    available = {normal(name) for name in run_checked(["locale", "-a"]).split()}
+    missing = [lang for _, lang in SYSTEMS if normal(lang) not in available]
+    if missing:
+        commands = "; ".join(f"localedef -i {lang.split('.')[0]} -f UTF-8 {lang}"
+                             for lang in missing)
+        raise Failure(f"Linux lacks the locales {', '.join(missing)} that Wine needs: {commands}")
+
+
 def system_environment(lang):
     env = {name: value for name, value in os.environ.items()
            if not name.startswith("LC_") and name != "LANGUAGE"}
@@ -247,20 +262,28 @@ def first_difference(linux_bytes, windows_bytes):
 
 
 def read_files(folder, all_cases):
-    """The bytes of each case's file that was written, by the case's path."""
+    """The bytes of every file in each case's card folder, by its path: a file left beside the
+    one written (a temporary file, say) is compared as well."""
     files = {}
-    for name, file_name, _, _ in all_cases:
-        path = os.path.join(folder, name, file_name)
-        if os.path.isfile(path):
-            with open(path, "rb") as stream:
-                files[f"{name}/{file_name}"] = stream.read()
+    for name, _, _, _ in all_cases:
+        card = os.path.join(folder, name)
+        for entry in sorted(os.listdir(card)):
+            with open(os.path.join(card, entry), "rb") as stream:
+                files[f"{name}/{entry}"] = stream.read()
     return files
 
 
 def compare(system, linux_files, windows_files):
-    return [f"{system}/{path} differs: {first_difference(linux_files[path], windows_files[path])}"
-            for path in sorted(set(linux_files) & set(windows_files))
-            if linux_files[path] != windows_files[path]]
+    problems = []
+    for path in sorted(set(linux_files) | set(windows_files)):
+        if path not in windows_files:
+            problems.append(f"{system}/{path} is only on the Linux card")
+        elif path not in linux_files:
+            problems.append(f"{system}/{path} is only on the Windows card")
+        elif linux_files[path] != windows_files[path]:
+            problems.append(f"{system}/{path} differs: "
+                            + first_difference(linux_files[path], windows_files[path]))
+    return problems
 
 
 def same_on_every_system(written):
@@ -300,6 +323,7 @@ def main():
     if options.keep:
         os.makedirs(root)
     try:
+        check_locales()
         all_cases = cases(linux_program)
         # Wine's first start in a prefix sets it up; one program first keeps the rest from
         # racing for that, and shows that velltarn.exe starts at all.
