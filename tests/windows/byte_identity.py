@@ -220,12 +220,36 @@ def system_environment(lang):
     return env
 
 
+# Wine now and then fails to start a process at all (it cannot map the shared user data, here in
+# about one of a thousand starts); the program then ends non-zero without a word, which velltarn
+# never does. Such a start is tried again.
+START_ATTEMPTS = 3
+
+
+def run_program(command, folder, log_name, env):
+    """Runs `command` in `folder`; returns its exit code, stdout, stderr and how many starts were
+    tried again. Output goes to log_name.out and .err there rather than to pipes: services Wine
+    starts would keep a pipe open long after the program ends."""
+    logs = [os.path.join(folder, log_name + suffix) for suffix in (".out", ".err")]
+    for attempt in range(START_ATTEMPTS):
+        with open(logs[0], "wb") as out, open(logs[1], "wb") as err:
+            code = subprocess.run(command, cwd=folder, env=env, stdin=subprocess.DEVNULL,
+                                  stdout=out, stderr=err).returncode
+        printed = []
+        for log in logs:
+            with open(log, encoding="utf-8", errors="replace") as stream:
+                printed.append(stream.read())
+        if code == 0 or any(text.strip() for text in printed):
+            break
+    return code, printed[0], printed[1], attempt
+
+
 def write_file(program_prefix, folder, case, env):
-    """Writes one case's file in `folder` with the program; returns a problem or None.
+    """Writes one case's file in `folder` with the program; returns a problem or None, and how
+    many starts were tried again.
 
     Every path is relative to `folder`, the working directory, so that both programs take the
-    same arguments. Output goes to files rather than pipes: services Wine starts would keep a
-    pipe open long after the program ends."""
+    same arguments."""
     name, file_name, arguments, settings = case
     os.makedirs(os.path.join(folder, name))
     command = program_prefix + arguments + ["--out", name, "--config", f"{name}.ini"]
@@ -233,23 +257,29 @@ def write_file(program_prefix, folder, case, env):
         with open(os.path.join(folder, f"{name}.json"), "w", encoding="utf-8") as stream:
             json.dump(settings, stream, ensure_ascii=False)
         command += ["--settings", f"{name}.json"]
-    with open(os.path.join(folder, f"{name}.out"), "wb") as out, \
-            open(os.path.join(folder, f"{name}.err"), "wb") as err:
-        code = subprocess.run(command, cwd=folder, env=env, stdin=subprocess.DEVNULL,
-                              stdout=out, stderr=err).returncode
-    written = os.path.join(folder, name, file_name)
-    if code == 0 and os.path.isfile(written):
-        return None
-    with open(os.path.join(folder, f"{name}.err"), encoding="utf-8", errors="replace") as stream:
-        message = stream.read().strip()
-    return f"{name}/{file_name}: exit code {code}, {message or 'no message'}"
+    code, _, message, retries = run_program(command, folder, name, env)
+    if code == 0 and os.path.isfile(os.path.join(folder, name, file_name)):
+        return None, retries
+    return f"{name}/{file_name}: exit code {code}, {message.strip() or 'no message'}", retries
 
 
 def write_all(program_prefix, folder, all_cases, env, jobs):
+    """The problems of writing every case's file, and how many starts were tried again."""
     os.makedirs(folder)
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
-        problems = pool.map(lambda case: write_file(program_prefix, folder, case, env), all_cases)
-        return [problem for problem in problems if problem]
+        results = list(pool.map(lambda case: write_file(program_prefix, folder, case, env),
+                                all_cases))
+    return [problem for problem, _ in results if problem], sum(retries for _, retries in results)
+
+
+def program_version(program_prefix, folder):
+    os.makedirs(folder)
+    code, printed, message, retries = run_program(program_prefix + ["--version"], folder,
+                                                  "version", system_environment("C.UTF-8"))
+    if code != 0:
+        raise Failure(f"{' '.join(program_prefix)} --version failed with exit code {code}: "
+                      + (message.strip() or "no message"))
+    return printed.strip(), retries
 
 
 def first_difference(linux_bytes, windows_bytes):
@@ -327,10 +357,12 @@ def main():
         all_cases = cases(linux_program)
         # Wine's first start in a prefix sets it up; one program first keeps the rest from
         # racing for that, and shows that velltarn.exe starts at all.
-        versions = {platform: run_checked(prefix + ["--version"], system_environment("C.UTF-8"))
-                    .strip() for platform, prefix in (("Linux", [linux_program]),
-                                                      ("Windows", windows_prefix))}
-        if versions["Linux"] != versions["Windows"]:
+        versions = {}
+        retried = 0
+        for platform, prefix in (("linux", [linux_program]), ("windows", windows_prefix)):
+            versions[platform], retries = program_version(prefix, os.path.join(root, platform))
+            retried += retries
+        if versions["linux"] != versions["windows"]:
             raise Failure(f"the programs are of different versions: {versions}")
 
         problems = []
@@ -338,9 +370,10 @@ def main():
         for system, lang in SYSTEMS:
             for platform, prefix in (("linux", [linux_program]), ("windows", windows_prefix)):
                 folder = os.path.join(root, platform, system)
-                failed = write_all(prefix, folder, all_cases, system_environment(lang),
-                                   options.jobs)
+                failed, retries = write_all(prefix, folder, all_cases, system_environment(lang),
+                                            options.jobs)
                 problems += [f"{platform} {system}: {problem}" for problem in failed]
+                retried += retries
                 written[platform, system] = read_files(folder, all_cases)
             problems += compare(system, written["linux", system], written["windows", system])
         problems += same_on_every_system(written)
@@ -356,9 +389,10 @@ def main():
     for problem in problems:
         print(problem, file=sys.stderr)
     seconds = time.monotonic() - started
+    retried_note = f", {retried} program starts that failed tried again" if retried else ""
     print(f"byte identity: {compared} files compared ({len(all_cases)} per system, "
           f"{', '.join(system for system, _ in SYSTEMS)}), {len(problems)} problems, "
-          f"{seconds:.1f} s")
+          f"{seconds:.1f} s{retried_note}")
     if options.keep:
         print(f"byte identity: the files are in {root}")
     return 1 if problems else 0
