@@ -39,8 +39,6 @@ SYSTEMS = [
 
 CLOCK = "2016-03-05T14:07:09"
 
-# Texts outside ASCII: ü is in both code pages, µ only in IBM437, Chinese only in GBK, € only in
-# GBK (byte 0x80), and the emoji (a surrogate pair) in neither.
 MENU_SETTINGS = {
     "mode": "Video",
     "pictures": "3",
@@ -69,6 +67,8 @@ MENU_SETTINGS = {
     "wireless-password": "0907",
 }
 
+# Texts outside ASCII: ü is in both code pages, µ only in IBM437, Chinese only in GBK, € only in
+# GBK (byte 0x80), and the emoji (a surrogate pair) in neither.
 MMS_MANUAL = {
     "mode": "manual",
     "status": "vga",
