@@ -3,7 +3,7 @@
 #include "cli/path_arguments.h"
 #include "cli/run_cli.h"
 #include "common/oem_text.h"
-#include "common/preferences.h"
+#include "common/system_locale.h"
 
 #include <QCoreApplication>
 
@@ -12,6 +12,6 @@ int main(int argc, char** argv) {
     rememberSystemArguments(argc, argv);
     QCoreApplication application(argc, argv);
     // Texts on the card use the computer's OEM code page, as in the set-up program.
-    setOemCodePage(oemCodePageForSystemLanguage(systemLanguageId()));
+    setOemCodePage(systemLocale().oemCodePage);
     return runCli(QCoreApplication::arguments().mid(1));
 }

@@ -4,6 +4,7 @@
 #include "common/catalogue.h"
 #include "common/preferences.h"
 #include "common/program_settings.h"
+#include "common/system_locale.h"
 
 CommandPreferences::CommandPreferences(const QString& configFile)
     : m_store(configFile.isEmpty() ? userPreferenceStore()
@@ -12,7 +13,7 @@ CommandPreferences::CommandPreferences(const QString& configFile)
       m_deferred(*m_store) {}
 
 StoredDefaults CommandPreferences::defaults() {
-    const StartupResult startup = runStartup(m_deferred, systemLanguageId());
+    const StartupResult startup = runStartup(m_deferred, systemLocale().languageId);
     StoredDefaults defaults;
     defaults.interfaceLanguage = startup.language;
     defaults.cameraLanguage = startup.chineseSelected ? kLanguageChinese : startup.language;

@@ -48,6 +48,17 @@ QByteArray oemCodePageForSystemLanguage(int systemLanguageId) {
     return systemLanguageId == 2052 ? QByteArray("GBK") : QByteArray("IBM437");
 }
 
+QByteArray oemCodePageForNumber(unsigned number) {
+    switch (number) {
+    case 437:
+        return "IBM437";
+    case 936:
+        return "GBK";
+    default:
+        return "CP" + QByteArray::number(number);
+    }
+}
+
 QByteArray toOem(const QString& text) {
     QByteArray result;
     // Converted one character at a time so that a character the code page lacks becomes "?"

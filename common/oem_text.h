@@ -5,11 +5,14 @@
 #include <QString>
 
 // Text records on the card are 8-bit text in the computer's OEM code page: IBM437 normally,
-// GBK on a Chinese system. Characters the code page lacks become "?".
+// GBK on a Chinese system, whatever Windows names elsewhere. Characters the code page lacks
+// become "?".
 
 void setOemCodePage(const QByteArray& name);
 QByteArray oemCodePage();
 QByteArray oemCodePageForSystemLanguage(int systemLanguageId);
+// The name of a code page Windows gives by number: 437 is "IBM437", 936 "GBK", others "CP850".
+QByteArray oemCodePageForNumber(unsigned number);
 
 QByteArray toOem(const QString& text);
 QString fromOem(const QByteArray& bytes);

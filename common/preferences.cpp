@@ -80,10 +80,6 @@ int systemLanguageIdForLocale(const QString& localeName) {
     return 1033;
 }
 
-int systemLanguageId() {
-    return systemLanguageIdForLocale(QLocale::system().name());
-}
-
 Preferences::Preferences(PreferenceStore& store, int systemLanguageId)
     : m_store(store), m_systemLanguageId(systemLanguageId) {}
 
@@ -193,12 +189,12 @@ StartupResult runStartup(PreferenceStore& store, int systemLanguageId) {
     return {language, chineseSystem, chineseSelected, model, tvMode};
 }
 
-void applyStartup(PreferenceStore& store, int systemLanguageId) {
-    const StartupResult result = runStartup(store, systemLanguageId);
+void applyStartup(PreferenceStore& store, const SystemLocale& system) {
+    const StartupResult result = runStartup(store, system.languageId);
     session().language = result.language;
     session().chineseSystem = result.chineseSystem;
     session().chineseSelected = result.chineseSelected;
     session().model = result.model;
     session().tvMode = result.tvMode;
-    setOemCodePage(oemCodePageForSystemLanguage(systemLanguageId));
+    setOemCodePage(system.oemCodePage);
 }

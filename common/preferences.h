@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/preference_store.h"
+#include "common/system_locale.h"
 
 #include <QtGlobal>
 
@@ -18,7 +19,6 @@ int defaultLanguageForSystem(int systemLanguageId);
 
 // The Windows language ID of a locale name such as "zh_CN" or "de_LI".
 int systemLanguageIdForLocale(const QString& localeName);
-int systemLanguageId();
 
 class Preferences {
   public:
@@ -53,4 +53,4 @@ struct StartupResult {
 StartupResult runStartup(PreferenceStore& store, int systemLanguageId);
 
 // Runs the start sequence and sets the session's values and the OEM code page from it.
-void applyStartup(PreferenceStore& store, int systemLanguageId);
+void applyStartup(PreferenceStore& store, const SystemLocale& system);

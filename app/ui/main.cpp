@@ -3,7 +3,7 @@
 #include "app/ui/setup_application.h"
 #include "cards/system_card_ejector.h"
 #include "cards/system_volume_source.h"
-#include "common/preferences.h"
+#include "common/system_locale.h"
 #include "common/ui/profile_file_chooser.h"
 
 #include <QApplication>
@@ -55,8 +55,7 @@ int main(int argc, char* argv[]) {
     DirectCardWriteRunner writes;
     const std::unique_ptr<CardEjector> ejector = systemCardEjector();
     PlatformBeeper beeper;
-    Services services{preferences.get(), &clock,        &messages, &folders,
-                      &urls,             &volumes,      &profiles, systemLanguageId(),
-                      &writes,           ejector.get(), &beeper};
+    Services services{preferences.get(), &clock,         &messages, &folders,      &urls,  &volumes,
+                      &profiles,         systemLocale(), &writes,   ejector.get(), &beeper};
     return SetupApplication(services).run(qEnvironmentVariableIsSet("VELLTARN_CLOSE_WHEN_SHOWN"));
 }

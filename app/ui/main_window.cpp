@@ -108,7 +108,7 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
 
     m_models->addItems(modelListEntries());
     quint16 model = static_cast<quint16>(session().model);
-    Preferences(*m_services.preferences, m_services.systemLanguageId).readModel(model);
+    Preferences(*m_services.preferences, m_services.system.languageId).readModel(model);
     session().model = model;
     m_models->setCurrentIndex(
         session().model >= 1 && session().model <= kModelCount ? session().model - 1 : -1);
@@ -165,13 +165,13 @@ void MainWindow::onLanguageChosen(int position) {
     m_languages->setCurrentIndex(position);
     fillTexts();
     useQtTranslations(session().language);
-    Preferences(*m_services.preferences, m_services.systemLanguageId)
+    Preferences(*m_services.preferences, m_services.system.languageId)
         .writeLanguage(static_cast<quint16>(choice.storedLanguage));
 }
 
 void MainWindow::onModelChosen(int position) {
     session().model = position + 1;
-    Preferences(*m_services.preferences, m_services.systemLanguageId)
+    Preferences(*m_services.preferences, m_services.system.languageId)
         .writeModel(static_cast<quint16>(session().model));
     updateButtons();
 }

@@ -12,7 +12,7 @@
 SetupApplication::SetupApplication(const Services& services) : m_services(services) {}
 
 int SetupApplication::run(bool closeWhenShown) {
-    applyStartup(*m_services.preferences, m_services.systemLanguageId);
+    applyStartup(*m_services.preferences, m_services.system);
     useQtTranslations(session().language);
     for (;;) {
         SetupChoice choice = SetupChoice::None;

@@ -6,6 +6,7 @@
 #include "common/card_volumes.h"
 #include "common/clock.h"
 #include "common/preference_store.h"
+#include "common/system_locale.h"
 
 #include <QString>
 #include <QUrl>
@@ -79,7 +80,7 @@ struct Services {
     UrlOpener* urls = nullptr;
     const VolumeSource* volumes = nullptr;
     ProfileFileChooser* profiles = nullptr;
-    int systemLanguageId = 1033;
+    SystemLocale system;
     CardWriteRunner* writes = nullptr;
     const CardEjector* ejector = nullptr;
     Beeper* beeper = nullptr;

@@ -23,6 +23,19 @@ class TestOemText : public QObject {
         QCOMPARE(oemCodePageForSystemLanguage(systemLanguageId), codePage);
     }
 
+    void codePageNamedByNumber_data() {
+        QTest::addColumn<uint>("number");
+        QTest::addColumn<QByteArray>("codePage");
+        QTest::newRow("437 United States") << 437u << QByteArray("IBM437");
+        QTest::newRow("936 Chinese (PRC)") << 936u << QByteArray("GBK");
+        QTest::newRow("850 Western Europe") << 850u << QByteArray("CP850");
+    }
+    void codePageNamedByNumber() {
+        QFETCH(uint, number);
+        QFETCH(QByteArray, codePage);
+        QCOMPARE(oemCodePageForNumber(number), codePage);
+    }
+
     void defaultCodePageIsIbm437() { QCOMPARE(oemCodePage(), QByteArray("IBM437")); }
 
     void convert_data() {
@@ -47,6 +60,8 @@ class TestOemText : public QObject {
         QTest::newRow("GBK lacks Thai")
             << QByteArray("GBK") << QStringLiteral("ก1") << QByteArray("?1");
         QTest::newRow("empty") << QByteArray("IBM437") << QString() << QByteArray();
+        QTest::newRow("CP850 accent, as a Western European Windows gives")
+            << QByteArray("CP850") << QStringLiteral("é") << QByteArray("\x82");
         // Windows writes the micro sign as 0xE6 in code page 437; the converter has no byte
         // for it.
         QTest::newRow("IBM437 micro sign")

@@ -246,6 +246,10 @@ class TestPreferences : public QObject {
             << 2052 << allStored(1, 8, 3) << 1 << true << false << QByteArray("GBK");
         QTest::newRow("Chinese chosen on an English system")
             << 1033 << allStored(1, 8, 3) << 2 << false << true << QByteArray("IBM437");
+        // The code page is the system's own, not derived from the language: an English Windows
+        // in Western Europe gives 850, and Chinese stays chosen but not shown.
+        QTest::newRow("Chinese chosen on a system with code page 850")
+            << 1033 << allStored(1, 8, 3) << 2 << false << true << QByteArray("CP850");
     }
     void applyStartupSetsTheProcessValues() {
         QFETCH(int, systemLanguage);
@@ -255,7 +259,7 @@ class TestPreferences : public QObject {
         QFETCH(bool, chineseSelected);
         QFETCH(QByteArray, codePage);
         MemoryPreferenceStore store = makeStore(Key::Present, stored);
-        applyStartup(store, systemLanguage);
+        applyStartup(store, SystemLocale{systemLanguage, codePage});
         QCOMPARE(session().language, language);
         QCOMPARE(session().chineseSystem, chineseSystem);
         QCOMPARE(session().chineseSelected, chineseSelected);
