@@ -3,6 +3,7 @@
 
 #include "cli/path_arguments.h"
 #include "cli/settings_arguments.h"
+#include "cli/shell_examples.h"
 #include "common/preference_store.h"
 
 #include <QFile>
@@ -52,7 +53,8 @@ const QList<OptionHelp>& optionTable() {
          {},
          QStringLiteral("DIR"),
          QStringLiteral("the card folder, normally the root of the SD card; \"card\" means the "
-                        "one card in the card readers (a folder named card is ./card)")},
+                        "one card in the card readers (a folder named card is %1)")
+             .arg(shellExamples().folderNamedCard)},
         {option::factory,
          {},
          {},

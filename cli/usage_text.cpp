@@ -3,6 +3,7 @@
 
 #include "camera/camera_keys.h"
 #include "cli/command_line.h"
+#include "cli/shell_examples.h"
 #include "mms/mms_keys.h"
 #include "smtp/smtp_keys.h"
 
@@ -118,10 +119,14 @@ QString exitCodeList() {
 }
 
 QString exampleList() {
+    const ShellExamples& shell = shellExamples();
     QString text = QStringLiteral("Examples:\n");
     for (const ExampleHelp& example : exampleTable())
-        text += wrapped(QStringLiteral("  #"), example.purpose, 4) + QStringLiteral("  ") +
-                example.commandLine.join(QStringLiteral(" \\\n      ")) + QLatin1Char('\n');
+        text += wrapped(QStringLiteral("  ") + shell.comment, example.purpose, 4) +
+                QStringLiteral("  ") +
+                example.commandLine.join(QLatin1Char(' ') + shell.lineContinuation +
+                                         QStringLiteral("\n      ")) +
+                QLatin1Char('\n');
     return text;
 }
 } // namespace
@@ -229,27 +234,27 @@ const QList<ExitCodeHelp>& exitCodeTable() {
 }
 
 const QList<ExampleHelp>& exampleTable() {
+    const ShellExamples& shell = shellExamples();
     static const QList<ExampleHelp> table{
         {QStringLiteral("Camera settings for a C140MG: video, 30 seconds between triggers"),
-         {QStringLiteral("velltarn menu --model \"Vel C140MG\" --out /media/card --set mode=video"),
+         {QStringLiteral("velltarn menu --model \"Vel C140MG\" --out %1 --set mode=video")
+              .arg(shell.cardFolder),
           QStringLiteral("--set interval-unit=second --set interval=30")}},
         {QStringLiteral("The settings of a profile saved in the set-up program, on the card in "
                         "the reader"),
          {QStringLiteral("velltarn menu --model \"Vel C140MG\" --settings stand.json --out card")}},
         {QStringLiteral("Reset the camera to its factory settings"),
-         {QStringLiteral("velltarn menu --model 4 --out /media/card --factory")}},
+         {QStringLiteral("velltarn menu --model 4 --out %1 --factory").arg(shell.cardFolder)}},
         {QStringLiteral("Send pictures by MMS through Vodafone Germany"),
-         {QStringLiteral("velltarn mms --model 4 --out /media/card --set country=Deutschland"),
+         {QStringLiteral("velltarn mms --model 4 --out %1 --set country=Deutschland")
+              .arg(shell.cardFolder),
           QStringLiteral("--set operator=Vodafone --set phone=01701234567")}},
         {QStringLiteral("Check what is on the card"),
-         {QStringLiteral("velltarn inspect /media/card --model 4")}},
+         {QStringLiteral("velltarn inspect %1 --model 4").arg(shell.cardFolder)}},
         {QStringLiteral("The memory cards found, for --out card"),
          {QStringLiteral("velltarn cards")}},
         {QStringLiteral("The same profile on every card in the readers, each ejected after"),
-         {QStringLiteral("velltarn cards --paths | while IFS= read -r card; do"),
-          QStringLiteral("  velltarn menu --model \"Vel C140MG\" --settings stand.json --out "
-                         "\"$card\" --eject;"),
-          QStringLiteral("done")}},
+         shell.everyCardLoop},
     };
     return table;
 }

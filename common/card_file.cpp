@@ -120,6 +120,10 @@ std::optional<CardWriteFailure> writeCardFile(const CardDestination& destination
     case WriteFolder::Lock::Busy:
         return unchanged(Message("files.card_busy", folder.shown(), fileName));
     case WriteFolder::Lock::Failed:
+        // Where the lock takes a file of its own (Windows), a folder that takes no new file
+        // shows here first.
+        if (isRefusal(lockError))
+            return unchanged(Message("files.read_only_folder", folder.shown()));
         return unchanged(Message("files.write_failed", shown, describeSystemError(lockError)));
     case WriteFolder::Lock::Held:
         break;

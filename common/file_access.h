@@ -38,6 +38,10 @@ bool entryExists(const LocalPath& path);
 // Whether `error` says that a name to be created is taken already.
 bool isNameTaken(SystemError error);
 
+// Whether `error` says that the system refused the caller a change it asked for (no rights to
+// the folder or file), rather than that something went wrong.
+bool isRefusal(SystemError error);
+
 // Removes a file; one that is not there counts as removed.
 std::optional<SystemError> removeFile(const LocalPath& path);
 

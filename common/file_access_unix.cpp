@@ -173,6 +173,10 @@ bool isNameTaken(SystemError error) {
     return error.code == EEXIST;
 }
 
+bool isRefusal(SystemError error) {
+    return error.code == EACCES || error.code == EPERM;
+}
+
 std::optional<SystemError> removeFile(const LocalPath& path) {
     if (::unlink(path.bytes().constData()) == 0 || errno == ENOENT)
         return std::nullopt;

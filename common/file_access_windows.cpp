@@ -80,8 +80,18 @@ Message describeSystemError(SystemError error, Storage storage) {
         return Message(card ? "files.card_locked" : "files.disk_locked");
     case ERROR_NOT_READY:
     case ERROR_DEV_NOT_EXIST:
-    case ERROR_PATH_NOT_FOUND:
         return Message(card ? "files.card_not_there" : "files.folder_not_there");
+    case ERROR_IO_DEVICE:
+    case ERROR_CRC:
+    case ERROR_SECTOR_NOT_FOUND:
+    case ERROR_WRITE_FAULT:
+    case ERROR_READ_FAULT:
+    case ERROR_GEN_FAILURE:
+        return Message(card ? "files.card_error" : "files.disk_error");
+    // The folder was there when the write began, as on Unix.
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return Message(card ? "files.card_folder_gone" : "files.folder_gone");
     default:
         return systemText(error);
     }
@@ -108,6 +118,10 @@ bool entryExists(const LocalPath& path) {
 
 bool isNameTaken(SystemError error) {
     return error.code == ERROR_FILE_EXISTS || error.code == ERROR_ALREADY_EXISTS;
+}
+
+bool isRefusal(SystemError error) {
+    return error.code == ERROR_ACCESS_DENIED;
 }
 
 std::optional<SystemError> removeFile(const LocalPath& path) {
@@ -155,6 +169,7 @@ WriteFolder::Lock WriteFolder::lock(int waitMilliseconds, SystemError& error) {
     const QString path = m_folder.child(kLockFileName).shown();
     QElapsedTimer waited;
     waited.start();
+    bool deniedBefore = false;
     for (;;) {
         const HANDLE file =
             CreateFileW(wide(path), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
@@ -164,11 +179,18 @@ WriteFolder::Lock WriteFolder::lock(int waitMilliseconds, SystemError& error) {
             return Lock::Held;
         }
         const DWORD code = GetLastError();
-        // Held by another writer, or being removed as that writer lets go.
-        if (code != ERROR_SHARING_VIOLATION && code != ERROR_ACCESS_DENIED) {
+        // Access is denied to a lock file being removed as its writer lets go, and to any new
+        // file in a folder that takes none (no rights to it, or a read-only volume under Wine).
+        // Denied twice with no lock file there, it is the folder.
+        const bool denied = code == ERROR_ACCESS_DENIED && !QFileInfo::exists(path);
+        if ((code != ERROR_SHARING_VIOLATION && code != ERROR_ACCESS_DENIED) ||
+            (denied && deniedBefore)) {
             error = SystemError{static_cast<int>(code)};
             return Lock::Failed;
         }
+        deniedBefore = denied;
+        if (denied)
+            continue;
         if (waited.elapsed() >= waitMilliseconds)
             return Lock::Busy;
         QThread::msleep(kLockPollMilliseconds);

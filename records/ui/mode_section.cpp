@@ -19,6 +19,8 @@ ModeSection::ModeSection(QWidget* parent, const Context& context, Ids ids)
         return;
     }
     QComboBox* status = addList(grid, 0, 2, ids.statusLabel, ids.status, "status");
+    // Side by side, each list keeps its own width too, whatever the style's widths.
+    grid->setColumnStretch(4, 1);
     connect(status, &QComboBox::activated, this, [this](int index) {
         number("status") = index;
         Q_EMIT statusChosen();

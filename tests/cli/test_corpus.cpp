@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fixtures/cli_runner.h"
+#include "fixtures/system_language.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -18,6 +19,7 @@ class TestCorpus : public QObject {
 
   private Q_SLOTS:
     void initTestCase();
+    void everyCaseWritesTheCorpusBytes_data();
     void everyCaseWritesTheCorpusBytes();
     void corpusCoversEveryModelAndModule();
     void everyCorpusFileIsInTheManifest();
@@ -104,7 +106,25 @@ void TestCorpus::initTestCase() {
              qPrintable(QStringLiteral("only %1 cases in the manifest").arg(m_cases.size())));
 }
 
+// One row for each system the cases are written on: its locale.
+void TestCorpus::everyCaseWritesTheCorpusBytes_data() {
+    QTest::addColumn<QString>("locale");
+    QStringList locales;
+    for (const CorpusCase& corpusCase : std::as_const(m_cases)) {
+        if (!locales.contains(corpusCase.locale))
+            locales << corpusCase.locale;
+    }
+    for (const QString& locale : std::as_const(locales))
+        QTest::newRow(qPrintable(QStringLiteral("system locale ") + locale)) << locale;
+}
+
 void TestCorpus::everyCaseWritesTheCorpusBytes() {
+    QFETCH(QString, locale);
+    if (!startsAsSystemOf(locale))
+        QSKIP(kSystemLanguageIsFixed);
+    QList<CorpusCase> cases;
+    std::copy_if(m_cases.cbegin(), m_cases.cend(), std::back_inserter(cases),
+                 [&locale](const CorpusCase& corpusCase) { return corpusCase.locale == locale; });
     // A few hundred process starts one after another take long; a few run side by side.
     const int parallel = std::clamp(QThread::idealThreadCount(), 2, 8);
     QElapsedTimer timer;
@@ -113,9 +133,9 @@ void TestCorpus::everyCaseWritesTheCorpusBytes() {
     QStringList mismatches;
     std::deque<RunningCase> running;
     qsizetype next = 0;
-    while (next < m_cases.size() || !running.empty()) {
-        while (next < m_cases.size() && std::ssize(running) < parallel) {
-            const CorpusCase& corpusCase = m_cases.at(next);
+    while (next < cases.size() || !running.empty()) {
+        while (next < cases.size() && std::ssize(running) < parallel) {
+            const CorpusCase& corpusCase = cases.at(next);
             RunningCase started{next++, std::make_unique<CliWorkspace>(),
                                 std::make_unique<QProcess>()};
             QStringList arguments;
@@ -132,7 +152,7 @@ void TestCorpus::everyCaseWritesTheCorpusBytes() {
 
         RunningCase finished = std::move(running.front());
         running.pop_front();
-        const CorpusCase& corpusCase = m_cases.at(finished.index);
+        const CorpusCase& corpusCase = cases.at(finished.index);
         QProcess& process = *finished.process;
         const QString name = corpusCase.fileName;
         if (!process.waitForFinished(60000)) {
@@ -166,12 +186,12 @@ void TestCorpus::everyCaseWritesTheCorpusBytes() {
             mismatches << name + QStringLiteral(": ") + describeDifference(actual, expected);
     }
 
-    qInfo("%lld corpus cases in %lld ms, %d at a time", qlonglong(m_cases.size()),
+    qInfo("%lld corpus cases in %lld ms, %d at a time", qlonglong(cases.size()),
           qlonglong(timer.elapsed()), parallel);
     if (!mismatches.isEmpty()) {
         QFAIL(qPrintable(QStringLiteral("%1 of %2 cases differ from the corpus:\n  ")
                              .arg(mismatches.size())
-                             .arg(m_cases.size()) +
+                             .arg(cases.size()) +
                          mismatches.join(QStringLiteral("\n  "))));
     }
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fixtures/cli_runner.h"
+#include "fixtures/system_language.h"
 
 #include <QRegularExpression>
 #include <QSettings>
@@ -66,6 +67,9 @@ void TestDefaultsAndSettings::storedPreferences_data() {
     QTest::newRow("store that cannot be created")
         << Stored() << QStringLiteral("de_LI.UTF-8")
         << QStringList{QStringLiteral("--config"), QStringLiteral("{unusable}")} << 3 << 1;
+    QTest::newRow("store that cannot be created, English system")
+        << Stored() << english
+        << QStringList{QStringLiteral("--config"), QStringLiteral("{unusable}")} << 2 << 1;
 }
 
 void TestDefaultsAndSettings::storedPreferences() {
@@ -74,6 +78,8 @@ void TestDefaultsAndSettings::storedPreferences() {
     QFETCH(QStringList, options);
     QFETCH(int, languageByte);
     QFETCH(int, tvModeByte);
+    if (!startsAsSystemOf(locale))
+        QSKIP(kSystemLanguageIsFixed);
     CliWorkspace workspace;
     if (!stored.isEmpty()) {
         QSettings settings(workspace.config(), QSettings::IniFormat);

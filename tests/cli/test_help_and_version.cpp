@@ -3,13 +3,16 @@
 // the command, the command table the help and the manual page are made from says exactly which
 // options each command takes, and inspect's JSON comes indented or, asked for, compact.
 
-#include "fixtures/cli_runner.h"
 #include "cli/command_line.h"
+#include "cli/shell_examples.h"
 #include "cli/usage_text.h"
+#include "fixtures/cli_runner.h"
 
 #include <QJsonDocument>
 #include <QObject>
+#include <QProcess>
 #include <QTest>
+#include <algorithm>
 
 class TestHelpAndVersion : public QObject {
     Q_OBJECT
@@ -23,6 +26,7 @@ class TestHelpAndVersion : public QObject {
     void commandTableMatchesParsers();
     void inspectJsonForms_data();
     void inspectJsonForms();
+    void examplesRun();
 };
 
 void TestHelpAndVersion::answeredAtEveryLevel_data() {
@@ -177,6 +181,28 @@ void TestHelpAndVersion::inspectJsonForms() {
     QCOMPARE(printed.count(QStringLiteral("{")), 2);
     QVERIFY(printed.size() > 20);
     QVERIFY(printed.at(1).startsWith(QStringLiteral("    \"")));
+}
+
+// The commands of the help's examples, run one after another on this system's card folder, each do
+// their job: an example whose key, value or folder the tool no longer takes fails here. The loop
+// over every card needs a shell, and "--out card" a card in a reader; the card tests run those.
+void TestHelpAndVersion::examplesRun() {
+    const ShellExamples& shell = shellExamples();
+    CliWorkspace workspace;
+    int run = 0;
+    for (const ExampleHelp& example : exampleTable()) {
+        QStringList arguments = QProcess::splitCommand(example.commandLine.join(QLatin1Char(' ')));
+        if (example.commandLine == shell.everyCardLoop ||
+            arguments.contains(QStringLiteral("card")))
+            continue;
+        QCOMPARE(arguments.takeFirst(), QStringLiteral("velltarn"));
+        std::replace(arguments.begin(), arguments.end(), shell.cardFolder, workspace.card());
+        const CliResult result = workspace.run(arguments);
+        QVERIFY2(result.exitCode == 0,
+                 qPrintable(example.purpose + QStringLiteral(": ") + result.err));
+        ++run;
+    }
+    QVERIFY(run > 0);
 }
 
 QTEST_GUILESS_MAIN(TestHelpAndVersion)

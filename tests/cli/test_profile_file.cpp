@@ -48,6 +48,10 @@ class TestProfileFile : public QObject {
     }
 
     void permissions() {
+#ifdef Q_OS_WIN
+        QSKIP("needs POSIX permission bits (chmod, umask); Windows has none, and who may read a "
+              "file there follows the folder's access rights");
+#endif
         QFETCH(bool, ownerOnly);
         QFETCH(int, oldMode);
         QFETCH(int, mode);
@@ -78,6 +82,8 @@ class TestProfileFile : public QObject {
     void failedSaveKeepsTheOldProfile() {
         QFETCH(QString, fault);
         QFETCH(QString, reason);
+        if (fault == QLatin1String("size limit") && !FileSizeLimit::isAvailable())
+            QSKIP(kNoFileSizeLimit);
         QTemporaryDir folder;
         QString file = folder.filePath(QStringLiteral("profile.json"));
         if (fault == QLatin1String("folder"))
@@ -95,7 +101,8 @@ class TestProfileFile : public QObject {
             failure = saveProfileFile(LocalPath(file), json, false);
         }
         QVERIFY(failure);
-        QVERIFY2(failure->english().contains(file), qPrintable(failure->english()));
+        QVERIFY2(failure->english().contains(QDir::toNativeSeparators(file)),
+                 qPrintable(failure->english()));
         QVERIFY2(failure->english().contains(reason), qPrintable(failure->english()));
         if (fault == QLatin1String("size limit")) {
             QFile old(file);

@@ -79,9 +79,15 @@ void TestProfileSave::failureSpeaksOfTheDisk_data() {
 void TestProfileSave::failureSpeaksOfTheDisk() {
     QFETCH(QString, fault);
     QFETCH(QString, reason);
-    const FullCard disk;
+#ifdef Q_OS_WIN
+    if (fault == QLatin1String("read-only"))
+        QSKIP("needs a read-only file system that reports ERROR_WRITE_PROTECT: Wine reports a "
+              "read-only mount as ERROR_ACCESS_DENIED, and Windows makes a volume read-only "
+              "for an administrator only");
+#endif
+    FullCard disk;
     if (!disk.isAvailable())
-        QSKIP("A full or read-only disk needs a RAM file system, which only root may mount.");
+        QSKIP(FullCard::kUnavailable);
     QString profile = QDir(disk.folder()).filePath(QStringLiteral("stand.json"));
     if (fault == QLatin1String("full")) {
         putFile(profile, "{}");
@@ -94,7 +100,8 @@ void TestProfileSave::failureSpeaksOfTheDisk() {
     }
     const auto failure = saveProfileFile(LocalPath(profile), kJson.repeated(100), false);
     QVERIFY(failure);
-    QVERIFY2(failure->english().contains(profile), qPrintable(failure->english()));
+    QVERIFY2(failure->english().contains(QDir::toNativeSeparators(profile)),
+             qPrintable(failure->english()));
     QVERIFY2(failure->english().contains(reason), qPrintable(failure->english()));
     QVERIFY2(!failure->english().contains(QStringLiteral("card")), qPrintable(failure->english()));
     QVERIFY2(!failure->chinese().contains(QStringLiteral("存储卡")),

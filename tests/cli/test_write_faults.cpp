@@ -68,6 +68,8 @@ void TestWriteFaults::failingDevice() {
     QFETCH(QString, command);
     QFETCH(bool, withOldFile);
     QFETCH(int, bytesTaken);
+    if (!FileSizeLimit::isAvailable())
+        QSKIP(kNoFileSizeLimit);
     const CliWorkspace workspace;
     const QString file = fileOf(command);
     if (withOldFile) {
@@ -78,7 +80,7 @@ void TestWriteFaults::failingDevice() {
     const CliResult result =
         workspace.run(writeArguments(command, workspace.card()), QStringLiteral("C"),
                       [bytesTaken](QProcess& process) { limitChildFileSize(process, bytesTaken); });
-    verifyRefused(result, QDir(workspace.card()).filePath(file),
+    verifyRefused(result, QDir::toNativeSeparators(QDir(workspace.card()).filePath(file)),
                   QStringLiteral("does not allow a file of this size"));
     QCOMPARE(workspace.snapshot(), before);
 }
@@ -95,9 +97,9 @@ void TestWriteFaults::fullCard() {
     QFETCH(bool, withOldFile);
     const FullCard card;
     if (!card.isAvailable())
-        QSKIP("A full card needs a RAM file system, which only root may mount.");
+        QSKIP(FullCard::kUnavailable);
     const CliWorkspace workspace;
-    const QString path = QDir(card.folder()).filePath(fileOf(command));
+    const QString path = QDir::toNativeSeparators(QDir(card.folder()).filePath(fileOf(command)));
     QByteArray old;
     if (withOldFile) {
         // A valid file from an earlier run, which must survive the failed write.
@@ -122,6 +124,10 @@ void TestWriteFaults::fullCard() {
 // A folder named in Latin-1 on a UTF-8 system: the tool writes into that very folder. The name
 // is made by the shell, since a Qt process argument is always text.
 void TestWriteFaults::folderNamedInAnotherEncoding() {
+#ifdef Q_OS_WIN
+    QSKIP("needs /bin/sh to make a folder name in raw bytes; Windows has no POSIX shell, and its "
+          "file names are UTF-16 text, never bytes in another encoding");
+#endif
     const CliWorkspace workspace;
     const QString script =
         QStringLiteral("folder=\"$1/$(printf 'Karte-\\374')\"; mkdir \"$folder\" && "

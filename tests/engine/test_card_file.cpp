@@ -11,8 +11,18 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
+// An input/output error of the device, as the system reports it.
+#ifdef Q_OS_WIN
+constexpr int kDeviceError = ERROR_IO_DEVICE;
+#else
+constexpr int kDeviceError = EIO;
+#endif
+
 QByteArray readFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -35,7 +45,7 @@ class ReturningCard : public CardReadBack {
         SmallFile file;
         file.status = m_readable ? SmallFile::Status::Read : SmallFile::Status::Unreadable;
         file.bytes = m_returned;
-        file.error = SystemError{EIO};
+        file.error = SystemError{kDeviceError};
         return file;
     }
     mutable int asked = 0;
@@ -119,8 +129,14 @@ class TestCardFile : public QObject {
     }
 
     void readOnlyFolder() {
+#ifdef Q_OS_WIN
+        QSKIP("needs folder rights that refuse new files: Windows ignores a folder's read-only "
+              "attribute, and Wine keeps no access rights (ACLs); a read-only drive is tested "
+              "in writeProtectedCard");
+#else
         if (geteuid() == 0)
             QSKIP("Running as root: folder permissions do not stop root from writing.");
+#endif
         QVERIFY(QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         const auto message = writeCardFile(m_folder, QStringLiteral("menu.dat"), "abc");
         QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
@@ -135,9 +151,9 @@ class TestCardFile : public QObject {
 
     // A card whose lock switch is on mounts read-only; even root cannot write to it.
     void writeProtectedCard() {
-        const FullCard card;
+        FullCard card;
         if (!card.isAvailable())
-            QSKIP("A write-protected card needs a RAM file system, which only root may mount.");
+            QSKIP(FullCard::kUnavailable);
         const QString path = QDir(card.folder()).filePath(QStringLiteral("menu.dat"));
         QVERIFY(writeFile(path, QByteArray(60, 'o')));
         QVERIFY(card.makeReadOnly());
@@ -206,13 +222,15 @@ class TestCardFile : public QObject {
         QFETCH(int, size);
         QFETCH(bool, withOldFile);
         QFETCH(int, bytesTaken);
+        if (!FileSizeLimit::isAvailable())
+            QSKIP(kNoFileSizeLimit);
         const QString path = QDir(m_folder).filePath(QStringLiteral("setup.dat"));
         const QByteArray old(size, 'o');
         if (withOldFile)
             QVERIFY(writeFile(path, old));
         std::optional<Message> message;
         {
-            const FileSizeLimit limit(static_cast<rlim_t>(bytesTaken));
+            const FileSizeLimit limit(bytesTaken);
             message = writeCardFile(m_folder, QStringLiteral("setup.dat"), QByteArray(size, 'n'));
         }
         QVERIFY(message);
@@ -238,7 +256,7 @@ class TestCardFile : public QObject {
         QFETCH(int, size);
         const FullCard card;
         if (!card.isAvailable())
-            QSKIP("A full card needs a RAM file system, which only root may mount.");
+            QSKIP(FullCard::kUnavailable);
         const QString path = QDir(card.folder()).filePath(QStringLiteral("card.dat"));
         const QByteArray old(size, 'o');
         QVERIFY(writeFile(path, old));
@@ -317,9 +335,10 @@ class TestCardFile : public QObject {
     // in time, stops with a message that says so, leaving the card as it was.
     void anotherWriterHoldsTheCard() {
         QVERIFY(writeFile(QDir(m_folder).filePath(QStringLiteral("menu.dat")), "old"));
-        WriteFolder other(m_folder);
+        // Once it lets go: on Windows its lock is a file of its own while it holds the lock.
+        std::optional<WriteFolder> other(std::in_place, m_folder);
         SystemError error;
-        QCOMPARE(other.lock(0, error), WriteFolder::Lock::Held);
+        QCOMPARE(other->lock(0, error), WriteFolder::Lock::Held);
         QElapsedTimer waited;
         waited.start();
         const auto failure = writeCardFile(m_folder, QStringLiteral("menu.dat"), "new");
@@ -329,6 +348,7 @@ class TestCardFile : public QObject {
         QVERIFY2(failure->english().contains("Another program is writing to the card"),
                  qPrintable(failure->english()));
         QVERIFY(failure->english().contains("menu.dat"));
+        other.reset();
         QCOMPARE(QDir(m_folder).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QStringLiteral("menu.dat")});
         QCOMPARE(readFile(QDir(m_folder).filePath(QStringLiteral("menu.dat"))), QByteArray("old"));
@@ -419,6 +439,10 @@ class TestCardFile : public QObject {
     // A folder whose name is not valid text in the system's encoding is written byte for byte,
     // not through a decoded (and so different) name.
     void folderNamedInAnotherEncoding() {
+#ifdef Q_OS_WIN
+        QSKIP("needs a folder name in raw bytes; Windows file names are UTF-16 text, never "
+              "bytes in another encoding");
+#else
         // "Karte-ü" in Latin-1: the 0xFC byte alone is no valid UTF-8.
         const QByteArray latin1Folder = QFile::encodeName(m_folder) + "/Karte-\xfc";
         QVERIFY(::mkdir(latin1Folder.constData(), 0755) == 0);
@@ -432,6 +456,7 @@ class TestCardFile : public QObject {
         // Nothing went to a folder of the decoded name.
         QVERIFY(!QFileInfo::exists(QFile::decodeName(latin1Folder)));
         QVERIFY(::unlink(rawPath.constData()) == 0 && ::rmdir(latin1Folder.constData()) == 0);
+#endif
     }
 };
 

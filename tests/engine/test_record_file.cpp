@@ -247,6 +247,8 @@ class TestRecordFile : public QObject {
     // A write that fails part way removes nothing: neither the old file nor an old scratch
     // file, which goes only once the new file is safely on the card.
     void failingWriteKeepsTheOldFile() {
+        if (!FileSizeLimit::isAvailable())
+            QSKIP(kNoFileSizeLimit);
         const QString setup = QDir(m_folder).filePath(QStringLiteral("setup.dat"));
         const QString scratch = QDir(m_folder).filePath(QStringLiteral("mms.dat"));
         const QByteArray old = buildRecordFile(sampleRecords(), kSetupInternationalAddend);
@@ -280,8 +282,14 @@ class TestRecordFile : public QObject {
     }
 
     void readOnlyFolder() {
+#ifdef Q_OS_WIN
+        QSKIP("needs folder rights that refuse new files: Windows ignores a folder's read-only "
+              "attribute, and Wine keeps no access rights (ACLs); a read-only drive is tested "
+              "in engine_test_card_file's writeProtectedCard");
+#else
         if (geteuid() == 0)
             QSKIP("Running as root: folder permissions do not stop root from writing.");
+#endif
         QVERIFY(QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         const auto message = ::writeRecordFile(m_folder, QStringLiteral("setup.dat"),
                                                buildRecordFile(sampleRecords(), 0));

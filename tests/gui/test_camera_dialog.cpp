@@ -352,7 +352,7 @@ class TestCameraDialog : public QObject {
         edit(dialog, 1064)->setText(missing);
         press(dialog.findChild<QPushButton*>(button));
         QCOMPARE(m_test.messages.texts.size(), 1);
-        QVERIFY(m_test.messages.texts.first().contains(missing));
+        QVERIFY(m_test.messages.texts.first().contains(QDir::toNativeSeparators(missing)));
         QVERIFY(m_test.messages.texts.first().contains("does not exist"));
         QVERIFY(!QFile::exists(QDir(missing).filePath("menu.dat")));
     }
@@ -373,7 +373,9 @@ class TestCameraDialog : public QObject {
         QFETCH(bool, realFullCard);
         const FullCard fullCard;
         if (realFullCard && !fullCard.isAvailable())
-            QSKIP("A full card needs a RAM file system, which only root may mount.");
+            QSKIP(FullCard::kUnavailable);
+        if (!realFullCard && !FileSizeLimit::isAvailable())
+            QSKIP(kNoFileSizeLimit);
         const QString folder = realFullCard ? fullCard.folder() : m_card.path();
         const QString path = QDir(folder).filePath("menu.dat");
         const QByteArray old = hex("FFFFFFFF");

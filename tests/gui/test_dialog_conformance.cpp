@@ -300,6 +300,8 @@ class TestDialogConformance : public QObject {
         }
     }
     void aRefusedWriteKeepsTheOldFile() {
+        if (!FileSizeLimit::isAvailable())
+            QSKIP(kNoFileSizeLimit);
         QFETCH(int, kind);
         QFETCH(int, model);
         QFETCH(int, button);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/language_locale.h"
 #include "common/languages.h"
 #include "common/oem_text.h"
 #include "common/session.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCollator>
 #include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
@@ -572,6 +574,11 @@ class TestMmsDialog : public QObject {
     // in Chinese order (China Unicom's "lian" before China Mobile's "yi"); the file still names
     // them by index.
     void chineseOperatorNames() {
+        // 联 (lian) before 移 (yi) by pinyin, as ICU and Windows' Chinese sort order them.
+        if (QCollator(languageLocale(kLanguageChinese))
+                .compare(QStringLiteral("联"), QStringLiteral("移")) > 0)
+            QSKIP("needs Chinese collation by pinyin; this system's collation (Wine's "
+                  "CompareStringEx) orders Han characters by their code");
         session().language = kLanguageChinese;
         const QStringList chinese{QStringLiteral("中国联通"), QStringLiteral("中国移动")};
         MmsDialog dialog(m_test.services(), kC140MG);
@@ -707,6 +714,8 @@ class TestMmsDialog : public QObject {
 
     // A card that takes no more bytes: the engine's reason, no success, the old file kept.
     void aRefusedWriteKeepsTheOldFile() {
+        if (!FileSizeLimit::isAvailable())
+            QSKIP(kNoFileSizeLimit);
         const QByteArray old = QByteArray::fromHex("ffffffff");
         {
             QFile file(QDir(m_card.path()).filePath(QStringLiteral("setup.dat")));

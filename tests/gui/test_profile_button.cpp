@@ -109,6 +109,10 @@ class TestProfileButton : public QObject {
     }
 
     void savesWhatTheDialogGives() {
+#ifdef Q_OS_WIN
+        QSKIP("needs POSIX permission bits (chmod, umask); Windows has none, and who may read a "
+              "file there follows the folder's access rights");
+#endif
         QFETCH(int, entry);
         QFETCH(bool, withPasswords);
         QFETCH(int, permissions);
@@ -125,6 +129,10 @@ class TestProfileButton : public QObject {
 
     // A profile saved with passwords over one saved without becomes private too.
     void passwordsMakeAnOldProfilePrivate() {
+#ifdef Q_OS_WIN
+        QSKIP("needs POSIX permission bits (chmod, umask); Windows has none, and who may read a "
+              "file there follows the folder's access rights");
+#endif
         m_files.saveAnswer = path(QStringLiteral("camera.json"));
         writeFile(m_files.saveAnswer, "{}");
         QCOMPARE(::chmod(QFile::encodeName(m_files.saveAnswer).constData(), 0644), 0);
@@ -219,7 +227,7 @@ class TestProfileButton : public QObject {
         const QString& text = m_messages.texts.constFirst();
         QVERIFY2(text.startsWith(localText(QStringLiteral("profile.open_failed"), language)),
                  qPrintable(text));
-        QVERIFY2(text.contains(m_files.openAnswer), qPrintable(text));
+        QVERIFY2(text.contains(QDir::toNativeSeparators(m_files.openAnswer)), qPrintable(text));
         QVERIFY2(text.contains(said), qPrintable(text));
     }
 
@@ -237,6 +245,8 @@ class TestProfileButton : public QObject {
     void failedSaveIsTold() {
         QFETCH(QString, fault);
         QFETCH(QString, said);
+        if (fault == QLatin1String("size limit") && !FileSizeLimit::isAvailable())
+            QSKIP(kNoFileSizeLimit);
         m_files.saveAnswer = path(QStringLiteral("profile.json"));
         const QByteArray old = "{\"mode\": \"Video\"}";
         if (fault == QLatin1String("missing folder"))
@@ -256,7 +266,7 @@ class TestProfileButton : public QObject {
         QVERIFY2(
             text.startsWith(localText(QStringLiteral("profile.save_failed"), kLanguageEnglish)),
             qPrintable(text));
-        QVERIFY2(text.contains(m_files.saveAnswer), qPrintable(text));
+        QVERIFY2(text.contains(QDir::toNativeSeparators(m_files.saveAnswer)), qPrintable(text));
         QVERIFY2(text.contains(said), qPrintable(text));
         if (fault == QLatin1String("size limit"))
             QCOMPARE(readFile(m_files.saveAnswer), old);

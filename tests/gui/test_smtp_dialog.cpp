@@ -360,6 +360,8 @@ class TestSmtpDialog : public QObject {
 
     // A card that takes no more bytes: the engine's reason, no success, the old file kept.
     void aRefusedWriteKeepsTheOldFile() {
+        if (!FileSizeLimit::isAvailable())
+            QSKIP(kNoFileSizeLimit);
         const QByteArray old = QByteArray::fromHex("ffffffff");
         {
             QFile file(QDir(m_card.path()).filePath(QString::fromLatin1(kSmtpFileName)));
