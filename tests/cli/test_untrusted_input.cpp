@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/oem_text.h"
-#include "common/preferences.h"
-#include "common/system_locale.h"
 #include "fixtures/cli_runner.h"
 #include "fixtures/special_files.h"
+#include "fixtures/system_language.h"
 #include "mms/setup_format.h"
 #include "records/record_file.h"
 #include "smtp/smtp_format.h"
@@ -38,18 +37,6 @@ QStringList withCard(const CliWorkspace& workspace, const QString& line) {
     QStringList arguments = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     arguments.replaceInStrings(QStringLiteral("{card}"), workspace.card());
     return arguments;
-}
-
-// The system a run of the tool in `locale` sees: on Unix the run's locale decides its language
-// and code page; on Windows the system's own settings do, whatever locale a process is given.
-SystemLocale systemOfRun(const QString& locale) {
-#ifdef Q_OS_WIN
-    Q_UNUSED(locale);
-    return systemLocale();
-#else
-    const int languageId = systemLanguageIdForLocale(locale);
-    return {languageId, oemCodePageForSystemLanguage(languageId)};
-#endif
 }
 
 const QString kSmtpSettings =
@@ -109,11 +96,13 @@ void TestUntrustedInput::preferencesStoredOnlyAfterAWrite() {
     QCOMPARE(QFile::exists(workspace.config()), stored);
     if (stored) {
         QSettings settings(workspace.config(), QSettings::IniFormat);
-        QCOMPARE(settings.value(QStringLiteral("Vell Tarn/language")).toInt(),
-                 defaultLanguageForSystem(systemOfRun(QStringLiteral("C")).languageId));
         QCOMPARE(settings.value(QStringLiteral("Vell Tarn/model")).toInt(), 1);
         QCOMPARE(settings.value(QStringLiteral("Vell Tarn/TvMode")).toInt(), 0);
         QVERIFY(settings.contains(QStringLiteral("Vell Tarn/Company")));
+        // The language a first run stores is its system's: English for the run's locale "C".
+        if (!startsAsSystemOf(QStringLiteral("C")))
+            QSKIP(kSystemLanguageIsFixed);
+        QCOMPARE(settings.value(QStringLiteral("Vell Tarn/language")).toInt(), 2);
     }
 }
 
@@ -270,12 +259,8 @@ void TestUntrustedInput::textTooLongForItsRecord() {
     QFETCH(QString, fileName);
     QFETCH(int, record);
     QFETCH(QString, refusal);
-    const QByteArray codePage = systemOfRun(locale).oemCodePage;
-    if (locale != QLatin1String("C") && codePage != "GBK")
-        QSKIP(qPrintable(QStringLiteral("needs a run in code page GBK; on Windows a program "
-                                        "writes in the system's OEM code page, here %1, and "
-                                        "no process can be given another")
-                             .arg(QString::fromLatin1(codePage))));
+    if (!startsAsSystemOf(locale))
+        QSKIP(kSystemLanguageIsFixed);
     CliWorkspace workspace;
     const auto before = workspace.snapshot();
     const CliResult result = workspace.run(
@@ -290,7 +275,7 @@ void TestUntrustedInput::textTooLongForItsRecord() {
     }
     QCOMPARE(result.exitCode, 0);
     QVERIFY2(!result.err.contains(QStringLiteral("warning")), qPrintable(result.err));
-    setOemCodePage(codePage);
+    setOemCodePage(locale == QLatin1String("C") ? "IBM437" : "GBK");
     const auto restore = qScopeGuard([] { setOemCodePage("IBM437"); });
     const auto decoded =
         decodeRecordFile(workspace.readFile(QStringLiteral("card/") + fileName), nullptr);
