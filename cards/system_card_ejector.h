@@ -5,6 +5,6 @@
 
 #include <memory>
 
-// The platform's way to eject a card: UDisks2 on Linux (system_card_ejector_unix.cpp), none yet
-// on Windows (system_card_ejector_windows.cpp).
+// The platform's way to eject a card: UDisks2 on Linux (system_card_ejector_unix.cpp); on Windows
+// the volume is locked, dismounted and its medium ejected (system_card_ejector_windows.cpp).
 std::unique_ptr<CardEjector> systemCardEjector();
