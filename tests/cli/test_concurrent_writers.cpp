@@ -35,15 +35,34 @@ class TestConcurrentWriters : public QObject {
         QTest::newRow(qPrintable(CardMedium::name())) << true;
     }
 
+    // The parts of a write, in its order; each step the writer takes on the card is in one.
+    enum class Stage {
+        Locking,       // up to taking the card's write lock
+        Preparing,     // under the lock, before the temporary file
+        TemporaryFile, // from creating the temporary file to renaming it
+        ReadingBack,   // after the rename
+    };
+    static void addHeldSteps(Stage stage);
+    static void heldAtEachStep();
+    static void randomRaces(bool onCard);
+
+    // A writer held at each of its steps, one test function per stage of the write: CTest runs
+    // them side by side.
   private Q_SLOTS:
-    void heldAtEachStep_data();
-    void heldAtEachStep();
+    void heldWhileLocking_data() { addHeldSteps(Stage::Locking); }
+    void heldWhileLocking() { heldAtEachStep(); }
+    void heldWhilePreparing_data() { addHeldSteps(Stage::Preparing); }
+    void heldWhilePreparing() { heldAtEachStep(); }
+    void heldAtTheTemporaryFile_data() { addHeldSteps(Stage::TemporaryFile); }
+    void heldAtTheTemporaryFile() { heldAtEachStep(); }
+    void heldWhileReadingBack_data() { addHeldSteps(Stage::ReadingBack); }
+    void heldWhileReadingBack() { heldAtEachStep(); }
     void deadWriterAtItsSync_data() { addMedia(); }
     void deadWriterAtItsSync();
     void anotherWriterHoldsTheCard_data();
     void anotherWriterHoldsTheCard();
-    void randomRaces_data() { addMedia(); }
-    void randomRaces();
+    void randomRacesOnTheComputersDisk() { randomRaces(false); }
+    void randomRacesOnACard() { randomRaces(true); }
 };
 
 namespace {
@@ -101,7 +120,8 @@ QString untruth(const CliResult& result) {
 }
 } // namespace
 
-void TestConcurrentWriters::heldAtEachStep_data() {
+// The rows of the steps in `stage`, on each medium.
+void TestConcurrentWriters::addHeldSteps(Stage stage) {
     QTest::addColumn<bool>("onCard");
     QTest::addColumn<QString>("call");
     QTest::addColumn<int>("occurrence");
@@ -118,12 +138,27 @@ void TestConcurrentWriters::heldAtEachStep_data() {
         const QList<CardCall> calls =
             cardCalls(card.workspace, card.folder, writerArguments(card.workspace, card.folder, 0));
         QVERIFY2(calls.size() > 10, "the writer's calls on the card were not found");
-        for (const CardCall& call : calls)
-            QTest::addRow(
-                "%s: %s",
-                qPrintable(onCard ? CardMedium::name() : QStringLiteral("computer's disk")),
-                qPrintable(call.line))
-                << onCard << call.name << call.occurrence;
+        Stage current = Stage::Locking;
+        int steps = 0;
+        for (const CardCall& call : calls) {
+            if (current == Stage::Preparing && call.arguments.contains(QLatin1String(".tmp")))
+                current = Stage::TemporaryFile;
+            if (call.afterRename)
+                current = Stage::ReadingBack;
+            if (current == stage) {
+                ++steps;
+                QTest::addRow(
+                    "%s: %s",
+                    qPrintable(onCard ? CardMedium::name() : QStringLiteral("computer's disk")),
+                    qPrintable(call.line))
+                    << onCard << call.name << call.occurrence;
+            }
+            // The lock call itself is the last step of locking.
+            if (current == Stage::Locking && call.name == QLatin1String("flock"))
+                current = Stage::Preparing;
+        }
+        // A write whose steps no longer fall into these stages would leave rows untested.
+        QVERIFY2(steps > 0, "no step of the writer's was found in this stage");
     }
 }
 
@@ -244,8 +279,7 @@ void TestConcurrentWriters::anotherWriterHoldsTheCard() {
 
 // Two writers started a few milliseconds apart, many times; in some runs one of them is killed
 // at a random moment of its run. Prints how the runs ended.
-void TestConcurrentWriters::randomRaces() {
-    QFETCH(bool, onCard);
+void TestConcurrentWriters::randomRaces(bool onCard) {
     constexpr int kRuns = 300;
     static const QList<QByteArray> alone = filesWrittenAlone();
     QRandomGenerator* random = QRandomGenerator::global();
