@@ -1,93 +1,245 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "camera/camera_layout.h"
 #include "common/catalogue.h"
+#include "mms/mms_layout.h"
+#include "smtp/smtp_layout.h"
 
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
-Q_DECLARE_METATYPE(CameraDialogKind)
-Q_DECLARE_METATYPE(MmsDialogKind)
-Q_DECLARE_METATYPE(SmtpDialogKind)
-
+// What the model table means, stated as rules over all its rows: a model is found by every form
+// of its name, its name tells its title and its modules, and models of one camera body share
+// their dialogs. A row that breaks a rule fails here, whatever the row says.
 class TestCatalogue : public QObject {
     Q_OBJECT
 
-  private Q_SLOTS:
-    void models_data() {
+    // A model's short name ("B381MG-1080P") in its parts: the camera body ("B381"), the module
+    // letters ("MG") and the variant ("1080P"; empty for none).
+    struct NameParts {
+        QString body;
+        QString modules;
+        QString variant;
+    };
+    static NameParts nameParts(int model) {
+        static const QRegularExpression pattern(
+            QStringLiteral("^([A-Z][0-9]{3})([A-Z]*)(?:[- ]([0-9A-Z]+))?$"));
+        const QRegularExpressionMatch match = pattern.match(modelShortName(model));
+        if (!match.hasMatch())
+            return {};
+        return {match.captured(1), match.captured(2), match.captured(3)};
+    }
+
+    static void addModels() {
         QTest::addColumn<int>("model");
-        QTest::addColumn<QString>("entry");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<CameraDialogKind>("camera");
-        QTest::addColumn<MmsDialogKind>("mms");
-        QTest::addColumn<SmtpDialogKind>("smtp");
-        QTest::addColumn<bool>("mmsEnabled");
-        QTest::addColumn<bool>("smtpEnabled");
-
-        using C = CameraDialogKind;
-        using M = MmsDialogKind;
-        using S = SmtpDialogKind;
-        const auto row = [](int model, const char* entry, const char* title, C camera, M mms,
-                            S smtp, bool mmsEnabled, bool smtpEnabled) {
-            QTest::addRow("%d %s", model, entry)
-                << model << QString::fromLatin1(entry) << QString::fromLatin1(title) << camera
-                << mms << smtp << mmsEnabled << smtpEnabled;
-        };
-        row(0, "", "Vell Tarn", C::Standard, M::Standard, S::Compact, true, true);
-        row(1, "Vel B140M", "Vell Tarn B140", C::Standard, M::Standard, S::Compact, true, false);
-        row(2, "Vel C140M", "Vell Tarn C140", C::C140, M::Extended, S::Compact, true, false);
-        row(3, "Vel B140MG", "Vell Tarn B140", C::Standard, M::Standard, S::Compact, true, true);
-        row(4, "Vel C140MG", "Vell Tarn C140", C::C140, M::Extended, S::Full, true, true);
-        row(5, "Vel B270MG", "Vell Tarn B270", C::Standard, M::Standard, S::Compact, true, true);
-        row(6, "Vel B380MG", "Vell Tarn B380", C::B380, M::Standard, S::Compact, true, true);
-        row(7, "Vel C270MG", "Vell Tarn C270", C::C140, M::Extended, S::Full, true, true);
-        row(8, "Vel C380MG", "Vell Tarn C380", C::C380, M::Extended, S::Full, true, true);
-        row(9, "Vel B381MG", "Vell Tarn B381", C::B380, M::Standard, S::Compact, true, true);
-        row(10, "Vel C381MG", "Vell Tarn C381", C::C140, M::Extended, S::Full, true, true);
-        row(11, "Vel B450A", "Vell Tarn B450", C::B450, M::Standard, S::Compact, false, false);
-        row(12, "Vel B450WA", "Vell Tarn B450", C::B450, M::Standard, S::Compact, false, false);
-        row(13, "Vel B450MG", "Vell Tarn B450", C::B450, M::Extended, S::Full, true, true);
-        row(14, "Vel A270", "Vell Tarn A270", C::A270, M::Standard, S::Compact, false, false);
-        row(15, "Vel B140MG-1080P", "Vell Tarn B140 1080P", C::Standard, M::Extended, S::Full, true,
-            true);
-        row(16, "Vel B270MG-1080P", "Vell Tarn B270 1080P", C::Standard, M::Extended, S::Full, true,
-            true);
-        row(17, "Vel B381MG-1080P", "Vell Tarn B381 1080P", C::B450, M::Extended, S::Full, true,
-            true);
-        row(18, "Vel C140M PLUS", "Vell Tarn C140 PLUS", C::C140, M::Extended, S::Compact, true,
-            false);
-        row(19, "Vel C140MG PLUS", "Vell Tarn C140 PLUS", C::C140, M::Extended, S::Full, true,
-            true);
-    }
-    void models() {
-        QFETCH(int, model);
-        QFETCH(QString, entry);
-        QFETCH(QString, title);
-        QFETCH(CameraDialogKind, camera);
-        QFETCH(MmsDialogKind, mms);
-        QFETCH(SmtpDialogKind, smtp);
-        QFETCH(bool, mmsEnabled);
-        QFETCH(bool, smtpEnabled);
-        const ModelInfo& info = modelInfo(model);
-        QCOMPARE(QString::fromLatin1(info.listEntry), entry);
-        QCOMPARE(QString::fromLatin1(info.title), title);
-        QCOMPARE(info.camera, camera);
-        QCOMPARE(info.mms, mms);
-        QCOMPARE(info.smtp, smtp);
-        QCOMPARE(info.mmsEnabled, mmsEnabled);
-        QCOMPARE(info.smtpEnabled, smtpEnabled);
-        if (model > 0)
-            QCOMPARE(modelListEntries().at(model - 1), entry);
+        for (int model = 1; model <= kModelCount; ++model)
+            QTest::addRow("%d %s", model, modelInfo(model).listEntry) << model;
     }
 
-    void modelListHasNineteenEntries() { QCOMPARE(modelListEntries().size(), 19); }
+  private Q_SLOTS:
+    // The main window's list shows models 1..kModelCount in order, its position p being model
+    // p + 1; model 0 is only ever a stored 0 and has no entry.
+    void modelNumbersRunFromOneWithoutGaps() {
+        const QStringList entries = modelListEntries();
+        QCOMPARE(entries.size(), kModelCount);
+        for (int model = 1; model <= kModelCount; ++model) {
+            QVERIFY2(!entries.at(model - 1).isEmpty(), qPrintable(QString::number(model)));
+            QCOMPARE(entries.at(model - 1), QString::fromLatin1(modelInfo(model).listEntry));
+        }
+        QVERIFY(QString::fromLatin1(modelInfo(0).listEntry).isEmpty());
+    }
 
     void unknownModelNumbersUseModelZero_data() {
         QTest::addColumn<int>("model");
         QTest::newRow("-1") << -1;
-        QTest::newRow("20") << 20;
+        QTest::newRow("one past the last") << kModelCount + 1;
         QTest::newRow("65535") << 65535;
     }
     void unknownModelNumbersUseModelZero() {
         QFETCH(int, model);
         QCOMPARE(&modelInfo(model), &modelInfo(0));
+    }
+
+    // A stored 0 enables every button and opens the first dialog of each kind under the maker's
+    // name.
+    void modelZeroOpensTheFirstDialogs() {
+        const ModelInfo& info = modelInfo(0);
+        QCOMPARE(QString::fromLatin1(info.title), QStringLiteral("Vell Tarn"));
+        QCOMPARE(info.camera, CameraDialogKind::Standard);
+        QCOMPARE(info.mms, MmsDialogKind::Standard);
+        QCOMPARE(info.smtp, SmtpDialogKind::Compact);
+        QVERIFY(info.mmsEnabled);
+        QVERIFY(info.smtpEnabled);
+    }
+
+    // Every form the command line accepts finds the model: its number, its list entry and that
+    // entry without "Vel ", in any case and with blanks around.
+    void eachFormOfANameFindsItsModel_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("model");
+        for (int model = 1; model <= kModelCount; ++model) {
+            const QString entry = QString::fromLatin1(modelInfo(model).listEntry);
+            const QString shortName = modelShortName(model);
+            const QList<std::pair<const char*, QString>> forms{
+                {"number", QString::number(model)},
+                {"number with blanks", QStringLiteral(" %1 ").arg(model)},
+                {"list entry", entry},
+                {"list entry in lower case", entry.toLower()},
+                {"list entry in upper case", entry.toUpper()},
+                {"list entry with blanks", QStringLiteral("  %1 ").arg(entry)},
+                {"short name", shortName},
+                {"short name in lower case", shortName.toLower()},
+                {"short name with blanks", QStringLiteral(" %1  ").arg(shortName)},
+            };
+            for (const auto& [form, text] : forms)
+                QTest::addRow("%d %s: %s", model, qPrintable(shortName), form) << text << model;
+        }
+    }
+    void eachFormOfANameFindsItsModel() {
+        QFETCH(QString, text);
+        QFETCH(int, model);
+        QCOMPARE(parseModel(text), model);
+    }
+
+    // No two models answer to the same name, in whichever form and case.
+    void namesAreUnique() {
+        QSet<QString> names;
+        for (int model = 1; model <= kModelCount; ++model) {
+            for (const QString& name :
+                 {QString::fromLatin1(modelInfo(model).listEntry), modelShortName(model)}) {
+                QVERIFY2(!names.contains(name.toLower()), qPrintable(name));
+                names.insert(name.toLower());
+            }
+        }
+    }
+
+    // A name is taken whole: a model's name cut short finds only a model of exactly that name.
+    void aNameCutShortFindsNoOtherModel_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("model");
+        QHash<QString, int> modelOfName;
+        for (int model = 1; model <= kModelCount; ++model)
+            modelOfName.insert(modelShortName(model).toLower(), model);
+        for (int model = 1; model <= kModelCount; ++model) {
+            const QString shortName = modelShortName(model);
+            for (qsizetype length = 1; length < shortName.size(); ++length) {
+                const QString cut = shortName.left(length);
+                if (cut.endsWith(QLatin1Char(' ')))
+                    continue; // the blanks around a name are not part of it
+                QTest::addRow("%s as %s", qPrintable(shortName), qPrintable(cut))
+                    << cut << modelOfName.value(cut.toLower(), 0);
+                QTest::addRow("Vel %s as Vel %s", qPrintable(shortName), qPrintable(cut))
+                    << QStringLiteral("Vel ") + cut << modelOfName.value(cut.toLower(), 0);
+            }
+        }
+    }
+    void aNameCutShortFindsNoOtherModel() {
+        QFETCH(QString, text);
+        QFETCH(int, model);
+        QCOMPARE(parseModel(text), model);
+    }
+
+    void textsThatNameNoModel_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0 is no list entry") << QStringLiteral("0");
+        QTest::newRow("one past the last") << QString::number(kModelCount + 1);
+        QTest::newRow("negative") << QStringLiteral("-3");
+        QTest::newRow("maker alone") << QStringLiteral("Vel");
+        QTest::newRow("empty") << QString();
+        for (int model = 1; model <= kModelCount; ++model)
+            QTest::addRow("the title of %d", model) << QString::fromLatin1(modelInfo(model).title);
+    }
+    void textsThatNameNoModel() {
+        QFETCH(QString, text);
+        QCOMPARE(parseModel(text), 0);
+    }
+
+    // "Vel " and a short name of a camera body, its module letters and a variant: M for the MMS
+    // module and G for the e-mail one, which the main window's buttons follow. A dialog's title
+    // names the body and the variant, not the modules.
+    void theNameTellsTheTitleAndTheModules_data() { addModels(); }
+    void theNameTellsTheTitleAndTheModules() {
+        QFETCH(int, model);
+        const ModelInfo& info = modelInfo(model);
+        QVERIFY(QString::fromLatin1(info.listEntry).startsWith(QLatin1String("Vel ")));
+        const NameParts name = nameParts(model);
+        QVERIFY2(!name.body.isEmpty(), "the short name is no camera body with modules");
+        QCOMPARE(info.mmsEnabled, name.modules.contains(QLatin1Char('M')));
+        QCOMPARE(info.smtpEnabled, name.modules.contains(QLatin1Char('G')));
+        const QString title =
+            QStringLiteral("Vell Tarn ") + name.body +
+            (name.variant.isEmpty() ? QString() : QLatin1Char(' ') + name.variant);
+        QCOMPARE(QString::fromLatin1(info.title), title);
+    }
+
+    // Models of one camera body and variant differ only in their modules: they open the same
+    // camera and MMS dialogs.
+    void oneBodyOneSetOfDialogs_data() { addModels(); }
+    void oneBodyOneSetOfDialogs() {
+        QFETCH(int, model);
+        const ModelInfo& info = modelInfo(model);
+        for (int other = 1; other <= kModelCount; ++other) {
+            const ModelInfo& otherInfo = modelInfo(other);
+            if (qstrcmp(info.title, otherInfo.title) != 0)
+                continue;
+            QCOMPARE(otherInfo.camera, info.camera);
+            if (info.mmsEnabled && otherInfo.mmsEnabled)
+                QCOMPARE(otherInfo.mms, info.mms);
+        }
+    }
+
+    // The newer cameras, the C bodies and the 1080P and PLUS variants, have the extended MMS
+    // dialog, and the C bodies a camera dialog of the C family; with e-mail, the extended MMS
+    // dialog goes with the full e-mail dialog and the first MMS dialog with the compact one.
+    void newerCamerasHaveTheNewerDialogs_data() { addModels(); }
+    void newerCamerasHaveTheNewerDialogs() {
+        QFETCH(int, model);
+        const ModelInfo& info = modelInfo(model);
+        const NameParts name = nameParts(model);
+        if (name.body.startsWith(QLatin1Char('C'))) {
+            QVERIFY(info.camera == CameraDialogKind::C140 || info.camera == CameraDialogKind::C380);
+            QCOMPARE(info.mms, MmsDialogKind::Extended);
+        } else {
+            QVERIFY(info.camera != CameraDialogKind::C140 && info.camera != CameraDialogKind::C380);
+        }
+        if (info.mmsEnabled && !name.variant.isEmpty())
+            QCOMPARE(info.mms, MmsDialogKind::Extended);
+        if (info.mmsEnabled && info.smtpEnabled)
+            QCOMPARE(info.smtp == SmtpDialogKind::Full, info.mms == MmsDialogKind::Extended);
+    }
+
+    // Each dialog a model's buttons open has a layout for it: the camera dialog its size lists,
+    // the MMS dialog its MMS Status list ending in "SMS" and its phone limits, the e-mail dialog
+    // the smtp.dat header of its kind.
+    void eachModuleHasItsLayout_data() {
+        QTest::addColumn<int>("model");
+        QTest::newRow("0 (a stored 0)") << 0;
+        for (int model = 1; model <= kModelCount; ++model)
+            QTest::addRow("%d %s", model, modelInfo(model).listEntry) << model;
+    }
+    void eachModuleHasItsLayout() {
+        QFETCH(int, model);
+        const ModelInfo& info = modelInfo(model);
+        const CameraLayout camera = cameraLayoutForModel(model);
+        QCOMPARE(camera.kind, info.camera);
+        QCOMPARE(camera.model, model);
+        QVERIFY(camera.imageSizes.size() >= 3);
+        QVERIFY(camera.videoSizes.size() >= 2);
+        if (info.mmsEnabled) {
+            const MmsLayout mms = mmsLayoutForModel(model);
+            QCOMPARE(mms.kind, info.mms);
+            QVERIFY(mms.statusEntries.size() >= 3);
+            QCOMPARE(mms.smsChoice, mms.statusEntries.size() - 1);
+            QCOMPARE(mms.statusEntries.constLast(), QStringLiteral("SMS"));
+            QVERIFY(mms.internationalPhoneLimit >= mms.domesticPhoneLimit);
+            QVERIFY(mms.recipientLimit > 0);
+        }
+        if (info.smtpEnabled) {
+            const SmtpLayout smtp = smtpLayoutForModel(model);
+            QCOMPARE(smtp.kind, info.smtp);
+            QCOMPARE(smtp.header == SmtpHeaderVariant::Full, info.smtp == SmtpDialogKind::Full);
+            QCOMPARE(smtp.hasStatus, info.smtp == SmtpDialogKind::Full);
+        }
     }
 
     void languageListEntries_data() {
@@ -172,38 +324,6 @@ class TestCatalogue : public QObject {
         QCOMPARE(languageName(15), QStringLiteral("Russian"));
         QVERIFY(languageName(0).isEmpty());
         QVERIFY(languageName(16).isEmpty());
-    }
-
-    void parseModel_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("model");
-        QTest::newRow("number") << QStringLiteral("7") << 7;
-        QTest::newRow("number with blanks") << QStringLiteral(" 19 ") << 19;
-        QTest::newRow("list entry") << QStringLiteral("Vel C270MG") << 7;
-        QTest::newRow("any case") << QStringLiteral("vel c270mg") << 7;
-        QTest::newRow("entry with blanks") << QStringLiteral("  Vel B140M ") << 1;
-        QTest::newRow("B140MG is not B140M") << QStringLiteral("Vel B140MG") << 3;
-        QTest::newRow("1080P entry") << QStringLiteral("VEL B381MG-1080P") << 17;
-        QTest::newRow("PLUS entry") << QStringLiteral("Vel C140MG PLUS") << 19;
-        QTest::newRow("short name") << QStringLiteral("C140MG") << 4;
-        QTest::newRow("short name, any case") << QStringLiteral("c140mg") << 4;
-        QTest::newRow("short name with blanks") << QStringLiteral(" b450wa ") << 12;
-        QTest::newRow("short B140MG is not B140M") << QStringLiteral("B140M") << 1;
-        QTest::newRow("short 1080P name") << QStringLiteral("b270mg-1080p") << 16;
-        QTest::newRow("short PLUS name") << QStringLiteral("C140M plus") << 18;
-        QTest::newRow("short name cut short") << QStringLiteral("C140") << 0;
-        QTest::newRow("maker alone") << QStringLiteral("Vel") << 0;
-        QTest::newRow("0 is no list entry") << QStringLiteral("0") << 0;
-        QTest::newRow("20") << QStringLiteral("20") << 0;
-        QTest::newRow("negative") << QStringLiteral("-3") << 0;
-        QTest::newRow("partial name") << QStringLiteral("Vel B140") << 0;
-        QTest::newRow("title is not an entry") << QStringLiteral("Vell Tarn C140") << 0;
-        QTest::newRow("empty") << QString() << 0;
-    }
-    void parseModel() {
-        QFETCH(QString, text);
-        QFETCH(int, model);
-        QCOMPARE(::parseModel(text), model);
     }
 };
 
