@@ -76,7 +76,7 @@ void compareOutcome(const std::optional<Message>& outcome) {
     }
     QVERIFY2(outcome, qPrintable(QStringLiteral("accepted, expected ") + english));
     QCOMPARE(outcome->english(), english);
-    QCOMPARE(outcome->chinese(), chinese);
+    QCOMPARE(outcome->forLanguage(kLanguageChinese), chinese);
 }
 
 const char* const kBothEmpty = "Phone & Email Error(0)";
@@ -156,7 +156,7 @@ class TestMmsForm : public QObject {
     void phoneLengthMessage() {
         const Message message = ::phoneLengthMessage(11);
         QCOMPARE(message.english(), QStringLiteral("The max allowable number of digits phone 11!"));
-        QCOMPARE(message.chinese(), QStringLiteral("最大允许手机号码位数 11!"));
+        QCOMPARE(message.forLanguage(kLanguageChinese), QStringLiteral("最大允许手机号码位数 11!"));
     }
 
     void recipientLength() {
