@@ -311,13 +311,6 @@ int countryOfGprsPosition(int gprsPosition) {
     return gprsPosition < kCaymanIslandsCountry ? gprsPosition : gprsPosition + 1;
 }
 
-int gprsPositionOfCountry(int country) {
-    if (!isCountry(country) || country == kCaymanIslandsCountry) {
-        return -1;
-    }
-    return country < kCaymanIslandsCountry ? country : country - 1;
-}
-
 int mmsOperatorCount(int country) {
     return isCountry(country) ? operatorCount(kMmsOperatorNames[country]) : 0;
 }
