@@ -28,7 +28,7 @@ QString chinese(int count) {
 MmsForm manualMmsForm() {
     MmsForm form;
     form.mode = kManualMode;
-    form.phone1 = QStringLiteral("12345678");
+    form.phone = QStringLiteral("12345678");
     form.url = QStringLiteral("http://mms.example/");
     form.apn = QStringLiteral("mms");
     form.gateway = QStringLiteral("10.0.0.1");
@@ -255,7 +255,7 @@ class TestGenerate : public QObject {
         GenerateResult result;
         if (file == QLatin1String("mms")) {
             MmsForm form = manualMmsForm();
-            form.phone1 = QStringLiteral("1234");
+            form.phone = QStringLiteral("1234");
             form.account = chinese(29);
             result = generateSetupFile(mmsLayoutForModel(3), form, {2, 0}, kManualModeNetwork);
         } else {
