@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fixtures/cli_runner.h"
-#include "fixtures/special_files.h"
+#include "fixtures/non_regular_files.h"
 #include "records/record_file.h"
 
 // inspect reads any file it is pointed at without crashing, tells a valid camera file from a

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/oem_text.h"
 #include "fixtures/cli_runner.h"
-#include "fixtures/special_files.h"
+#include "fixtures/non_regular_files.h"
 #include "fixtures/system_language.h"
 #include "mms/setup_format.h"
 #include "records/record_file.h"
