@@ -47,8 +47,8 @@ QByteArray toFile(const uchar* buffer) {
 }
 } // namespace
 
-void storeControls(const CameraLayout& layout, const CameraForm& form, CameraSettings& settings,
-                   int& beepSound) {
+void applyFormToSettings(const CameraLayout& layout, const CameraForm& form,
+                         CameraSettings& settings, int& beepSound) {
     if (form.intervalUnit == 1)
         settings.interval = form.interval;
     else if (form.intervalUnit == 0)
@@ -208,7 +208,7 @@ GenerateResult generateMenuFile(const CameraLayout& layout, const CameraForm& fo
         return GenerateRefusal{
             unreadableClockMessage(form.clockText, formatClock(form.clock, form.dateFormat)),
             QStringLiteral("clock")};
-    storeControls(layout, form, settings, beepSound);
+    applyFormToSettings(layout, form, settings, beepSound);
     return buildMenuFile(layout, form, settings, beepSound, context);
 }
 
@@ -226,6 +226,6 @@ QByteArray defaultMenuFile(const CameraLayout& layout, const CameraForm& resetFo
     if (layout.defaultWritesFactory)
         return factoryMenuBytes();
     // Default checks nothing: it writes the reset values as they are.
-    storeControls(layout, resetForm, settings, beepSound);
+    applyFormToSettings(layout, resetForm, settings, beepSound);
     return buildMenuFile(layout, resetForm, settings, beepSound, context);
 }

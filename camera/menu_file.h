@@ -14,8 +14,8 @@
 // Fills the record from a dialog's values, as every camera dialog does before writing; the
 // fields the family does not set keep their values. The B450 dialog reads its clock from the
 // clock text.
-void storeControls(const CameraLayout& layout, const CameraForm& form, CameraSettings& settings,
-                   int& beepSound);
+void applyFormToSettings(const CameraLayout& layout, const CameraForm& form,
+                         CameraSettings& settings, int& beepSound);
 
 // Clears the first 100 bytes of `buffer` and writes offsets 0..31, 36 and 51 from the record,
 // the language and the display mode, as the standard dialog lays them out.

@@ -7,7 +7,3 @@
 QStringList englishOptions(const char* list) {
     return localOptions(QString::fromLatin1(list), kLanguageEnglish);
 }
-
-QString englishText(const char* key) {
-    return localText(QString::fromLatin1(key), kLanguageEnglish);
-}

@@ -7,4 +7,3 @@
 // The command line speaks English: keys take, and inspect shows, the English option texts of
 // the dialogs' lists, which define what each stored index means.
 QStringList englishOptions(const char* list);
-QString englishText(const char* key);

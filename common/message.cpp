@@ -25,10 +25,6 @@ QString Message::english() const {
     return forLanguage(kLanguageEnglish);
 }
 
-QString Message::chinese() const {
-    return forLanguage(kLanguageChinese);
-}
-
 QString fillArguments(const QString& pattern, const QStringList& arguments) {
     QString filled;
     filled.reserve(pattern.size());

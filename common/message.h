@@ -32,7 +32,6 @@ class Message {
     QString forLanguage(int language) const;
     // The command line speaks English whatever the desktop's language: scripts read it.
     QString english() const;
-    QString chinese() const;
 
     const QString& key() const { return m_key; }
     bool operator==(const Message&) const = default;

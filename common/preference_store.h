@@ -49,8 +49,6 @@ class SettingsPreferenceStore : public ProbedPreferenceStore {
     std::optional<QVariant> readValue(const QString& name) const override;
     bool writeValue(const QString& name, const QVariant& value) override;
 
-    QString location() const { return m_file; }
-
   private:
     QString m_file;
     bool m_createsFolder = true;

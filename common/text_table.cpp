@@ -3,7 +3,6 @@
 
 #include "common/languages.h"
 
-#include <QDir>
 #include <QFile>
 #include <QHash>
 
@@ -12,8 +11,8 @@ namespace {
 // one of its texts is asked for, which keeps start-up cheap.
 using Table = QHash<QString, QString>;
 
-// Reads one table file: its rows by key, in file order into `rows` when given.
-Table readTable(const QString& path, const QString& tableName, QList<TextRow>* rows) {
+// Reads one table file: its rows by key.
+Table readTable(const QString& path) {
     Table table;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -30,8 +29,6 @@ Table readTable(const QString& path, const QString& tableName, QList<TextRow>* r
         if (key == QLatin1String("key"))
             continue;
         const QString texts = tab < 0 ? QString() : row.mid(tab + 1);
-        if (rows)
-            rows->append({tableName, key, texts.split(QLatin1Char('\t'))});
         table.insert(key, texts);
     }
     return table;
@@ -44,7 +41,7 @@ const Table& tableOf(const QString& key) {
     const QString name = key.left(key.indexOf(QLatin1Char('.'))) + QStringLiteral(".tsv");
     auto it = loaded.find(name);
     if (it == loaded.end())
-        it = loaded.insert(name, readTable(QStringLiteral(":/texts/") + name, name, nullptr));
+        it = loaded.insert(name, readTable(QStringLiteral(":/texts/") + name));
     return *it;
 }
 // The text of `language` in a row of `table`; the key itself where the row or its text is
@@ -95,12 +92,4 @@ QStringList localOptions(const QString& key, int language) {
 
 bool hasLocalText(const QString& key) {
     return tableOf(key).contains(key);
-}
-
-QList<TextRow> allTextRows() {
-    QList<TextRow> rows;
-    const QDir dir(QStringLiteral(":/texts"));
-    for (const QString& name : dir.entryList({QStringLiteral("*.tsv")}, QDir::Files))
-        readTable(dir.filePath(name), name, &rows);
-    return rows;
 }

@@ -17,11 +17,3 @@ QString localText(const QString& key, int language);
 QStringList localOptions(const QString& key, int language);
 
 bool hasLocalText(const QString& key);
-
-// Every row of every table with its cells as read, for checking the tables themselves.
-struct TextRow {
-    QString table;
-    QString key;
-    QStringList cells;
-};
-QList<TextRow> allTextRows();

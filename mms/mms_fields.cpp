@@ -10,7 +10,7 @@ using S = OptionSource;
 constexpr unsigned kDirectory = FieldFlag::FromDirectory;
 
 int phoneLimit(const MmsLayout& layout, const MmsForm& form) {
-    return phoneLengthLimit(layout, form.international != 0);
+    return phoneLengthLimit(layout, form.phoneType != kDomesticPhone);
 }
 
 int recipientLimit(const MmsLayout& layout, const MmsForm&) {
@@ -42,11 +42,11 @@ QList<MmsField> buildFields() {
         F::textIn(SetupText::Port, "port", "mms.port", &MmsForm::port, kMmsPortLimit).withFlags(kDirectory),
         F::textIn(SetupText::Account, "account", "mms.account", &MmsForm::account, kMmsAccountLimit).withFlags(kDirectory),
         F::textIn(SetupText::Password, "password", "mms.password", &MmsForm::password, kMmsPasswordLimit).withFlags(kDirectory | FieldFlag::Secret),
-        F::textIn(SetupText::Phone1, "phone", "mms.phone", &MmsForm::phone1, phoneLimit).withFlags(FieldFlag::LimitFollowsForm).phoneNumberWhen(phoneNumberOnly).describedAs("phone number, as long as the model takes"),
+        F::textIn(SetupText::Phone, "phone", "mms.phone", &MmsForm::phone, phoneLimit).withFlags(FieldFlag::LimitFollowsForm).phoneNumberWhen(phoneNumberOnly).describedAs("phone number, as long as the model takes"),
         F::textIn(SetupText::Email, "email", "mms.email", &MmsForm::email, kMmsEmailLimit),
-        F::textIn(SetupText::Phone2, "recipient2", "mms.phone_or_email", &MmsForm::phone2, recipientLimit).describedAs(kRecipient),
-        F::textIn(SetupText::Phone3, "recipient3", "mms.phone_or_email", &MmsForm::phone3, recipientLimit).describedAs(kRecipient),
-        F::list("phone-type", nullptr, &MmsForm::international, S::TextTable, "mms.phone_type_list").offeredWhen(hasPhoneType),
+        F::textIn(SetupText::Recipient2, "recipient2", "mms.phone_or_email", &MmsForm::recipient2, recipientLimit).describedAs(kRecipient),
+        F::textIn(SetupText::Recipient3, "recipient3", "mms.phone_or_email", &MmsForm::recipient3, recipientLimit).describedAs(kRecipient),
+        F::list("phone-type", nullptr, &MmsForm::phoneType, S::TextTable, "mms.phone_type_list").offeredWhen(hasPhoneType),
         F::numeric("pictures-per-day", "mms.pictures_per_day", &MmsForm::picturesPerDay, kPicturesPerDayRange),
         F::list("remote-hour", "mms.remote_control", &MmsForm::remoteHour, S::HourList, "mms.off"),
     };
@@ -67,7 +67,7 @@ QStringList mmsFieldOptions(const MmsField& field, const MmsLayout& layout, int 
 }
 
 const char* mmsFieldLabel(const MmsField& field, const MmsLayout& layout) {
-    if (layout.phoneOrEmail && (field.text == &MmsForm::phone1 || field.text == &MmsForm::email))
+    if (layout.phoneOrEmail && (field.text == &MmsForm::phone || field.text == &MmsForm::email))
         return "mms.phone_or_email";
     return field.label;
 }

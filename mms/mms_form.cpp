@@ -9,7 +9,7 @@
 namespace {
 
 // The text as the camera will store it: the OEM form when it fits a record, else nothing.
-QByteArray recordForm(const QString& text) {
+QByteArray storedText(const QString& text) {
     char buffer[kRecordSize] = {};
     wideToOem(text, buffer, kRecordSize);
     return QByteArray(buffer);
@@ -36,7 +36,7 @@ const Message kRecheckPhone("mms.recheck_phone");
 const Message kRecheckPhoneOrEmail("mms.recheck_phone_or_email");
 
 std::optional<Message> checkShortPhones(const MmsForm& form) {
-    const QString* phones[] = {&form.phone1, &form.phone2, &form.phone3};
+    const QString* phones[] = {&form.phone, &form.recipient2, &form.recipient3};
     for (int number = 1; number <= 3; ++number) {
         const auto length = phones[number - 1]->size();
         if (length >= 1 && length <= 4)
@@ -46,17 +46,18 @@ std::optional<Message> checkShortPhones(const MmsForm& form) {
 }
 
 std::optional<Message> checkFirstPhoneDigits(const MmsForm& form) {
-    if (form.phone1.size() >= 5 && !onlyDigits(recordForm(form.phone1), form.international != 0))
+    if (form.phone.size() >= 5 &&
+        !onlyDigits(storedText(form.phone), form.phoneType != kDomesticPhone))
         return kPhoneOnlyNumbers;
     return std::nullopt;
 }
 
 std::optional<Message> checkExtraRecipients(const MmsForm& form, const Message& message,
                                             bool emailAllowed) {
-    for (const QString* recipient : {&form.phone2, &form.phone3}) {
+    for (const QString* recipient : {&form.recipient2, &form.recipient3}) {
         if (recipient->size() < 5)
             continue;
-        const QByteArray text = recordForm(*recipient);
+        const QByteArray text = storedText(*recipient);
         if (emailAllowed && text.contains('@'))
             continue;
         if (!onlyDigitsOrPlus(text))
@@ -76,7 +77,7 @@ std::optional<Message> checkSmsOnly(const MmsForm& form) {
 std::optional<Message> checkEmail(const MmsForm& form) {
     if (form.email.isEmpty())
         return std::nullopt;
-    const QByteArray email = recordForm(form.email);
+    const QByteArray email = storedText(form.email);
     if (!email.contains('@'))
         return Message("records.email_no_at");
     if (!email.contains('.'))
@@ -95,22 +96,22 @@ std::optional<Message> checkManualNetwork(const MmsLayout& layout, const MmsForm
         return Message("mms.gateway_missing");
     if (form.port.isEmpty())
         return Message("mms.port_missing");
-    if (!recordForm(form.gateway).contains('.'))
+    if (!storedText(form.gateway).contains('.'))
         return layout.gatewayWithoutDot;
     return std::nullopt;
 }
 
 // The B381MG-1080P takes a phone number or an e-mail address in both main fields.
 std::optional<Message> checkPhoneOrEmailModel(const MmsForm& form) {
-    if (form.phone1.size() >= 5) {
-        const QByteArray phone = recordForm(form.phone1);
+    if (form.phone.size() >= 5) {
+        const QByteArray phone = storedText(form.phone);
         if (!phone.contains('@') && !onlyDigitsOrPlus(phone))
             return kRecheckPhoneOrEmail;
     }
     if (auto failure = checkExtraRecipients(form, kRecheckPhoneOrEmail, true))
         return failure;
     if (!form.email.isEmpty()) {
-        const QByteArray email = recordForm(form.email);
+        const QByteArray email = storedText(form.email);
         if (!email.contains('@') && !onlyDigitsOrPlus(email))
             return kRecheckPhoneOrEmail;
     }
@@ -127,7 +128,7 @@ std::optional<Message> checkMmsForm(const MmsLayout& layout, const MmsForm& form
         if (auto failure = checkSmsOnly(form))
             return failure;
     } else {
-        if (form.phone1.isEmpty() && form.email.isEmpty())
+        if (form.phone.isEmpty() && form.email.isEmpty())
             return Message("mms.phone_and_email_missing");
         if (layout.phoneOrEmail) {
             if (auto failure = checkPhoneOrEmailModel(form))
@@ -145,8 +146,8 @@ std::optional<Message> checkMmsForm(const MmsLayout& layout, const MmsForm& form
         if (auto failure = checkManualNetwork(layout, form))
             return failure;
     }
-    if (!layout.phoneOrEmail && form.remoteHour != kRemoteControlOff && form.phone1.size() < 5)
-        return Message("mms.phone1_missing");
+    if (!layout.phoneOrEmail && form.remoteHour != kRemoteControlOff && form.phone.size() < 5)
+        return Message("mms.phone_missing");
     return std::nullopt;
 }
 
@@ -158,7 +159,7 @@ QList<SetupRecord> buildSetupRecords(const MmsLayout& layout, const MmsForm& for
     control[SetupOffset::ApnType] = static_cast<uchar>(form.apnType);
     writeSharedControl(control, {form.mode, form.picturesPerDay, context.cameraLanguage});
     control[SetupOffset::TvMode] = static_cast<uchar>(context.tvMode & 0xFF);
-    control[SetupOffset::PhoneType] = static_cast<uchar>(form.international ? 1 : 0);
+    control[SetupOffset::PhoneType] = static_cast<uchar>(form.phoneType != kDomesticPhone ? 1 : 0);
     control[SetupOffset::Country] = static_cast<uchar>(network.country & 0xFF);
     control[SetupOffset::Operator] = static_cast<uchar>(network.operatorIndex & 0xFF);
     control[SetupOffset::RemoteHour] = static_cast<uchar>(form.remoteHour);

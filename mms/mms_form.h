@@ -14,6 +14,10 @@
 
 // The values of the two MMS dialogs and the setup.dat they write.
 
+// The entries of the phone-type list, as setup.dat stores them.
+inline constexpr int kDomesticPhone = 0;
+inline constexpr int kInternationalPhone = 1;
+
 struct MmsForm {
     int mode = 0;   // 0 Auto, 1 Manual
     int status = 1; // position in the MMS Status list
@@ -21,10 +25,10 @@ struct MmsForm {
     int operatorIndex = 0;
     int apnType = 0; // 0 APN, 1 CSD (Manual only)
     int remoteHour = kRemoteControlOff;
-    int international = 0; // phone type: 0 Domestic, 1 International
+    int phoneType = kDomesticPhone; // index in the phone-type list
     int picturesPerDay = 0;
     QString url, apn, gateway, port, account, password;
-    QString phone1, email, phone2, phone3;
+    QString phone, email, recipient2, recipient3;
     QString folder;
 };
 

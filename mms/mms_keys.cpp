@@ -40,12 +40,12 @@ std::optional<Message> resolveNetwork(Draft& draft) {
 
 std::optional<Message> checkPhoneLength(const Draft& draft) {
     const MmsForm& form = draft.form;
-    const int limit = phoneLengthLimit(draft.layout(), form.international != 0);
-    if (limit > 0 && form.phone1.size() > limit) {
+    const int limit = phoneLengthLimit(draft.layout(), form.phoneType != kDomesticPhone);
+    if (limit > 0 && form.phone.size() > limit) {
         const QString phoneType =
-            englishOptions("mms.phone_type_list").value(form.international).toLower();
+            englishOptions("mms.phone_type_list").value(form.phoneType).toLower();
         // The number itself is not repeated, as for any text too long.
-        return Message("settings.phone_too_long", QStringLiteral("phone"), int(form.phone1.size()),
+        return Message("settings.phone_too_long", QStringLiteral("phone"), int(form.phone.size()),
                        limit, phoneType);
     }
     return std::nullopt;
@@ -55,10 +55,10 @@ std::optional<Message> checkPhoneLength(const Draft& draft) {
 // and the third once the second is.
 std::optional<Message> checkRecipientsOpen(const Draft& draft) {
     const MmsForm& form = draft.form;
-    const bool secondOpen = secondRecipientOpen(draft.layout(), form.phone1, form.email);
-    if (!form.phone2.isEmpty() && !secondOpen)
+    const bool secondOpen = secondRecipientOpen(draft.layout(), form.phone, form.email);
+    if (!form.recipient2.isEmpty() && !secondOpen)
         return Message("settings.recipient2_closed", kOpensNextRecipient);
-    if (!form.phone3.isEmpty() && !thirdRecipientOpen(form.phone2))
+    if (!form.recipient3.isEmpty() && !thirdRecipientOpen(form.recipient2))
         return Message("settings.recipient3_closed", kOpensNextRecipient);
     return std::nullopt;
 }

@@ -30,7 +30,7 @@ GenerateResult generateSetupFile(const MmsLayout& layout, const MmsForm& form,
         return GenerateRefusal{textTooLongMessage(fieldName(*field, layout)),
                                QString::fromLatin1(field->key)};
     return buildRecordFile(buildSetupRecords(layout, written, context, network),
-                           setupAddend(written.international != 0));
+                           setupAddend(written.phoneType != kDomesticPhone));
 }
 
 ChosenNetwork networkAfterGenerate(const MmsForm& form, ChosenNetwork chosen) {

@@ -27,11 +27,11 @@ enum : int {
     Apn = 2,
     Gateway = 3,
     Port = 4,
-    Phone1 = 5,
+    Phone = 5,
     Email = 6,
     Account = 7,
     Password = 8,
-    Phone2 = 9,
-    Phone3 = 10,
+    Recipient2 = 9,
+    Recipient3 = 10,
 };
 } // namespace SetupText

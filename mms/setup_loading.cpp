@@ -31,7 +31,7 @@ const char* controlNotFitting(const SetupFileReading& reading, const MmsLayout& 
     // CSD is offered only where the network values are typed.
     if (!within(form.apnType, 0, manual ? 1 : 0))
         return "mms.apn_type";
-    if (!within(form.international, 0, layout.phoneOrEmail ? 0 : 1))
+    if (!within(form.phoneType, 0, layout.phoneOrEmail ? 0 : 1))
         return "mms.phone_type";
     if (!within(form.remoteHour, 0, kRemoteControlOff))
         return "mms.remote_control";

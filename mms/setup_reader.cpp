@@ -33,8 +33,8 @@ SetupFileReading readSetupFile(const QByteArray& bytes) {
     reading.wellFormed = true;
     const SetupRecord& control = decoded->records.at(0);
     MmsForm& form = reading.values;
-    form.international = control[SetupOffset::PhoneType];
-    checkChecksum(*decoded, form.international == 1, reading);
+    form.phoneType = control[SetupOffset::PhoneType];
+    checkChecksum(*decoded, form.phoneType == kInternationalPhone, reading);
 
     reading.statusCode = control[SetupOffset::StatusCode];
     reading.tvMode = control[SetupOffset::TvMode];

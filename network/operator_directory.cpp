@@ -131,7 +131,8 @@ constexpr CountryRow kRussianCountries = {
     "Израиль",   "Босния и Герцеговина",
 };
 
-// CountryNames, by language 1..15.
+// The country list the MMS and e-mail dialogs show, per interface language 1..15. Most languages
+// share the English names, so a language points at its list rather than holding its own.
 constexpr std::array<const CountryRow*, kLanguageCount> kCountryNames = {
     &kChineseCountries,   // Chinese
     &kEnglishCountries,   // English
@@ -150,7 +151,9 @@ constexpr std::array<const CountryRow*, kLanguageCount> kCountryNames = {
     &kRussianCountries,   // Russian
 };
 
-// MmsOperatorNames, by country index; a country's operators end at the first empty slot.
+// The operators the MMS dialog offers for each country, in the order of its operator list; the
+// index chosen there is the one setup.dat stores. A country's operators end at the first empty
+// slot, so the rows can keep one fixed width.
 constexpr std::array<OperatorRow, kCountryCount> kMmsOperatorNames = {{
     {"China Mobile", "China Unicom"},
     {"T-Mobile", "AT&T"},
@@ -199,7 +202,9 @@ constexpr std::array<OperatorRow, kCountryCount> kMmsOperatorNames = {{
     {"BH TELECOM", "M TEL", "ERONET"},
 }};
 
-// GprsOperatorNames, by GPRS country position (the countries without the Cayman Islands).
+// The operators the e-mail dialog offers, by its own country position: its country list leaves
+// out the Cayman Islands, so from there on its positions are one less than the MMS dialog's. Some
+// countries offer other operators here than for MMS.
 constexpr std::array<OperatorRow, kGprsCountryCount> kGprsOperatorNames = {{
     {"China Mobile", "China Unicom"},
     {"T-Mobile", "AT&T"},
@@ -249,7 +254,7 @@ constexpr std::array<OperatorRow, kGprsCountryCount> kGprsOperatorNames = {{
 // China's operators as a Chinese user knows them; the parameters stay those of the English rows.
 constexpr std::array<const char*, 2> kChinaOperatorsInChinese = {"中国移动", "中国联通"};
 
-// OtherEntryName, by language 1..15.
+// What the single country and operator entry of Manual mode reads, per interface language 1..15.
 constexpr std::array<const char*, kLanguageCount> kOtherEntryNames = {
     "其他",    "Other",  "Andere", "Muut", "Altri", "Autres", "egyéb",  "Ostalo",
     "ostatní", "その他", "kitas",  "Inne", "Diğer", "Інші",   "другое",
@@ -309,13 +314,6 @@ int countryOfGprsPosition(int gprsPosition) {
         return -1;
     }
     return gprsPosition < kCaymanIslandsCountry ? gprsPosition : gprsPosition + 1;
-}
-
-int gprsPositionOfCountry(int country) {
-    if (!isCountry(country) || country == kCaymanIslandsCountry) {
-        return -1;
-    }
-    return country < kCaymanIslandsCountry ? country : country - 1;
 }
 
 int mmsOperatorCount(int country) {

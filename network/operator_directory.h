@@ -31,9 +31,8 @@ struct GprsOperatorEntry {
 // Country name of `country` 0..43 in language 1..15 (CountryNames).
 QString countryName(int language, int country);
 
-// GPRS country position 0..42 <-> country index 0..43 (Cayman Islands has no GPRS position).
+// The country index 0..43 of GPRS country position 0..42 (Cayman Islands has no GPRS position).
 int countryOfGprsPosition(int gprsPosition);
-int gprsPositionOfCountry(int country); // -1 for Cayman Islands or out of range
 
 int mmsOperatorCount(int country);
 // Display name; China's two operators read "中国移动", "中国联通" under Chinese (language 1).

@@ -5,7 +5,8 @@
 # folder promises, the manual pages, completion, licence and changelog, and installed programs
 # that start.
 #
-#   cmake -DBUILD_DIR=... -DCONFIG=... -DSTAGE_DIR=... -DAPP_ID=... -DVERSION=... -P check_install.cmake
+#   cmake -DBUILD_DIR=... -DCONFIG=... -DSTAGE_DIR=... -DAPP_ID=... -DVERSION=...
+#         [-DXVFB_RUN=... -DWINDOW_CLOSER=...] -P check_install.cmake
 
 foreach(variable BUILD_DIR STAGE_DIR APP_ID VERSION)
     if(NOT DEFINED ${variable})
@@ -143,13 +144,17 @@ if(EXISTS ${root}/bin/velltarn-setup)
             fail("installed velltarn-setup ${option} gave ${result}: ${output}${errors}")
         endif()
     endforeach()
-    file(MAKE_DIRECTORY ${STAGE_DIR}/config)
-    execute_process(
-        COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen VELLTARN_CLOSE_WHEN_SHOWN=1
-                XDG_CONFIG_HOME=${STAGE_DIR}/config ${root}/bin/velltarn-setup
-        RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output TIMEOUT 60)
-    if(NOT result EQUAL 0)
-        fail("installed velltarn-setup did not open and close its window (${result}): ${output}")
+    # The installed program shows its window in a private X server and ends cleanly when the
+    # window is closed from outside, as a window manager closes it.
+    if(XVFB_RUN AND WINDOW_CLOSER)
+        file(MAKE_DIRECTORY ${STAGE_DIR}/config)
+        execute_process(
+            COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=${STAGE_DIR}/config
+                    ${XVFB_RUN} -a ${WINDOW_CLOSER} ${root}/bin/velltarn-setup
+            RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output TIMEOUT 60)
+        if(NOT result EQUAL 0)
+            fail("installed velltarn-setup did not open and close its window (${result}): ${output}")
+        endif()
     endif()
 endif()
 

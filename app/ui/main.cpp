@@ -57,5 +57,5 @@ int main(int argc, char* argv[]) {
     PlatformBeeper beeper;
     Services services{preferences.get(), &clock,         &messages, &folders,      &urls,  &volumes,
                       &profiles,         systemLocale(), &writes,   ejector.get(), &beeper};
-    return SetupApplication(services).run(qEnvironmentVariableIsSet("VELLTARN_CLOSE_WHEN_SHOWN"));
+    return SetupApplication(services).run();
 }

@@ -11,8 +11,8 @@
 #include "common/ui/access_keys.h"
 #include "common/ui/colours.h"
 #include "common/ui/program_icon.h"
-#include "common/ui/screen_reader_labels.h"
 #include "common/ui/qt_translations.h"
+#include "common/ui/screen_reader_labels.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>

@@ -7,19 +7,15 @@
 #include "common/session.h"
 #include "common/ui/qt_translations.h"
 
-#include <QTimer>
-
 SetupApplication::SetupApplication(const Services& services) : m_services(services) {}
 
-int SetupApplication::run(bool closeWhenShown) {
+int SetupApplication::run() {
     applyStartup(*m_services.preferences, m_services.system);
     useQtTranslations(session().language);
     for (;;) {
         SetupChoice choice = SetupChoice::None;
         {
             MainWindow mainWindow(m_services);
-            if (closeWhenShown)
-                QTimer::singleShot(0, &mainWindow, &QDialog::reject);
             mainWindow.exec();
             choice = mainWindow.choice();
         }

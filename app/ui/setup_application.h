@@ -11,9 +11,7 @@ class SetupApplication {
   public:
     explicit SetupApplication(const Services& services);
 
-    // With `closeWhenShown` the first main window closes as soon as it is shown (start-up
-    // measurements and smoke tests).
-    int run(bool closeWhenShown = false);
+    int run();
 
   private:
     Services m_services;

@@ -55,7 +55,7 @@ CameraDialog::CameraDialog(const Services& services, int model, QWidget* parent)
     arrange(fields << folder, buttons);
 
     exchange().setOrder(exchangeOrder(m_ids, m_layout.kind));
-    exchangeData(false);
+    fillControls();
     for (CameraSection* section : std::as_const(m_sections))
         section->fillTexts();
     folder->fillTexts();
@@ -127,7 +127,7 @@ void CameraDialog::onDefault() {
     if (!services().messages->confirm(this, uiText("camera.default_question"),
                                       uiText("camera.default_confirm")))
         return;
-    exchangeData(true);
+    readControls();
     // The folder the field shows is the one written to, also when typed by hand just now.
     m_form.folder = control<QLineEdit>(m_ids.folderEdit)->text();
     CameraForm reset =
@@ -137,7 +137,7 @@ void CameraDialog::onDefault() {
     prepareShown(reset);
     m_form = reset;
     showForm();
-    exchangeData(false);
+    fillControls();
     const QByteArray bytes =
         defaultMenuFile(m_layout, reset, cameraMemory().settings, cameraMemory().beepSound,
                         {cameraLanguage(), displayMode()});

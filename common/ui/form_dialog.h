@@ -44,7 +44,7 @@ template <typename Kind> class FormDialog : public SettingsDialog {
         prepareShown(shown);
         m_form = shown;
         showForm();
-        exchangeData(false);
+        fillControls();
     }
 
     // The values after reading every field with its checks; nothing when a check refused (its
@@ -104,7 +104,7 @@ template <typename Kind> class FormDialog : public SettingsDialog {
     // Shows the list selections of the form just put in place, and the locks they set.
     virtual void showForm() = 0;
     // Reads the fields into the form with their checks; false when one refused.
-    virtual bool readFields(Strictness strictness) { return exchangeData(true, strictness); }
+    virtual bool readFields(Strictness strictness) { return readControls(strictness); }
     // The values as the dialog holds them now.
     virtual Form currentForm() const { return m_form; }
     // What a dialog keeps of its own when a form is shown (the camera's clock).

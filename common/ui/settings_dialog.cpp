@@ -51,11 +51,12 @@ SettingsDialog::~SettingsDialog() {
     }
 }
 
-bool SettingsDialog::exchangeData(bool save, Strictness strictness) {
-    if (save)
-        return m_exchange.save(strictness);
+void SettingsDialog::fillControls() {
     m_exchange.load();
-    return true;
+}
+
+bool SettingsDialog::readControls(Strictness strictness) {
+    return m_exchange.save(strictness);
 }
 
 void SettingsDialog::finishTexts() {

@@ -32,11 +32,13 @@ class SettingsDialog : public QDialog {
     // Waits for a card write still under way: a write is never abandoned half way.
     ~SettingsDialog() override;
 
-    // Moves the values into the fields (loading) or reads the fields into the values with
-    // their checks (saving). A failed check shows its message, puts the focus in that field
-    // and stops: the fields after it are not read. Returns whether the walk completed.
+    // Puts the values into the fields.
+    void fillControls();
+    // Reads the fields into the values with their checks. A failed check shows its message,
+    // puts the focus in that field and stops: the fields after it are not read. Returns whether
+    // every field was read.
     using Strictness = DataExchange::Strictness;
-    bool exchangeData(bool save, Strictness strictness = Strictness::WhileTyping);
+    bool readControls(Strictness strictness = Strictness::WhileTyping);
 
     void showMessage(const Message& message);
     void showMessage(const QString& text);

@@ -54,7 +54,7 @@ MmsDialog::MmsDialog(const Services& services, int model, QWidget* parent)
     arrange({group}, buttons);
 
     exchange().setOrder(mmsExchangeOrder());
-    exchangeData(false);
+    fillControls();
     group->setTitle(uiText("mms.group"));
     for (FormSection* section : std::as_const(m_sections))
         section->fillTexts();
@@ -75,7 +75,7 @@ MmsDialog::MmsDialog(const Services& services, int model, QWidget* parent)
 }
 
 bool MmsDialog::readFields(Strictness strictness) {
-    if (!exchangeData(true, strictness))
+    if (!readControls(strictness))
         return false;
     // While typing, a Phone No left too long by a change of phone type is not the user's
     // mistake yet: the message waits for Generate.
@@ -119,7 +119,7 @@ bool MmsDialog::smsRulesInForce() const {
 void MmsDialog::onModeChosen() {
     for (QString* text :
          {&m_form.url, &m_form.apn, &m_form.gateway, &m_form.port, &m_form.account,
-          &m_form.password, &m_form.email, &m_form.phone1, &m_form.phone2, &m_form.phone3})
+          &m_form.password, &m_form.email, &m_form.phone, &m_form.recipient2, &m_form.recipient3})
         text->clear();
     m_form.country = 0;
     m_form.operatorIndex = 0;
@@ -135,7 +135,7 @@ void MmsDialog::onModeChosen() {
     m_operatorFields->setLocked(!manual || smsRulesInForce());
     m_recipients->lockFurtherRecipients();
     m_recipients->setEmailLocked(smsRulesInForce());
-    exchangeData(false);
+    fillControls();
 }
 
 void MmsDialog::onStatusChosen() {
@@ -144,7 +144,7 @@ void MmsDialog::onStatusChosen() {
         m_operatorFields->setLocked(true);
         m_recipients->setEmailLocked(true);
         m_recipients->lockFurtherRecipients();
-        exchangeData(false);
+        fillControls();
         return;
     }
     if (m_form.mode == kManualMode) {

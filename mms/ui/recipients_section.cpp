@@ -42,7 +42,7 @@ RecipientsSection::RecipientsSection(QWidget* parent, const Context& context)
     // Phone No's limit follows the phone type, and Generate names it in a message of its own
     // when the number is too long, so the exchange does not check it. A field that takes an
     // e-mail address as well keeps what is typed as it is.
-    exchange().bindText(phone, &form().phone1, 0);
+    exchange().bindText(phone, &form().phone, 0);
     if (layout().phoneOrEmail)
         phone->setMaxLength(phoneLengthLimit(layout(), false));
     else
@@ -100,7 +100,7 @@ void RecipientsSection::showSelections() {
 }
 
 void RecipientsSection::showPhoneLimit() {
-    const bool international = form().international != 0;
+    const bool international = form().phoneType != kDomesticPhone;
     // A Domestic number that fills the field may be an international one: the note by the
     // field names the phone type that takes it.
     QList<Message> advice;
@@ -111,7 +111,7 @@ void RecipientsSection::showPhoneLimit() {
 }
 
 bool RecipientsSection::checkPhoneLength() {
-    const int limit = phoneLengthLimit(layout(), form().international != 0);
+    const int limit = phoneLengthLimit(layout(), form().phoneType != kDomesticPhone);
     auto* phone = control<QLineEdit>(MmsControl::Phone);
     if (limit == 0 || phone->text().size() <= limit)
         return true;
@@ -132,9 +132,9 @@ void RecipientsSection::lockFurtherRecipients() {
 
 void RecipientsSection::showFurtherRecipientLocks(bool emailCounts) {
     const bool secondOpen =
-        secondRecipientOpen(layout(), form().phone1, emailCounts ? form().email : QString());
+        secondRecipientOpen(layout(), form().phone, emailCounts ? form().email : QString());
     setLocked(MmsControl::Second, !secondOpen);
-    setLocked(MmsControl::Third, !(secondOpen && thirdRecipientOpen(form().phone2)));
+    setLocked(MmsControl::Third, !(secondOpen && thirdRecipientOpen(form().recipient2)));
 }
 
 void RecipientsSection::setLocked(int id, bool locked) {
@@ -142,14 +142,14 @@ void RecipientsSection::setLocked(int id, bool locked) {
 }
 
 void RecipientsSection::closeFurtherRecipients() {
-    form().phone2.clear();
-    form().phone3.clear();
+    form().recipient2.clear();
+    form().recipient3.clear();
     lockFurtherRecipients();
 }
 
 void RecipientsSection::onPhoneEdited() {
     takeValues();
-    if (form().phone1.size() < kOpensNextRecipient)
+    if (form().phone.size() < kOpensNextRecipient)
         closeFurtherRecipients();
     else
         setLocked(MmsControl::Second, false);
@@ -169,17 +169,17 @@ void RecipientsSection::onEmailEdited() {
 
 void RecipientsSection::onSecondEdited() {
     takeValues();
-    if (thirdRecipientOpen(form().phone2)) {
+    if (thirdRecipientOpen(form().recipient2)) {
         setLocked(MmsControl::Third, false);
     } else {
-        form().phone3.clear();
+        form().recipient3.clear();
         setLocked(MmsControl::Third, true);
     }
     showValues();
 }
 
 void RecipientsSection::onPhoneTypeChosen(int index) {
-    form().international = index;
+    form().phoneType = index;
     // A number typed under a longer limit stays as it is: Generate says it is too long.
     showPhoneLimit();
     if (index == kInternationalPhoneType)

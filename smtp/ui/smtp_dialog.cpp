@@ -23,7 +23,7 @@ SmtpDialog::SmtpDialog(const Services& services, int model, QWidget* parent)
     : FormDialog(services, model, smtpLayoutForModel(model), parent) {
     const SmtpVariantIds ids = smtpVariantIds(m_layout.kind);
     const FormSection::Context context{smtpFormFields(m_layout, m_form), exchange(),
-                                       [this] { return exchangeData(true); },
+                                       [this] { return readControls(); },
                                        [this](const Message& message) { showMessage(message); }};
     using namespace SmtpControl;
     using Row = TextGroupSection::Row;
@@ -62,7 +62,7 @@ SmtpDialog::SmtpDialog(const Services& services, int model, QWidget* parent)
     arrange(fields << folder, buttons);
 
     exchange().setOrder(smtpExchangeOrder(m_layout.kind));
-    exchangeData(false);
+    fillControls();
     for (FormSection* section : std::as_const(m_sections))
         section->fillTexts();
     folder->fillTexts();
@@ -77,8 +77,7 @@ SmtpDialog::SmtpDialog(const Services& services, int model, QWidget* parent)
     connect(mode, &ModeSection::modeChosen, this, &SmtpDialog::onModeChosen);
     // A typed folder is taken at once, so that a list choice that shows the values again does
     // not put the old folder back.
-    connect(control<QLineEdit>(Folder), &QLineEdit::textEdited, this,
-            [this] { exchangeData(true); });
+    connect(control<QLineEdit>(Folder), &QLineEdit::textEdited, this, [this] { readControls(); });
     connect(control<QPushButton>(Generate), &QPushButton::clicked, this, &SmtpDialog::generate);
     connect(control<QPushButton>(SmtpControl::Load), &QPushButton::clicked, this,
             &SmtpDialog::loadFromCard);
@@ -99,7 +98,7 @@ void SmtpDialog::showForm() {
 void SmtpDialog::onModeChosen() {
     // A new mode starts the network and mail values afresh; the phone number, the picture
     // count and the folder stay.
-    exchangeData(true);
+    readControls();
     for (QString* text :
          {&m_form.recipientEmail, &m_form.senderEmail, &m_form.senderPassword, &m_form.smtpServer,
           &m_form.smtpPort, &m_form.gprsPassword, &m_form.account, &m_form.apn})
@@ -112,7 +111,7 @@ void SmtpDialog::onModeChosen() {
     else
         m_networkChoice->showDirectory();
     m_gprs->setLocked(!manual);
-    exchangeData(false);
+    fillControls();
 }
 
 GenerateResult SmtpDialog::generateFile(const SmtpForm& form) {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/languages.h"
 #include "common/profile_file.h"
 #include "fixtures/write_faults.h"
 
@@ -104,8 +105,8 @@ void TestProfileSave::failureSpeaksOfTheDisk() {
              qPrintable(failure->english()));
     QVERIFY2(failure->english().contains(reason), qPrintable(failure->english()));
     QVERIFY2(!failure->english().contains(QStringLiteral("card")), qPrintable(failure->english()));
-    QVERIFY2(!failure->chinese().contains(QStringLiteral("存储卡")),
-             qPrintable(failure->chinese()));
+    QVERIFY2(!failure->forLanguage(kLanguageChinese).contains(QStringLiteral("存储卡")),
+             qPrintable(failure->forLanguage(kLanguageChinese)));
     if (fault != QLatin1String("missing"))
         QCOMPARE(contentOf(profile), QByteArray("{}"));
 }

@@ -30,7 +30,7 @@ QString writtenPhone(const QString& command, const QByteArray& file) {
     if (!decoded)
         return {};
     const int record =
-        command == QLatin1String("mms") ? int(SetupText::Phone1) : int(SmtpText::Phone);
+        command == QLatin1String("mms") ? int(SetupText::Phone) : int(SmtpText::Phone);
     return recordText(decoded->records.value(record));
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/card_file.h"
+#include "common/languages.h"
 #include "fixtures/write_faults.h"
 
 #include <QDir>
@@ -117,7 +118,7 @@ class TestCardFile : public QObject {
         QVERIFY2(message->english().contains(QDir::toNativeSeparators(folder)),
                  qPrintable(message->english()));
         QVERIFY2(message->english().contains(reason), qPrintable(message->english()));
-        QVERIFY(message->chinese().contains(QDir::toNativeSeparators(folder)));
+        QVERIFY(message->forLanguage(kLanguageChinese).contains(QDir::toNativeSeparators(folder)));
         QVERIFY(!QFile::exists(QDir(folder).filePath(QStringLiteral("menu.dat"))));
     }
 
@@ -125,7 +126,7 @@ class TestCardFile : public QObject {
         const auto message = writeCardFile(QStringLiteral("  "), QStringLiteral("menu.dat"), "abc");
         QVERIFY(message);
         QVERIFY(!message->english().isEmpty());
-        QVERIFY(!message->chinese().isEmpty());
+        QVERIFY(!message->forLanguage(kLanguageChinese).isEmpty());
     }
 
     void readOnlyFolder() {
@@ -238,7 +239,7 @@ class TestCardFile : public QObject {
                  qPrintable(message->english()));
         QVERIFY2(message->english().contains(QStringLiteral("does not allow a file of this size")),
                  qPrintable(message->english()));
-        QVERIFY(message->chinese().contains(QDir::toNativeSeparators(path)));
+        QVERIFY(message->forLanguage(kLanguageChinese).contains(QDir::toNativeSeparators(path)));
         const QStringList expected =
             withOldFile ? QStringList{QStringLiteral("setup.dat")} : QStringList();
         QCOMPARE(QDir(m_folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -266,8 +267,8 @@ class TestCardFile : public QObject {
         QVERIFY(message);
         QVERIFY2(message->english().contains(QStringLiteral("the card is full")),
                  qPrintable(message->english()));
-        QVERIFY2(message->chinese().contains(QStringLiteral("存储卡已满")),
-                 qPrintable(message->chinese()));
+        QVERIFY2(message->forLanguage(kLanguageChinese).contains(QStringLiteral("存储卡已满")),
+                 qPrintable(message->forLanguage(kLanguageChinese)));
         QCOMPARE(readFile(path), old);
         QCOMPARE(QDir(card.folder()).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{QStringLiteral("card.dat"), QStringLiteral("filler.jpg")}));

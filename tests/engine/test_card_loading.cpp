@@ -2,9 +2,9 @@
 #include "camera/menu_file.h"
 #include "camera/menu_loading.h"
 #include "common/card_reading.h"
-#include "common/text_table.h"
 #include "fixtures/generated_bytes.h"
 #include "fixtures/record_bytes.h"
+#include "fixtures/text_rows.h"
 #include "mms/mms_fields.h"
 #include "mms/mms_rules.h"
 #include "mms/operator_lookup.h"
@@ -140,9 +140,9 @@ MmsForm mmsForm(int mode) {
     form.status = 1;
     form.picturesPerDay = 12;
     form.remoteHour = 7;
-    form.phone1 = QStringLiteral("01701234");
+    form.phone = QStringLiteral("01701234");
     form.email = QStringLiteral("ranger@example.org");
-    form.phone2 = QStringLiteral("87654321");
+    form.recipient2 = QStringLiteral("87654321");
     if (mode == kManualMode) {
         form.apnType = 1;
         form.url = QStringLiteral("http://mms.example.net/");
@@ -439,7 +439,7 @@ class TestCardLoading : public QObject {
         const SetupLoad& load = std::get<SetupLoad>(loaded);
         QCOMPARE(load.form.url, written.url);
         QCOMPARE(load.form.password, written.password);
-        QCOMPARE(load.form.phone2, written.phone2);
+        QCOMPARE(load.form.recipient2, written.recipient2);
         QCOMPARE(load.form.country, written.country);
         QCOMPARE(load.form.operatorIndex, written.operatorIndex);
         const ChosenNetwork network =
@@ -482,27 +482,27 @@ class TestCardLoading : public QObject {
             << 17
             << setupFileOf(records(4,
                                    [](MmsForm& form) {
-                                       form.international = 1;
-                                       form.phone1 = QStringLiteral("+4917012345");
+                                       form.phoneType = 1;
+                                       form.phone = QStringLiteral("+4917012345");
                                    }))
             << "other model: mms.phone_type";
         QTest::newRow("a recipient longer than the model takes")
             << 4
             << setupFileOf(records(17,
                                    [](MmsForm& form) {
-                                       form.phone2 =
+                                       form.recipient2 =
                                            filledText(QStringLiteral("you@example.net-"), 40);
                                    }))
             << "other model: mms.phone_or_email";
         QTest::newRow("a twelve-digit phone where eleven fit")
             << 1
             << setupFileOf(
-                   records(4, [](MmsForm& form) { form.phone1 = QStringLiteral("017012345678"); }))
+                   records(4, [](MmsForm& form) { form.phone = QStringLiteral("017012345678"); }))
             << "other model: mms.phone";
         QTest::newRow("an e-mail address as Phone No")
             << 4
             << setupFileOf(
-                   records(17, [](MmsForm& form) { form.phone1 = QStringLiteral("me@ex.org"); }))
+                   records(17, [](MmsForm& form) { form.phone = QStringLiteral("me@ex.org"); }))
             << "other model: check \"Only numbers(+) are allowed phone number\"";
         QList<SetupRecord> otherUrl = records(4, [](MmsForm& form) { form = mmsForm(kAutoMode); });
         otherUrl[SetupText::Url] = textRecord(QStringLiteral("http://elsewhere.example/"));

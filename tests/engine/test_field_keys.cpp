@@ -354,7 +354,7 @@ class TestFieldKeys : public QObject {
         QVERIFY2(!problem, qPrintable(problemText(problem)));
         QCOMPARE(mms.form.mode, kManualMode);
         QCOMPARE(mms.form.apnType, 1);
-        QCOMPARE(mms.form.international, 1);
+        QCOMPARE(mms.form.phoneType, 1);
         const QJsonObject mmsSaved = profileWith(mmsKeys(), "mms", mms, true);
         QCOMPARE(mmsSaved.value(QLatin1String("mode")).toString(), QStringLiteral("manual"));
         QCOMPARE(mmsSaved.value(QLatin1String("status")).toString(), QStringLiteral("vga"));

@@ -2,6 +2,7 @@
 #include "camera/camera_layout.h"
 #include "camera/menu_file.h"
 #include "common/catalogue.h"
+#include "common/languages.h"
 #include "common/oem_text.h"
 #include "mms/mms_fields.h"
 #include "mms/setup_file.h"
@@ -27,7 +28,7 @@ QString chinese(int count) {
 MmsForm manualMmsForm() {
     MmsForm form;
     form.mode = kManualMode;
-    form.phone1 = QStringLiteral("12345678");
+    form.phone = QStringLiteral("12345678");
     form.url = QStringLiteral("http://mms.example/");
     form.apn = QStringLiteral("mms");
     form.gateway = QStringLiteral("10.0.0.1");
@@ -254,7 +255,7 @@ class TestGenerate : public QObject {
         GenerateResult result;
         if (file == QLatin1String("mms")) {
             MmsForm form = manualMmsForm();
-            form.phone1 = QStringLiteral("1234");
+            form.phone = QStringLiteral("1234");
             form.account = chinese(29);
             result = generateSetupFile(mmsLayoutForModel(3), form, {2, 0}, kManualModeNetwork);
         } else {
@@ -350,8 +351,8 @@ class TestGenerate : public QObject {
         QVERIFY2(english.contains(operatorName + " (" + country + ")"), qPrintable(english));
         QVERIFY2(english.contains(mms ? "MMS" : "GPRS"), qPrintable(english));
         QVERIFY2(english.contains("Manual"), qPrintable(english));
-        QVERIFY2(refusal->message.chinese().contains(QStringLiteral("手动")),
-                 qPrintable(refusal->message.chinese()));
+        QVERIFY2(refusal->message.forLanguage(kLanguageChinese).contains(QStringLiteral("手动")),
+                 qPrintable(refusal->message.forLanguage(kLanguageChinese)));
     }
 
     // Over the whole directory: every Auto-mode file that is written holds a server and an APN.

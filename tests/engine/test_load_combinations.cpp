@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mms/mms_form.h"
 #include "mms/mms_rules.h"
-#include "network/operator_directory.h"
 #include "mms/operator_lookup.h"
 #include "mms/setup_format.h"
 #include "mms/setup_loading.h"
+#include "network/operator_directory.h"
 #include "smtp/smtp_form.h"
 #include "smtp/smtp_loading.h"
 
@@ -33,7 +33,7 @@ MmsForm autoMmsForm() {
     form.mode = kAutoMode;
     form.status = 1;
     form.picturesPerDay = 12;
-    form.phone1 = QStringLiteral("01701234");
+    form.phone = QStringLiteral("01701234");
     form.email = QStringLiteral("ranger@example.org");
     form.country = 2;
     form.operatorIndex = 0;
@@ -66,9 +66,9 @@ void TestLoadCombinations::setupCombination_data() {
     QTest::newRow("model 4: unchanged, as the dialog writes it") << 4 << MmsChange();
     QTest::newRow("model 4: a second recipient without a first")
         << 4 << MmsChange([](MmsForm& form, ChosenNetwork&) {
-               form.phone1.clear();
+               form.phone.clear();
                form.email.clear();
-               form.phone2 = QStringLiteral("87654321");
+               form.recipient2 = QStringLiteral("87654321");
            });
     QTest::newRow("model 4: an operator one past the country's list")
         << 4 << MmsChange([](MmsForm& form, ChosenNetwork& network) {
@@ -85,7 +85,7 @@ void TestLoadCombinations::setupCombination() {
     if (change)
         change(form, network);
     const QList<SetupRecord> records = buildSetupRecords(layout, form, {2, 0}, network);
-    const QByteArray bytes = buildRecordFile(records, setupAddend(form.international != 0));
+    const QByteArray bytes = buildRecordFile(records, setupAddend(form.phoneType != 0));
     QCOMPARE(isLoaded(loadSetupFile(bytes, layout)), !change);
 }
 

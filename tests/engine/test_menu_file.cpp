@@ -328,7 +328,7 @@ class TestMenuFile : public QObject {
         const CameraLayout layout = cameraLayoutForModel(13);
         CameraSettings settings;
         int beep = 1;
-        storeControls(layout, form, settings, beep);
+        applyFormToSettings(layout, form, settings, beep);
         const QByteArray bytes = buildMenuFile(layout, form, settings, beep, kEnglish);
         QCOMPARE(bytes.mid(14, 6).toHex(' '), clock.toHex(' '));
         QCOMPARE(uchar(bytes[48]), uchar(dateFormat));

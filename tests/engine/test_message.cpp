@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/languages.h"
 #include "common/message.h"
 
 #include <QTest>
@@ -29,7 +30,7 @@ class TestMessage : public QObject {
         QFETCH(QString, chinese);
         const Message message = rangeMessage(min, max);
         QCOMPARE(message.english(), english);
-        QCOMPARE(message.chinese(), chinese);
+        QCOMPARE(message.forLanguage(kLanguageChinese), chinese);
     }
 
     // Every language has its own words; none falls back to another's.

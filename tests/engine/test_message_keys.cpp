@@ -2,6 +2,7 @@
 #include "common/languages.h"
 #include "common/message.h"
 #include "common/text_table.h"
+#include "fixtures/text_rows.h"
 
 #include <QDirIterator>
 #include <QFile>

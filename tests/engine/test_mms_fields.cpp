@@ -69,7 +69,7 @@ class TestMmsFields : public QObject {
                                           ? ChosenNetwork{form.country, form.operatorIndex}
                                           : kManualModeNetwork;
         const QByteArray bytes = buildRecordFile(buildSetupRecords(layout, form, {2, 0}, network),
-                                                 setupAddend(form.international != 0));
+                                                 setupAddend(form.phoneType != 0));
 
         const SetupFileReading reading = readSetupFile(bytes);
 

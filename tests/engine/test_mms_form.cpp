@@ -30,9 +30,9 @@ QByteArray bytes(std::initializer_list<int> values) {
 // Applies "field=value" edits as a user would type them into the dialog.
 void edit(MmsForm& form, const QStringList& changes) {
     for (const QString& change : changes) {
-        const bool known = applyEdit({{"phone1", &form.phone1},
-                                      {"phone2", &form.phone2},
-                                      {"phone3", &form.phone3},
+        const bool known = applyEdit({{"phone", &form.phone},
+                                      {"recipient2", &form.recipient2},
+                                      {"recipient3", &form.recipient3},
                                       {"email", &form.email},
                                       {"url", &form.url},
                                       {"apn", &form.apn},
@@ -42,7 +42,7 @@ void edit(MmsForm& form, const QStringList& changes) {
                                       {"password", &form.password},
                                       {"remoteHour", &form.remoteHour},
                                       {"mode", &form.mode},
-                                      {"international", &form.international}},
+                                      {"international", &form.phoneType}},
                                      change);
         QVERIFY2(known, qPrintable(change));
     }
@@ -53,7 +53,7 @@ MmsForm validForm(int status) {
     MmsForm form;
     form.mode = 1;
     form.status = status;
-    form.phone1 = QStringLiteral("13800138000");
+    form.phone = QStringLiteral("13800138000");
     form.email = QStringLiteral("me@example.com");
     form.url = QStringLiteral("http://mmsc.example");
     form.apn = QStringLiteral("cmwap");
@@ -76,7 +76,7 @@ void compareOutcome(const std::optional<Message>& outcome) {
     }
     QVERIFY2(outcome, qPrintable(QStringLiteral("accepted, expected ") + english));
     QCOMPARE(outcome->english(), english);
-    QCOMPARE(outcome->chinese(), chinese);
+    QCOMPARE(outcome->forLanguage(kLanguageChinese), chinese);
 }
 
 const char* const kBothEmpty = "Phone & Email Error(0)";
@@ -156,7 +156,7 @@ class TestMmsForm : public QObject {
     void phoneLengthMessage() {
         const Message message = ::phoneLengthMessage(11);
         QCOMPARE(message.english(), QStringLiteral("The max allowable number of digits phone 11!"));
-        QCOMPARE(message.chinese(), QStringLiteral("最大允许手机号码位数 11!"));
+        QCOMPARE(message.forLanguage(kLanguageChinese), QStringLiteral("最大允许手机号码位数 11!"));
     }
 
     void recipientLength() {
@@ -178,30 +178,33 @@ class TestMmsForm : public QObject {
             const char* chinese;
         } rows[] = {
             {"correct", {}, "", ""},
-            {"phone and email empty", {"phone1=", "email="}, kBothEmpty, kBothEmptyZh},
-            {"phone 4 characters", {"phone1=1234"}, "Phone No. Error(01)", "手机号码错误(01)"},
-            {"phone 1 character", {"phone1=1"}, "Phone No. Error(01)", "手机号码错误(01)"},
-            {"second 2 characters", {"phone2=12"}, "Phone No. Error(02)", "手机号码错误(02)"},
-            {"third 4 characters", {"phone3=1234"}, "Phone No. Error(03)", "手机号码错误(03)"},
-            {"phone with a letter", {"phone1=1380013800a"}, kOnlyNumbers, kOnlyNumbersZh},
-            {"domestic phone with +", {"phone1=+8613800138"}, kOnlyNumbers, kOnlyNumbersZh},
+            {"phone and email empty", {"phone=", "email="}, kBothEmpty, kBothEmptyZh},
+            {"phone 4 characters", {"phone=1234"}, "Phone No. Error(01)", "手机号码错误(01)"},
+            {"phone 1 character", {"phone=1"}, "Phone No. Error(01)", "手机号码错误(01)"},
+            {"second 2 characters", {"recipient2=12"}, "Phone No. Error(02)", "手机号码错误(02)"},
+            {"third 4 characters", {"recipient3=1234"}, "Phone No. Error(03)", "手机号码错误(03)"},
+            {"phone with a letter", {"phone=1380013800a"}, kOnlyNumbers, kOnlyNumbersZh},
+            {"domestic phone with +", {"phone=+8613800138"}, kOnlyNumbers, kOnlyNumbersZh},
             {"full-width digits are not digits",
-             {"phone1=１２３４５"},
+             {"phone=１２３４５"},
              kOnlyNumbers,
              kOnlyNumbersZh},
-            {"international phone with +", {"international=1", "phone1=+8613800138000"}, "", ""},
+            {"international phone with +", {"international=1", "phone=+8613800138000"}, "", ""},
             {"international + only first",
-             {"international=1", "phone1=1380013800+"},
+             {"international=1", "phone=1380013800+"},
              kOnlyNumbers,
              kOnlyNumbersZh},
-            {"second with a blank", {"phone2=139 0013 9000"}, kRecheckEither, kRecheckEitherZh},
-            {"third with a letter", {"phone3=1390013900x"}, kRecheckEither, kRecheckEitherZh},
-            {"second and third phone or e-mail", {"phone2=+8613900139000", "phone3=you@y"}, "", ""},
+            {"second with a blank", {"recipient2=139 0013 9000"}, kRecheckEither, kRecheckEitherZh},
+            {"third with a letter", {"recipient3=1390013900x"}, kRecheckEither, kRecheckEitherZh},
+            {"second and third phone or e-mail",
+             {"recipient2=+8613900139000", "recipient3=you@y"},
+             "",
+             ""},
             {"email without @", {"email=me.example.com"}, "Email Error(@)", "Email 错误(@)"},
             {"email without .", {"email=me@example"}, "Email Error(.)", "Email 错误(.)"},
             {"phone only", {"email="}, "", ""},
-            {"email only", {"phone1="}, "", ""},
-            {"five digits are enough", {"phone1=12345"}, "", ""},
+            {"email only", {"phone="}, "", ""},
+            {"five digits are enough", {"phone=12345"}, "", ""},
             {"URL empty", {"url="}, "URL Error(0)", "彩信网址错误(0)"},
             {"APN empty", {"apn="}, "APN Error(0)", "APN 错误(0)"},
             {"gateway empty", {"gateway="}, "GateWay Error(0)", "彩信网关错误(0)"},
@@ -212,11 +215,11 @@ class TestMmsForm : public QObject {
              "",
              ""},
             {"remote control without a phone",
-             {"remoteHour=5", "phone1="},
+             {"remoteHour=5", "phone="},
              kRemoteNeedsPhone,
              kRemoteNeedsPhoneZh},
             {"remote control at hour 0",
-             {"remoteHour=0", "phone1="},
+             {"remoteHour=0", "phone="},
              kRemoteNeedsPhone,
              kRemoteNeedsPhoneZh},
             {"remote control with a phone", {"remoteHour=24"}, "", ""},
@@ -263,12 +266,12 @@ class TestMmsForm : public QObject {
             const char* english;
         } steps[] = {
             {{}, kBothEmpty},
-            {{"phone1=123"}, "Phone No. Error(01)"},
-            {{"phone1=1234a", "phone2=12"}, "Phone No. Error(02)"},
-            {{"phone2=12 34", "phone3=1"}, "Phone No. Error(03)"},
-            {{"phone3="}, kOnlyNumbers},
-            {{"phone1=12345"}, kRecheckEither},
-            {{"phone2=a@b.c", "email=abc"}, "Email Error(@)"},
+            {{"phone=123"}, "Phone No. Error(01)"},
+            {{"phone=1234a", "recipient2=12"}, "Phone No. Error(02)"},
+            {{"recipient2=12 34", "recipient3=1"}, "Phone No. Error(03)"},
+            {{"recipient3="}, kOnlyNumbers},
+            {{"phone=12345"}, kRecheckEither},
+            {{"recipient2=a@b.c", "email=abc"}, "Email Error(@)"},
             {{"email=a@b"}, "Email Error(.)"},
             {{"email=a@b.c"}, "URL Error(0)"},
             {{"url=u"}, "APN Error(0)"},
@@ -276,7 +279,7 @@ class TestMmsForm : public QObject {
             {{"gateway=g"}, "Port Error(0)"},
             {{"port=1"}, "GateWay Error(.)"},
             {{"gateway=g.h"}, ""},
-            {{"phone1="}, kRemoteNeedsPhone},
+            {{"phone="}, kRemoteNeedsPhone},
         };
         MmsForm form;
         form.mode = 1;
@@ -305,21 +308,21 @@ class TestMmsForm : public QObject {
             const char* chinese;
         } rows[] = {
             {"email and network not checked", {}, "", ""},
-            {"no phone and no email", {"phone1=", "email="}, "", ""},
-            {"phone 4 characters", {"phone1=1234"}, "Phone No. Error(01)", "手机号码错误(01)"},
-            {"second 2 characters", {"phone2=12"}, "Phone No. Error(02)", "手机号码错误(02)"},
-            {"third 1 character", {"phone3=1"}, "Phone No. Error(03)", "手机号码错误(03)"},
-            {"domestic phone with +", {"phone1=+8613800138"}, kOnlyNumbers, kOnlyNumbersZh},
-            {"international phone with +", {"international=1", "phone1=+8613800138"}, "", ""},
+            {"no phone and no email", {"phone=", "email="}, "", ""},
+            {"phone 4 characters", {"phone=1234"}, "Phone No. Error(01)", "手机号码错误(01)"},
+            {"second 2 characters", {"recipient2=12"}, "Phone No. Error(02)", "手机号码错误(02)"},
+            {"third 1 character", {"recipient3=1"}, "Phone No. Error(03)", "手机号码错误(03)"},
+            {"domestic phone with +", {"phone=+8613800138"}, kOnlyNumbers, kOnlyNumbersZh},
+            {"international phone with +", {"international=1", "phone=+8613800138"}, "", ""},
             {"international + only first",
-             {"international=1", "phone1=1380013800+"},
+             {"international=1", "phone=1380013800+"},
              kOnlyNumbers,
              kOnlyNumbersZh},
-            {"second an e-mail address", {"phone2=a@b.cd"}, kRecheckPhone, kRecheckPhoneZh},
-            {"third with a blank", {"phone3=139 00"}, kRecheckPhone, kRecheckPhoneZh},
-            {"second and third with +", {"phone2=+8613900139000", "phone3=+13900"}, "", ""},
+            {"second an e-mail address", {"recipient2=a@b.cd"}, kRecheckPhone, kRecheckPhoneZh},
+            {"third with a blank", {"recipient3=139 00"}, kRecheckPhone, kRecheckPhoneZh},
+            {"second and third with +", {"recipient2=+8613900139000", "recipient3=+13900"}, "", ""},
             {"remote control without a phone",
-             {"remoteHour=5", "phone1="},
+             {"remoteHour=5", "phone="},
              kRemoteNeedsPhone,
              kRemoteNeedsPhoneZh},
         };
@@ -379,18 +382,18 @@ class TestMmsForm : public QObject {
         QTest::newRow("correct") << QStringList{} << ""
                                  << "";
         QTest::newRow("e-mail address in the first field")
-            << QStringList{"phone1=me@example.com", "email="} << ""
+            << QStringList{"phone=me@example.com", "email="} << ""
             << "";
         QTest::newRow("digits with a blank")
-            << QStringList{"phone1=138 0013 8000"} << kRecheckEither << kRecheckEitherZh;
-        QTest::newRow("short phone not checked") << QStringList{"phone1=123"} << ""
+            << QStringList{"phone=138 0013 8000"} << kRecheckEither << kRecheckEitherZh;
+        QTest::newRow("short phone not checked") << QStringList{"phone=123"} << ""
                                                  << "";
-        QTest::newRow("phone with +") << QStringList{"phone1=+8613800138000"} << ""
+        QTest::newRow("phone with +") << QStringList{"phone=+8613800138000"} << ""
                                       << "";
         QTest::newRow("both empty")
-            << QStringList{"phone1=", "email="} << kBothEmpty << kBothEmptyZh;
+            << QStringList{"phone=", "email="} << kBothEmpty << kBothEmptyZh;
         QTest::newRow("phone number in the email field")
-            << QStringList{"phone1=", "email=13800138000"} << ""
+            << QStringList{"phone=", "email=13800138000"} << ""
             << "";
         QTest::newRow("email without @ or digits")
             << QStringList{"email=abcde"} << kRecheckEither << kRecheckEitherZh;
@@ -398,17 +401,17 @@ class TestMmsForm : public QObject {
             << QStringList{"email=ab"} << kRecheckEither << kRecheckEitherZh;
         QTest::newRow("email without .") << QStringList{"email=a@b"} << ""
                                          << "";
-        QTest::newRow("short second not checked") << QStringList{"phone2=12"} << ""
+        QTest::newRow("short second not checked") << QStringList{"recipient2=12"} << ""
                                                   << "";
         QTest::newRow("second with a blank")
-            << QStringList{"phone2=12 345"} << kRecheckEither << kRecheckEitherZh;
-        QTest::newRow("third an e-mail address") << QStringList{"phone3=x@y"} << ""
+            << QStringList{"recipient2=12 345"} << kRecheckEither << kRecheckEitherZh;
+        QTest::newRow("third an e-mail address") << QStringList{"recipient3=x@y"} << ""
                                                  << "";
         QTest::newRow("remote control with two e-mail addresses")
-            << QStringList{"remoteHour=5", "phone1=me@x.org", "email=you@y.org"} << ""
+            << QStringList{"remoteHour=5", "phone=me@x.org", "email=you@y.org"} << ""
             << "";
         QTest::newRow("remote control without a phone")
-            << QStringList{"remoteHour=5", "phone1="} << ""
+            << QStringList{"remoteHour=5", "phone="} << ""
             << "";
         QTest::newRow("URL empty") << QStringList{"url="} << "URL Error(0)"
                                    << "彩信网址错误(0)";
@@ -495,7 +498,7 @@ class TestMmsForm : public QObject {
         MmsForm form;
         form.picturesPerDay = pictures;
         form.remoteHour = remoteHour;
-        form.international = international;
+        form.phoneType = international;
         form.apnType = apnType;
         const SetupRecord control =
             buildSetupRecords(mmsLayout(K::Extended, 4), form, {1, 0x1FF}, {43, 3}).first();
@@ -508,9 +511,9 @@ class TestMmsForm : public QObject {
 
     void textRecordsInOrder() {
         MmsForm form;
-        QString* fields[] = {&form.url,    &form.apn,   &form.gateway, &form.port,
-                             &form.phone1, &form.email, &form.account, &form.password,
-                             &form.phone2, &form.phone3};
+        QString* fields[] = {&form.url,        &form.apn,       &form.gateway, &form.port,
+                             &form.phone,      &form.email,     &form.account, &form.password,
+                             &form.recipient2, &form.recipient3};
         for (size_t i = 0; i < std::size(fields); ++i)
             *fields[i] = QStringLiteral("text %1").arg(i + 1);
         const QList<SetupRecord> records =
@@ -566,7 +569,7 @@ class TestMmsForm : public QObject {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         MmsForm form = validForm(1);
-        form.international = international;
+        form.phoneType = international;
         const QList<SetupRecord> records =
             buildSetupRecords(mmsLayout(K::Standard, 3), form, {2, 0}, {128, 0});
         QVERIFY(!writeRecordFile(folder.path(), QString::fromLatin1(kSetupFileName),

@@ -179,13 +179,14 @@ void TestOperatorDirectory::gprsPositions() {
     QFETCH(QString, countryName);
 
     QCOMPARE(countryOfGprsPosition(gprsPosition), country);
-    QCOMPARE(gprsPositionOfCountry(country), gprsPosition);
     QCOMPARE(mmsCountryList(kEnglish).at(country), countryName);
     QCOMPARE(gprsCountryList(kEnglish).at(gprsPosition), countryName);
 }
 
 void TestOperatorDirectory::caymanIslandsHasNoGprsPosition() {
-    QCOMPARE(gprsPositionOfCountry(kCaymanIslandsCountry), -1);
+    for (int gprsPosition = 0; gprsPosition < kGprsCountryCount; ++gprsPosition)
+        QVERIFY(countryOfGprsPosition(gprsPosition) != kCaymanIslandsCountry);
+    QVERIFY(!gprsCountryList(kEnglish).contains(QStringLiteral("Cayman Islands")));
     QCOMPARE(mmsCountryList(kEnglish).size(), kCountryCount);
     QCOMPARE(mmsCountryList(kEnglish).at(kCaymanIslandsCountry), "Cayman Islands");
     QCOMPARE(gprsCountryList(kEnglish).size(), kGprsCountryCount);
@@ -483,7 +484,8 @@ void TestOperatorDirectory::invalidCountry() {
     QFETCH(int, country);
 
     QVERIFY(countryName(kEnglish, country).isEmpty());
-    QCOMPARE(gprsPositionOfCountry(country), -1);
+    for (int gprsPosition = 0; gprsPosition < kGprsCountryCount; ++gprsPosition)
+        QVERIFY(countryOfGprsPosition(gprsPosition) != country);
     QCOMPARE(mmsOperatorCount(country), 0);
     QVERIFY(mmsOperatorName(kEnglish, country, 0).isEmpty());
     QVERIFY(mmsOperatorList(kEnglish, country).isEmpty());

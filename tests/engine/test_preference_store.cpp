@@ -17,11 +17,12 @@ class TestPreferenceStore : public QObject {
     void initTestCase() { QVERIFY(m_dir.isValid()); }
 
     void missingFileIsAMissingKey() {
-        SettingsPreferenceStore store(iniPath(QStringLiteral("missing/prefs.ini")));
+        const QString path = iniPath(QStringLiteral("missing/prefs.ini"));
+        SettingsPreferenceStore store(path);
         QVERIFY(!store.keyExists());
         QVERIFY(!store.readValue(QStringLiteral("language")));
         QVERIFY(!store.writeValue(QStringLiteral("language"), 2));
-        QVERIFY(!QFile::exists(store.location()));
+        QVERIFY(!QFile::exists(path));
     }
 
     void createKeyMakesTheFileAndItsFolder() {
@@ -35,11 +36,12 @@ class TestPreferenceStore : public QObject {
     }
 
     void roundTrip() {
-        SettingsPreferenceStore store(iniPath(QStringLiteral("roundtrip.ini")));
+        const QString path = iniPath(QStringLiteral("roundtrip.ini"));
+        SettingsPreferenceStore store(path);
         QVERIFY(store.createKey());
         QVERIFY(store.writeValue(QStringLiteral("model"), quint32(13)));
         QVERIFY(store.writeValue(QStringLiteral("Company"), QStringLiteral("Vell Tarn")));
-        SettingsPreferenceStore reopened(store.location());
+        SettingsPreferenceStore reopened(path);
         QCOMPARE(reopened.readValue(QStringLiteral("model"))->toInt(), 13);
         QCOMPARE(reopened.readValue(QStringLiteral("Company"))->toString(),
                  QStringLiteral("Vell Tarn"));

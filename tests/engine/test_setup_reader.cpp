@@ -25,7 +25,7 @@ MmsForm edgeForm(int model, int mode, int international, Ends ends) {
     const bool high = ends == Ends::High;
     MmsForm form;
     form.mode = mode;
-    form.international = international;
+    form.phoneType = international;
     form.status = high ? layout.smsChoice : 0; // "SMS" ends every MMS Status list
     form.apnType = high && mode == 1 ? 1 : 0;  // CSD is offered in Manual mode only
     form.picturesPerDay = high ? kPicturesPerDayRange.max : kPicturesPerDayRange.min;
@@ -40,10 +40,10 @@ MmsForm edgeForm(int model, int mode, int international, Ends ends) {
     form.port = filledText(QStringLiteral("80"), kMmsPortLimit);
     form.account = filledText(QStringLiteral("compté-"), kMmsAccountLimit);
     form.password = filledText(QStringLiteral("p@ss-"), kMmsPasswordLimit);
-    form.phone1 = filledText(QStringLiteral("+49"), phoneLengthLimit(layout, international));
+    form.phone = filledText(QStringLiteral("+49"), phoneLengthLimit(layout, international));
     form.email = filledText(QStringLiteral("me@example.org-"), kMmsEmailLimit);
-    form.phone2 = filledText(QStringLiteral("+44"), layout.recipientLimit);
-    form.phone3 = filledText(QStringLiteral("you@example.net-"), layout.recipientLimit);
+    form.recipient2 = filledText(QStringLiteral("+44"), layout.recipientLimit);
+    form.recipient3 = filledText(QStringLiteral("you@example.net-"), layout.recipientLimit);
     return form;
 }
 
@@ -58,7 +58,7 @@ Written generate(int model, MmsForm form) {
     const ChosenNetwork network = lookUpOperator(form, kManualModeNetwork);
     const QList<SetupRecord> records =
         buildSetupRecords(mmsLayoutForModel(model), form, {kLanguage, kTvMode}, network);
-    return {form, buildRecordFile(records, setupAddend(form.international != 0))};
+    return {form, buildRecordFile(records, setupAddend(form.phoneType != 0))};
 }
 
 // The values setup.dat keeps, named, for comparing two forms.
@@ -69,17 +69,17 @@ QStringList storedValues(const MmsForm& form) {
         QStringLiteral("apnType=%1").arg(form.apnType),
         QStringLiteral("picturesPerDay=%1").arg(form.picturesPerDay),
         QStringLiteral("remoteHour=%1").arg(form.remoteHour),
-        QStringLiteral("international=%1").arg(form.international),
+        QStringLiteral("international=%1").arg(form.phoneType),
         QStringLiteral("url=") + form.url,
         QStringLiteral("apn=") + form.apn,
         QStringLiteral("gateway=") + form.gateway,
         QStringLiteral("port=") + form.port,
         QStringLiteral("account=") + form.account,
         QStringLiteral("password=") + form.password,
-        QStringLiteral("phone1=") + form.phone1,
+        QStringLiteral("phone=") + form.phone,
         QStringLiteral("email=") + form.email,
-        QStringLiteral("phone2=") + form.phone2,
-        QStringLiteral("phone3=") + form.phone3,
+        QStringLiteral("recipient2=") + form.recipient2,
+        QStringLiteral("recipient3=") + form.recipient3,
     };
     // Manual mode keeps no list positions.
     if (form.mode == 0)
@@ -143,7 +143,7 @@ class TestSetupReader : public QObject {
         const QList<SetupRecord> again =
             buildSetupRecords(mmsLayoutForModel(model), reading.values,
                               {reading.language, reading.tvMode}, reading.network);
-        QCOMPARE(buildRecordFile(again, setupAddend(reading.values.international != 0)).toHex(' '),
+        QCOMPARE(buildRecordFile(again, setupAddend(reading.values.phoneType != 0)).toHex(' '),
                  written.bytes.toHex(' '));
     }
 
@@ -214,7 +214,7 @@ class TestSetupReader : public QObject {
         QCOMPARE(reading.valid, problem.isEmpty());
         QVERIFY2(reading.problem.contains(problem), qPrintable(reading.problem));
         QCOMPARE(reading.problem.isEmpty(), problem.isEmpty());
-        QCOMPARE(reading.values.phone1, edgeForm(4, 1, international, Ends::High).phone1);
+        QCOMPARE(reading.values.phone, edgeForm(4, 1, international, Ends::High).phone);
     }
 
     void refusesWhatIsNoSetupFile_data() {
@@ -268,7 +268,7 @@ class TestSetupReader : public QObject {
                 const SetupFileReading reading =
                     readSetupFile(withStoredByte(file, offset, value, 0));
                 QVERIFY(reading.valid);
-                for (const QString* text : {&reading.values.url, &reading.values.phone3})
+                for (const QString* text : {&reading.values.url, &reading.values.recipient3})
                     QVERIFY(text->size() < kRecordSize);
             }
         }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/crc16.h"
+#include "common/languages.h"
 #include "common/oem_text.h"
 #include "fixtures/form_edits.h"
 #include "fixtures/record_bytes.h"
@@ -190,7 +191,7 @@ class TestSmtpForm : public QObject {
         }
         QVERIFY2(outcome, qPrintable(QStringLiteral("accepted, expected ") + english));
         QCOMPARE(outcome->english(), english);
-        QCOMPARE(outcome->chinese(), chinese);
+        QCOMPARE(outcome->forLanguage(kLanguageChinese), chinese);
     }
 
     // Fixing one fault at a time brings up the next check: the checks run in this order.

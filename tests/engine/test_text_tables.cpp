@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/catalogue.h"
 #include "common/text_table.h"
+#include "fixtures/text_rows.h"
 
 #include <QSet>
 #include <QTest>

@@ -3,10 +3,10 @@
 #include "app/ui/settings_dialog_factory.h"
 #include "common/languages.h"
 #include "common/session.h"
-#include "common/text_table.h"
 #include "common/ui/access_keys.h"
 #include "fixtures/dialog_kinds.h"
 #include "fixtures/test_services.h"
+#include "fixtures/text_rows.h"
 #include "fixtures/widget_actions.h"
 #include "fixtures/widget_queries.h"
 

@@ -189,7 +189,7 @@ class TestCameraDialog : public QObject {
         // nothing after it in the exchange order is read.
         edit(dialog, 1039)->setText("99");
         edit(dialog, 1047)->setText("30");
-        QVERIFY(!dialog.exchangeData(true));
+        QVERIFY(!dialog.readControls());
         QCOMPARE(dialog.currentForm().lapseMinute, 99);
         QCOMPARE(dialog.currentForm().timer2StopMinute, 0);
         QCOMPARE(m_test.messages.texts, QStringList{"Please enter an integer between 0 and 59!"});
@@ -334,7 +334,7 @@ class TestCameraDialog : public QObject {
     void cancelledFolderChoiceGivesTheDefaultFolder() {
         CameraDialog dialog(m_test.services(), 1);
         edit(dialog, 1064)->setText(m_card.path());
-        dialog.exchangeData(true);
+        dialog.readControls();
         press(dialog.findChild<QPushButton*>("1057"));
         QCOMPARE(m_test.folders.calls, 1);
         QCOMPARE(edit(dialog, 1064)->text(), QDir::toNativeSeparators(defaultCardFolder()));

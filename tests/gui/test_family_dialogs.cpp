@@ -241,7 +241,7 @@ class TestFamilyDialogs : public QObject {
         choose(combo(dialog, timer.list), 1);
         edit(dialog, timer.edits[0])->setText(QStringLiteral("30"));
         edit(dialog, timer.edits[1])->setText(QStringLiteral("99"));
-        QVERIFY(!dialog.exchangeData(true));
+        QVERIFY(!dialog.readControls());
         QCOMPARE(m_test.messages.texts, QStringList{message});
         QTRY_COMPARE(dialog.focusWidget(), edit(dialog, reported));
     }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/text_table.h"
+#include "fixtures/text_rows.h"
 
 #include <QApplication>
 #include <QFontDatabase>
