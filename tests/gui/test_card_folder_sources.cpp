@@ -143,21 +143,17 @@ class TestCardFolderSources : public QObject {
         const auto reread = [&dialog] { dialog->findChild<CardMonitor*>()->refresh(); };
         const QString first = QDir::toNativeSeparators(folderOf("sdb"));
 
-        // A FUSE driver that has just mounted a card may answer slowly on a busy machine; until it
-        // answers within the probes' limit the card is left out, and a later listing finds it.
-        constexpr int kCardSeenMilliseconds = 30000;
         QVERIFY(readers->insert("sdb", folderOf("sdb")));
         reread();
-        QTRY_COMPARE_WITH_TIMEOUT(folderField(*dialog)->text(), first, kCardSeenMilliseconds);
+        QTRY_COMPARE(folderField(*dialog)->text(), first);
         QVERIFY(readers->insert("sdc", folderOf("sdc")));
         reread();
-        QTRY_COMPARE_WITH_TIMEOUT(dialog->findChild<CardMonitor*>()->cards().size(), 2,
-                                  kCardSeenMilliseconds);
+        QTRY_COMPARE(dialog->findChild<CardMonitor*>()->cards().size(), 2);
         QCOMPARE(folderField(*dialog)->text(), first);
 
         QVERIFY(readers->remove("sdb"));
         reread();
-        QTRY_COMPARE_WITH_TIMEOUT(folderField(*dialog)->text(), QString(), kCardSeenMilliseconds);
+        QTRY_COMPARE(folderField(*dialog)->text(), QString());
         QVERIFY(!folderField(*dialog)->placeholderText().isEmpty());
         const QStringList homeBefore = QDir::home().entryList(QDir::Files | QDir::Hidden);
         press(dialog->findChild<QPushButton*>(QStringLiteral("1")));
