@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "camera/camera_fields.h"
 
+#include "camera/camera_rules.h"
 #include "camera/menu_format.h"
+#include "common/value_parsers.h"
 
 #include <algorithm>
 #include <cstring>
@@ -28,6 +30,16 @@ bool hasCoordinates(const CameraLayout& layout) {
     return layout.hasCoordinates;
 }
 
+// The dialog corrects an interval its unit does not take as it is typed, or as the unit is
+// chosen; anything else that fills the form is refused such an interval.
+std::optional<Message> intervalFitsItsUnit(const CameraLayout&, const CameraForm& form) {
+    if (correctedInterval(form.interval, form.intervalUnit) == form.interval)
+        return std::nullopt;
+    return Message("settings.interval_outside", form.interval,
+                   rangeText(intervalRange(kIntervalUnitMinute)),
+                   rangeText(intervalRange(kIntervalUnitSecond)));
+}
+
 using F = CameraField;
 using S = OptionSource;
 using P = FieldPlace;
@@ -45,24 +57,24 @@ const CameraField kFields[] = {
     F::list("side-pir", "camera.side_pir", &C::sidePir, S::TextTable, "camera.off_on").placedIn(P::Grid).offeredWhen(hasSidePir),
     F::numeric("video-length", "camera.video_length", &C::videoLength, kVideoLengthRange, "camera.second").placedIn(P::Grid),
     F::list("interval-unit", "camera.interval", &C::intervalUnit, S::TextTable, "camera.interval_unit").placedIn(P::Grid).namedBy("camera.interval_unit_name"),
-    F::numeric("interval", "camera.interval", &C::interval, kIntervalRange).placedIn(P::GridJoined),
+    F::numeric("interval", "camera.interval", &C::interval, kIntervalRange).placedIn(P::GridJoined).checkedBy(intervalFitsItsUnit),
     F::list("date-format", "camera.date_format", &C::dateFormat, S::TextTable, "camera.date_format_list").placedIn(P::Grid),
     F::list("beep", "camera.beep_sound", &C::beepSound, S::TextTable, "camera.off_on").placedIn(P::Grid).offeredWhen(hasBeepSound).withFlags(kFamily),
     F::list("sd-cycle", "camera.sd_cycle", &C::sdCycle, S::TextTable, "camera.off_on").placedIn(P::Grid).offeredWhen(hasSdCycle).builtHiddenWhen(keepsSdCycleHidden).withFlags(kFamily),
     F::list("timer1", "camera.timer", &C::timer1, S::TextTable, "camera.off_on").placedIn(P::SectionSwitch),
     F::list("timer2", "camera.timer2", &C::timer2, S::TextTable, "camera.off_on").placedIn(P::SectionSwitch).withFlags(kFamily),
     F::list("serial-number", "camera.serial_no", &C::serialNo, S::TextTable, "camera.off_on").placedIn(P::SectionSwitch),
-    F::list("time-lapse", "camera.time_lapse", &C::timeLapse, S::TextTable, "camera.on_off").placedIn(P::SectionSwitch),
+    F::list("time-lapse", "camera.time_lapse", &C::timeLapse, S::TextTable, "camera.on_off").placedIn(P::SectionSwitch).onAtEntry(0),
     F::list("wireless-password-switch", "camera.wireless_pwd", &C::wirelessSwitch, S::TextTable, "camera.off_on").placedIn(P::SectionSwitch).offeredWhen(hasWirelessPassword).withFlags(kFamily),
-    F::time("time-lapse-period", &C::lapseHour, &C::lapseMinute, &C::lapseSecond),
-    F::time("timer1-start", &C::timer1StartHour, &C::timer1StartMinute),
-    F::time("timer1-stop", &C::timer1StopHour, &C::timer1StopMinute),
-    F::time("timer2-start", &C::timer2StartHour, &C::timer2StartMinute).withFlags(kFamily),
-    F::time("timer2-stop", &C::timer2StopHour, &C::timer2StopMinute).withFlags(kFamily),
-    F::serial("serial", &C::serialDigits, "0-9 and A-Z"),
+    F::time("time-lapse-period", &C::lapseHour, &C::lapseMinute, &C::lapseSecond).unlockedBy("time-lapse"),
+    F::time("timer1-start", &C::timer1StartHour, &C::timer1StartMinute).unlockedBy("timer1"),
+    F::time("timer1-stop", &C::timer1StopHour, &C::timer1StopMinute).unlockedBy("timer1"),
+    F::time("timer2-start", &C::timer2StartHour, &C::timer2StartMinute).withFlags(kFamily).unlockedBy("timer2"),
+    F::time("timer2-stop", &C::timer2StopHour, &C::timer2StopMinute).withFlags(kFamily).unlockedBy("timer2"),
+    F::serial("serial", &C::serialDigits, "0-9 and A-Z").unlockedBy("serial-number"),
     F::angle("longitude", "camera.longitude_dir", {&C::longitudeDir, &C::longitudeDegrees, &C::longitudeMinutes, &C::longitudeSeconds}, kLongitudeRange).offeredWhen(hasCoordinates).withFlags(kFamily),
     F::angle("latitude", "camera.latitude_dir", {&C::latitudeDir, &C::latitudeDegrees, &C::latitudeMinutes, &C::latitudeSeconds}, kLatitudeRange).offeredWhen(hasCoordinates).withFlags(kFamily),
-    F::digits("wireless-password", &C::wirelessPassword, kWirelessPasswordDigits).offeredWhen(hasWirelessPassword).withFlags(kFamily | FieldFlag::Secret),
+    F::digits("wireless-password", &C::wirelessPassword, kWirelessPasswordDigits).offeredWhen(hasWirelessPassword).withFlags(kFamily | FieldFlag::Secret).unlockedBy("wireless-password-switch"),
     // clang-format on
 };
 } // namespace

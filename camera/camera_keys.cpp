@@ -2,7 +2,6 @@
 #include "camera/camera_keys.h"
 
 #include "camera/camera_fields.h"
-#include "camera/camera_rules.h"
 #include "common/english_texts.h"
 #include "common/field_keys.h"
 
@@ -30,10 +29,7 @@ const QList<SettingKey<CameraDraft>>& cameraKeys() {
 }
 
 std::optional<Message> checkCameraDraft(const CameraDraft& draft) {
-    const CameraForm& form = draft.form;
-    if (correctedInterval(form.interval, form.intervalUnit) != form.interval)
-        return Message("settings.interval_outside", form.interval,
-                       rangeText(intervalRange(kIntervalUnitMinute)),
-                       rangeText(intervalRange(kIntervalUnitSecond)));
+    if (auto refusal = firstRowRefusal(cameraFields(), draft.layout, draft.form))
+        return refusal->message;
     return std::nullopt;
 }

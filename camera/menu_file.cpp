@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "camera/menu_file.h"
 
+#include "camera/camera_fields.h"
 #include "camera/camera_messages.h"
 #include "common/clock.h"
 #include "common/crc16.h"
@@ -203,6 +204,8 @@ QByteArray buildMenuFile(const CameraLayout& layout, const CameraForm& form,
 GenerateResult generateMenuFile(const CameraLayout& layout, const CameraForm& form,
                                 CameraSettings& settings, int& beepSound,
                                 const CameraFileContext& context) {
+    if (auto refusal = firstRowRefusal(cameraFields(), layout, form))
+        return *refusal;
     // A typed clock that is no real date would set the camera to nonsense; say so instead.
     if (layout.clockEditable && !isCompleteClockText(form.clockText, form.dateFormat))
         return GenerateRefusal{

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/generate_result.h"
 #include "common/int_range.h"
+#include "common/message.h"
 
 #include <QString>
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <tuple>
 
 // One row of a form's field table: what the camera, MMS and e-mail forms know about each of
@@ -60,6 +64,11 @@ enum class FieldPlace {
 template <typename Form, typename Layout> struct FieldRow {
     using Member = int Form::*;
     using Characters = std::array<int, 4>;
+    // A rule the value must keep that its range or limit alone does not say, because it looks
+    // at the layout or at another field: the message when the form breaks it, else nothing.
+    // Generate, the command line's keys, profiles and Load all ask the row, so that each rule
+    // has one message.
+    using Check = std::optional<Message> (*)(const Layout&, const Form&);
 
     const char* key = nullptr;   // the command line's key and inspect's name
     const char* label = nullptr; // text table key of its label; nullptr where it has none
@@ -87,6 +96,11 @@ template <typename Form, typename Layout> struct FieldRow {
     // Texts: the layouts whose field takes a phone number, written with blanks, dashes, dots and
     // brackets that are dropped (withoutPhoneSeparators); nullptr: the text is kept as given.
     bool (*phoneNumberIn)(const Layout&) = nullptr;
+    std::array<Check, 2> checks{};
+    // The key of the switch (a SectionSwitch row) that unlocks this field. While the switch is
+    // off the field is locked, and its value is kept and still written.
+    const char* switchKey = nullptr;
+    int onEntry = 1; // a switch: the entry of its list that unlocks the fields it switches
 
     bool isText() const { return kind == FieldKind::Text; }
     bool isList() const { return kind == FieldKind::List; }
@@ -106,6 +120,18 @@ template <typename Form, typename Layout> struct FieldRow {
     int textLimit(const Layout& layout, const Form& form) const {
         return limitOf ? limitOf(layout, form) : limit;
     }
+    // The message of the first of the row's checks that the form fails.
+    std::optional<Message> refusal(const Layout& layout, const Form& form) const {
+        for (const Check check : checks) {
+            if (!check)
+                break;
+            if (auto message = check(layout, form))
+                return message;
+        }
+        return std::nullopt;
+    }
+    // A switch: whether the entry `selected` of its list unlocks the fields it switches.
+    bool switchesOn(int selected) const { return selected == onEntry; }
 
     FieldRow describedAs(const char* description) const {
         FieldRow copy = *this;
@@ -135,6 +161,23 @@ template <typename Form, typename Layout> struct FieldRow {
     FieldRow phoneNumberWhen(bool (*predicate)(const Layout&)) const {
         FieldRow copy = *this;
         copy.phoneNumberIn = predicate;
+        return copy;
+    }
+    FieldRow checkedBy(Check check) const {
+        FieldRow copy = *this;
+        auto* free = std::find(copy.checks.begin(), copy.checks.end(), nullptr);
+        Q_ASSERT(free != copy.checks.end());
+        *free = check;
+        return copy;
+    }
+    FieldRow unlockedBy(const char* key) const {
+        FieldRow copy = *this;
+        copy.switchKey = key;
+        return copy;
+    }
+    FieldRow onAtEntry(int entry) const {
+        FieldRow copy = *this;
+        copy.onEntry = entry;
         return copy;
     }
     FieldRow namedBy(const char* accessibleNameKey) const {
@@ -215,3 +258,17 @@ template <typename Form, typename Layout> struct FieldRow {
         return {.key = key, .kind = FieldKind::Digits, .text = member, .limit = most};
     }
 };
+
+// The first check that the form fails among the rows `layout` offers, with the key of its row,
+// so that a window can put the focus in that field and the command line can name the key.
+template <typename Rows, typename Layout, typename Form>
+std::optional<GenerateRefusal> firstRowRefusal(const Rows& rows, const Layout& layout,
+                                               const Form& form) {
+    for (const auto& row : rows) {
+        if (!row.offered(layout))
+            continue;
+        if (auto message = row.refusal(layout, form))
+            return GenerateRefusal{*message, QString::fromLatin1(row.key)};
+    }
+    return std::nullopt;
+}

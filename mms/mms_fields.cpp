@@ -13,6 +13,16 @@ int phoneLimit(const MmsLayout& layout, const MmsForm& form) {
     return phoneLengthLimit(layout, form.phoneType != kDomesticPhone);
 }
 
+// Phone No's limit follows the phone type, so a number typed under International, or brought by
+// a profile or a card file, can be too long for Domestic. A layout with no limit of this kind
+// checks no length.
+std::optional<Message> phoneFitsItsType(const MmsLayout& layout, const MmsForm& form) {
+    const int limit = phoneLimit(layout, form);
+    if (limit > 0 && form.phone.size() > limit)
+        return Message("mms.phone_length", limit);
+    return std::nullopt;
+}
+
 int recipientLimit(const MmsLayout& layout, const MmsForm&) {
     return layout.recipientLimit;
 }
@@ -42,7 +52,7 @@ QList<MmsField> buildFields() {
         F::textIn(SetupText::Port, "port", "mms.port", &MmsForm::port, kMmsPortLimit).withFlags(kDirectory),
         F::textIn(SetupText::Account, "account", "mms.account", &MmsForm::account, kMmsAccountLimit).withFlags(kDirectory),
         F::textIn(SetupText::Password, "password", "mms.password", &MmsForm::password, kMmsPasswordLimit).withFlags(kDirectory | FieldFlag::Secret),
-        F::textIn(SetupText::Phone, "phone", "mms.phone", &MmsForm::phone, phoneLimit).withFlags(FieldFlag::LimitFollowsForm).phoneNumberWhen(phoneNumberOnly).describedAs("phone number, as long as the model takes"),
+        F::textIn(SetupText::Phone, "phone", "mms.phone", &MmsForm::phone, phoneLimit).withFlags(FieldFlag::LimitFollowsForm).checkedBy(phoneFitsItsType).phoneNumberWhen(phoneNumberOnly).describedAs("phone number, as long as the model takes"),
         F::textIn(SetupText::Email, "email", "mms.email", &MmsForm::email, kMmsEmailLimit),
         F::textIn(SetupText::Recipient2, "recipient2", "mms.phone_or_email", &MmsForm::recipient2, recipientLimit).describedAs(kRecipient),
         F::textIn(SetupText::Recipient3, "recipient3", "mms.phone_or_email", &MmsForm::recipient3, recipientLimit).describedAs(kRecipient),

@@ -119,10 +119,6 @@ std::optional<Message> checkPhoneOrEmailModel(const MmsForm& form) {
 }
 } // namespace
 
-Message phoneLengthMessage(int limit) {
-    return Message("mms.phone_length", limit);
-}
-
 std::optional<Message> checkMmsForm(const MmsLayout& layout, const MmsForm& form) {
     if (smsRulesApply(layout, form.status)) {
         if (auto failure = checkSmsOnly(form))

@@ -32,9 +32,6 @@ struct MmsForm {
     QString folder;
 };
 
-// What the dialogs show when Phone No is longer than `limit`.
-Message phoneLengthMessage(int limit);
-
 // Text limits of the fields as the dialogs enforce them while typing.
 inline constexpr int kMmsUrlLimit = 50;
 inline constexpr int kMmsApnLimit = 30;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mms/mms_keys.h"
 
-#include "common/english_texts.h"
 #include "common/field_keys.h"
 #include "mms/mms_fields.h"
 #include "mms/mms_rules.h"
@@ -38,19 +37,6 @@ std::optional<Message> resolveNetwork(Draft& draft) {
         form.operatorIndex, fromDirectory);
 }
 
-std::optional<Message> checkPhoneLength(const Draft& draft) {
-    const MmsForm& form = draft.form;
-    const int limit = phoneLengthLimit(draft.layout(), form.phoneType != kDomesticPhone);
-    if (limit > 0 && form.phone.size() > limit) {
-        const QString phoneType =
-            englishOptions("mms.phone_type_list").value(form.phoneType).toLower();
-        // The number itself is not repeated, as for any text too long.
-        return Message("settings.phone_too_long", QStringLiteral("phone"), int(form.phone.size()),
-                       limit, phoneType);
-    }
-    return std::nullopt;
-}
-
 // The dialog unlocks the second recipient once Phone No, or an e-mail address, is long enough,
 // and the third once the second is.
 std::optional<Message> checkRecipientsOpen(const Draft& draft) {
@@ -76,7 +62,7 @@ const QList<SettingKey<MmsDraft>>& mmsKeys() {
 std::optional<Message> finishMmsDraft(MmsDraft& draft) {
     if (auto error = resolveNetwork(draft))
         return error;
-    if (auto error = checkPhoneLength(draft))
-        return error;
+    if (auto refusal = firstRowRefusal(mmsFields(), draft.layout(), draft.form))
+        return refusal->message;
     return checkRecipientsOpen(draft);
 }

@@ -17,6 +17,8 @@ Message fieldName(const MmsField& field, const MmsLayout& layout) {
 
 GenerateResult generateSetupFile(const MmsLayout& layout, const MmsForm& form,
                                  const SetupFileContext& context, ChosenNetwork chosen) {
+    if (auto refusal = firstRowRefusal(mmsFields(), layout, form))
+        return *refusal;
     // Auto mode's directory values go into the file only; the caller's form keeps its texts.
     MmsForm written = form;
     if (form.mode == kAutoMode)

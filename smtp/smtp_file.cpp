@@ -7,6 +7,8 @@
 
 GenerateResult generateSmtpFile(const SmtpLayout& layout, const SmtpForm& form,
                                 int cameraLanguage) {
+    if (auto refusal = firstRowRefusal(smtpFields(), layout, form))
+        return *refusal;
     if (form.mode == kAutoMode)
         if (auto missing =
                 missingGprsSettings(form.country, form.operatorIndex, Message("smtp.mode_list.1")))

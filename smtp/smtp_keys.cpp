@@ -33,6 +33,8 @@ const QList<SettingKey<SmtpDraft>>& smtpKeys() {
 
 std::optional<Message> finishSmtpDraft(SmtpDraft& draft) {
     SmtpForm& form = draft.form;
+    if (auto refusal = firstRowRefusal(smtpFields(), draft.layout(), form))
+        return refusal->message;
     const QList<NamedValue> fromDirectory = directoryValues(smtpFields(), form);
     if (form.mode == kManualMode)
         return refuseDirectoryChoice(draft.network, keyNames(fromDirectory));

@@ -59,7 +59,7 @@ void SerialSection::readSelections(CameraForm& values) const {
 }
 
 void SerialSection::updateLocks() {
-    const bool on = selection(ids().serialList) > 0;
+    const bool on = m_switch.switchesOn(selection(ids().serialList));
     for (int digit : ids().serialDigits)
         control<QComboBox>(digit)->setEnabled(on);
 }

@@ -94,7 +94,7 @@ void TimeFieldsSection::readSelections(CameraForm& values) const {
 }
 
 void TimeFieldsSection::updateLocks() {
-    const bool locked = m_description.locks(selection(m_description.list));
+    const bool locked = !m_description.switchField->switchesOn(selection(m_description.list));
     for (const FieldGroup& group : m_description.groups) {
         for (const Field& field : group.fields)
             setFieldLocked(control<QLineEdit>(field.edit), locked);
@@ -122,8 +122,6 @@ TimeFieldsSection::Description timerDescription(const CameraControlIds& ids,
             labelKey,
             row.list,
             &cameraField(timer == 1 ? "timer1" : "timer2"),
-            // Off (or no selection) locks.
-            [](int selected) { return selected <= 0; },
             {{timer == 1 ? "timer1-start" : "timer2-start",
               row.startLabel,
               "camera.start",
@@ -142,8 +140,6 @@ TimeFieldsSection::Description timeLapseDescription(const CameraControlIds& ids)
             "camera.time_lapse",
             ids.lapseList,
             &cameraField("time-lapse"),
-            // The list reads On, Off: anything but On locks.
-            [](int selected) { return selected != 0; },
             {{"time-lapse-period",
               0,
               nullptr,

@@ -4,7 +4,6 @@
 #include "camera/ui/camera_section.h"
 
 #include <QList>
-#include <functional>
 
 // A switch with number fields that it unlocks: the timers (start and stop, hour and minute)
 // and the time lapse (hour, minute, second). Fields are locked, and look it, while the switch
@@ -33,8 +32,7 @@ class TimeFieldsSection : public CameraSection {
         int label;
         const char* labelKey;
         int list;
-        const CameraField* switchField;           // the On/Off list
-        std::function<bool(int selection)> locks; // whether a selection locks the fields
+        const CameraField* switchField; // the On/Off list
         QList<FieldGroup> groups;
     };
 

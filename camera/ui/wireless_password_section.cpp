@@ -61,5 +61,6 @@ void WirelessPasswordSection::readSelections(CameraForm& values) const {
 }
 
 void WirelessPasswordSection::updateLocks() {
-    setFieldLocked(control<QLineEdit>(ids().wireless.edit), selection(ids().wireless.list) <= 0);
+    setFieldLocked(control<QLineEdit>(ids().wireless.edit),
+                   !m_switch.switchesOn(selection(ids().wireless.list)));
 }

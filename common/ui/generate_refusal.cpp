@@ -6,14 +6,15 @@
 
 #include <QLineEdit>
 
-void showRefusal(SettingsDialog& dialog, const GenerateRefusal& refusal) {
+QLineEdit* showRefusal(SettingsDialog& dialog, const GenerateRefusal& refusal) {
     dialog.showMessage(refusal.message);
     if (refusal.field.isEmpty())
-        return;
+        return nullptr;
     for (auto* edit : dialog.findChildren<QLineEdit*>()) {
         if (edit->property(kFieldKeyProperty).toString() == refusal.field) {
             edit->setFocus();
-            return;
+            return edit;
         }
     }
+    return nullptr;
 }

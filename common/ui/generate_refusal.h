@@ -3,7 +3,9 @@
 
 #include "common/generate_result.h"
 
+class QLineEdit;
 class SettingsDialog;
 
-// Shows why Generate wrote nothing and puts the focus in the field it concerns, if any.
-void showRefusal(SettingsDialog& dialog, const GenerateRefusal& refusal);
+// Shows why Generate wrote nothing and puts the focus in the field it concerns, if any; that
+// field, or nullptr.
+QLineEdit* showRefusal(SettingsDialog& dialog, const GenerateRefusal& refusal);

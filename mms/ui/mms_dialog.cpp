@@ -6,6 +6,7 @@
 #include "common/ui/controls.h"
 #include "common/ui/folder_section.h"
 #include "common/ui/generate_refusal.h"
+#include "mms/mms_fields.h"
 #include "mms/mms_profile.h"
 #include "mms/setup_file.h"
 #include "mms/setup_loading.h"
@@ -78,8 +79,15 @@ bool MmsDialog::readFields(Strictness strictness) {
     if (!readControls(strictness))
         return false;
     // While typing, a Phone No left too long by a change of phone type is not the user's
-    // mistake yet: the message waits for Generate.
-    return strictness == Strictness::WhileTyping || m_recipients->checkPhoneLength();
+    // mistake yet: the message waits for Generate, or for a profile being saved.
+    if (strictness == Strictness::WhileTyping)
+        return true;
+    const auto refusal = firstRowRefusal(mmsFields(), m_layout, m_form);
+    if (!refusal)
+        return true;
+    if (QLineEdit* field = showRefusal(*this, *refusal))
+        field->selectAll();
+    return false;
 }
 
 int MmsDialog::folderField() const {

@@ -110,17 +110,6 @@ void RecipientsSection::showPhoneLimit() {
     m_phoneValidator->setLimit(phoneLengthLimit(layout(), international), advice);
 }
 
-bool RecipientsSection::checkPhoneLength() {
-    const int limit = phoneLengthLimit(layout(), form().phoneType != kDomesticPhone);
-    auto* phone = control<QLineEdit>(MmsControl::Phone);
-    if (limit == 0 || phone->text().size() <= limit)
-        return true;
-    tell(phoneLengthMessage(limit));
-    phone->setFocus();
-    phone->selectAll();
-    return false;
-}
-
 void RecipientsSection::setEmailLocked(bool locked) {
     setLocked(MmsControl::Email, locked);
 }

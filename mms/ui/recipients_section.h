@@ -15,11 +15,6 @@ class RecipientsSection : public MmsSection {
     void fillTexts() override;
     void showSelections() override;
 
-    // Phone No within the model's limit for the phone type; else its message, the focus in the
-    // field and false. Typing cannot pass the limit; a number typed before the phone type
-    // lowered it can be left too long.
-    bool checkPhoneLength();
-
     void setEmailLocked(bool locked);
     // Locks the second and third recipient fields; their texts stay.
     void lockFurtherRecipients();

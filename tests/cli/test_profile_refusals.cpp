@@ -82,7 +82,8 @@ void TestProfileRefusals::refused_data() {
     addRow("display mode beyond one byte", "mms", 4, R"({"tv-mode": 256})",
            "has a value for \"tv-mode\" that is not a display mode 0..255");
     addRow("phone too long for its type", "mms", 4,
-           R"({"phone": "0123456789012", "phone-type": "domestic"})", "phone:");
+           R"({"phone": "0123456789012", "phone-type": "domestic"})",
+           "The max allowable number of digits phone 12!");
     // The camera's texts end at the first NUL: what follows would be lost without a word.
     const QByteArray rawNul = QByteArray(R"({"phone": "0170)") + '\0' + QByteArray(R"(1234567"})");
     QTest::newRow("a NUL byte in a value")

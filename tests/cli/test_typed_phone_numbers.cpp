@@ -75,10 +75,9 @@ void TestTypedPhoneNumbers::phoneTypeAfterTheNumber_data() {
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("outcome"); // the number written, or the refusal on stderr
 
+    // The window's own message: the phone row's check gives it to both.
     const QString tooLongForDomestic =
-        QStringLiteral("velltarn: phone: the value has 14 characters; "
-                       "the field takes at most 12 with phone-type "
-                       "domestic\n");
+        QStringLiteral("velltarn: The max allowable number of digits phone 12!\n");
     QTest::newRow("domestic, the number, then international")
         << kC140MG << QString()
         << QStringList{"phone-type=domestic", "phone=" + kInternational, "phone-type=international"}
@@ -94,9 +93,7 @@ void TestTypedPhoneNumbers::phoneTypeAfterTheNumber_data() {
         << kC140MG << QStringLiteral(R"({"phone-type": "domestic", "phone": "+49 151 2345 6789"})")
         << QStringList() << 2 << tooLongForDomestic;
     QTest::newRow("thirteen digits with blanks, domestic")
-        << kC140MG << QString() << QStringList{"phone=0151 2345 67890"} << 2
-        << "velltarn: phone: the value has 13 characters; the field takes at most 12 with "
-           "phone-type domestic\n";
+        << kC140MG << QString() << QStringList{"phone=0151 2345 67890"} << 2 << tooLongForDomestic;
     // Where the first field takes an e-mail address as well, what is typed stays as it is, and
     // Generate refuses a number with blanks, as the window's Generate does.
     QTest::newRow("B381MG-1080P: blanks stay")

@@ -5,6 +5,7 @@
 #include "common/text_table.h"
 #include "fixtures/form_edits.h"
 #include "fixtures/record_bytes.h"
+#include "mms/mms_fields.h"
 #include "mms/mms_form.h"
 #include "mms/mms_layout.h"
 #include "mms/operator_lookup.h"
@@ -153,8 +154,14 @@ class TestMmsForm : public QObject {
         QCOMPARE(phoneLengthLimit(mmsLayout(kind, model), true), international);
     }
 
+    // The phone row's own check says the limit of the phone type in every language.
     void phoneLengthMessage() {
-        const Message message = ::phoneLengthMessage(11);
+        MmsForm form;
+        form.phone = QStringLiteral("012345678901");
+        const auto refusal = firstRowRefusal(mmsFields(), mmsLayout(K::Standard, 3), form);
+        QVERIFY(refusal);
+        QCOMPARE(refusal->field, QStringLiteral("phone"));
+        const Message message = refusal->message;
         QCOMPARE(message.english(), QStringLiteral("The max allowable number of digits phone 11!"));
         QCOMPARE(message.forLanguage(kLanguageChinese), QStringLiteral("最大允许手机号码位数 11!"));
     }
