@@ -72,8 +72,8 @@ const CameraField kFields[] = {
     F::time("timer2-start", &C::timer2StartHour, &C::timer2StartMinute).withFlags(kFamily).unlockedBy("timer2"),
     F::time("timer2-stop", &C::timer2StopHour, &C::timer2StopMinute).withFlags(kFamily).unlockedBy("timer2"),
     F::serial("serial", &C::serialDigits, "0-9 and A-Z").unlockedBy("serial-number"),
-    F::angle("longitude", "camera.longitude_dir", {&C::longitudeDir, &C::longitudeDegrees, &C::longitudeMinutes, &C::longitudeSeconds}, kLongitudeRange).offeredWhen(hasCoordinates).withFlags(kFamily),
-    F::angle("latitude", "camera.latitude_dir", {&C::latitudeDir, &C::latitudeDegrees, &C::latitudeMinutes, &C::latitudeSeconds}, kLatitudeRange).offeredWhen(hasCoordinates).withFlags(kFamily),
+    F::angle("longitude", "camera.longitude", "camera.longitude_dir", {&C::longitudeDir, &C::longitudeDegrees, &C::longitudeMinutes, &C::longitudeSeconds}, kLongitudeRange).offeredWhen(hasCoordinates).withFlags(kFamily),
+    F::angle("latitude", "camera.latitude", "camera.latitude_dir", {&C::latitudeDir, &C::latitudeDegrees, &C::latitudeMinutes, &C::latitudeSeconds}, kLatitudeRange).offeredWhen(hasCoordinates).withFlags(kFamily),
     F::digits("wireless-password", &C::wirelessPassword, kWirelessPasswordDigits).offeredWhen(hasWirelessPassword).withFlags(kFamily | FieldFlag::Secret).unlockedBy("wireless-password-switch"),
     // clang-format on
 };

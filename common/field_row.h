@@ -236,9 +236,10 @@ template <typename Form, typename Layout> struct FieldRow {
     static FieldRow time(const char* key, Member hour, Member minute, Member second = nullptr) {
         return {.key = key, .kind = FieldKind::Time, .parts = {hour, minute, second, nullptr}};
     }
-    static FieldRow angle(const char* key, const char* directions, std::array<Member, 4> parts,
-                          IntRange degrees) {
+    static FieldRow angle(const char* key, const char* label, const char* directions,
+                          std::array<Member, 4> parts, IntRange degrees) {
         return {.key = key,
+                .label = label,
                 .kind = FieldKind::Angle,
                 .source = OptionSource::TextTable,
                 .options = directions,

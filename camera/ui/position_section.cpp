@@ -33,17 +33,17 @@ PositionSection::PositionSection(QWidget* parent, const Context& context)
     for (const Row& row : rows()) {
         QLabel* label = makeLabel(group, row.ids.label);
         QComboBox* direction = makeCombo(group, row.ids.list);
-        tagField(direction, row.key);
+        tagField(direction, row.field.key);
         label->setBuddy(direction);
         grid->addWidget(label, line, 0);
         grid->addWidget(direction, line, 1);
         for (int part = 0; part < 3; ++part) {
             const auto index = static_cast<size_t>(part);
             QLineEdit* edit = makeNumberEdit(group, row.ids.edits[index], part == 0 ? 3 : 2);
-            tagField(edit, row.key);
+            tagField(edit, row.field.key);
             grid->addWidget(edit, line, part + 2);
-            const IntRange range = part == 0 ? IntRange{0, row.maxDegrees} : kMinuteRange;
-            exchange().bindInt(edit, &(form().*row.parts[index]), range);
+            const IntRange range = part == 0 ? IntRange{0, row.field.range.max} : kMinuteRange;
+            exchange().bindInt(edit, &(form().*row.field.parts[index + 1]), range);
             connect(edit, &QLineEdit::textEdited, this, [this, row, part] {
                 exchange().save(DataExchange::Strictness::WhileTyping);
                 correctAfterTyping(row, part);
@@ -55,36 +55,23 @@ PositionSection::PositionSection(QWidget* parent, const Context& context)
 }
 
 QList<PositionSection::Row> PositionSection::rows() const {
-    using Form = CameraForm;
     const PositionIds& ids = this->ids().position;
-    return {{ids.longitude,
-             "longitude",
-             "camera.longitude",
-             "camera.longitude_dir",
-             &Form::longitudeDir,
-             {&Form::longitudeDegrees, &Form::longitudeMinutes, &Form::longitudeSeconds},
-             kLongitudeRange.max},
-            {ids.latitude,
-             "latitude",
-             "camera.latitude",
-             "camera.latitude_dir",
-             &Form::latitudeDir,
-             {&Form::latitudeDegrees, &Form::latitudeMinutes, &Form::latitudeSeconds},
-             kLatitudeRange.max}};
+    return {{ids.longitude, cameraField("longitude")}, {ids.latitude, cameraField("latitude")}};
 }
 
 void PositionSection::correctAfterTyping(const Row& row, int typedPart) {
     CameraForm& values = form();
-    int& degrees = values.*row.parts[0];
-    int& minutes = values.*row.parts[1];
-    int& seconds = values.*row.parts[2];
+    int& degrees = values.*row.field.parts[1];
+    int& minutes = values.*row.field.parts[2];
+    int& seconds = values.*row.field.parts[3];
+    const int maxDegrees = row.field.range.max;
     const Angle typed{degrees, minutes, seconds};
     Angle corrected = typed;
     if (typedPart == 0) {
-        corrected = correctedDegrees(typed, row.maxDegrees);
+        corrected = correctedDegrees(typed, maxDegrees);
     } else {
         int& part = typedPart == 1 ? corrected.minutes : corrected.seconds;
-        part = correctedArcPart(part, typed.degrees, row.maxDegrees);
+        part = correctedArcPart(part, typed.degrees, maxDegrees);
     }
     if (corrected == typed)
         return;
@@ -101,10 +88,10 @@ void PositionSection::fillTexts() {
     for (size_t part = 0; part < 3; ++part)
         setLabelText(control<QLabel>(ids.unitHeads[part]), uiText(kUnitKeys[part]));
     for (const Row& row : rows()) {
-        const QString name = uiText(row.labelKey);
+        const QString name = uiText(row.field.label);
         setLabelText(control<QLabel>(row.ids.label), name);
-        setComboItems(control<QComboBox>(row.ids.list), uiOptions(row.lettersKey),
-                      form().*row.direction);
+        setComboItems(control<QComboBox>(row.ids.list), uiOptions(row.field.options),
+                      form().*row.field.parts[0]);
         for (size_t part = 0; part < 3; ++part)
             control<QLineEdit>(row.ids.edits[part])
                 ->setAccessibleName(name + QStringLiteral(": ") + uiText(kUnitKeys[part]));
@@ -114,10 +101,10 @@ void PositionSection::fillTexts() {
 void PositionSection::showSelections() {
     const CameraForm& values = form();
     for (const Row& row : rows())
-        select(row.ids.list, values.*row.direction);
+        select(row.ids.list, values.*row.field.parts[0]);
 }
 
 void PositionSection::readSelections(CameraForm& values) const {
     for (const Row& row : rows())
-        values.*row.direction = selection(row.ids.list);
+        values.*row.field.parts[0] = selection(row.ids.list);
 }

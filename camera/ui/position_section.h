@@ -16,15 +16,11 @@ class PositionSection : public CameraSection {
     void readSelections(CameraForm& form) const override;
 
   private:
-    // One row and where its values live in the form.
+    // One row: its controls and the angle row of the field table that says where its values
+    // live in the form and what they take.
     struct Row {
         const AngleRowIds& ids;
-        const char* key;        // velltarn's key: "longitude" or "latitude"
-        const char* labelKey;   // "camera.longitude"
-        const char* lettersKey; // "camera.longitude_dir"
-        int CameraForm::*direction;
-        std::array<int CameraForm::*, 3> parts; // degrees, minutes, seconds
-        int maxDegrees;
+        const CameraField& field;
     };
     QList<Row> rows() const;
     void correctAfterTyping(const Row& row, int typedPart);
