@@ -12,9 +12,18 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+namespace {
+const char* const kUnitKeys[] = {"camera.hour", "camera.minute", "camera.second"};
+
+IntRange partRange(qsizetype part) {
+    return part == 0 ? kHourRange : kMinuteRange;
+}
+} // namespace
+
 TimeFieldsSection::TimeFieldsSection(QWidget* parent, const Context& context,
                                      const Description& description)
-    : CameraSection(parent, context), m_description(description) {
+    : CameraSection(parent, context), m_description(description),
+      m_switch(cameraField(description.groups.constFirst().field->switchKey)) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* group = new QGroupBox(this);
@@ -23,7 +32,7 @@ TimeFieldsSection::TimeFieldsSection(QWidget* parent, const Context& context,
 
     QLabel* label = makeLabel(group, description.label);
     QComboBox* list = makeCombo(group, description.list);
-    tagField(list, description.switchField->key);
+    tagField(list, m_switch.key);
     label->setBuddy(list);
     grid->addWidget(label, 1, 0);
     grid->addWidget(list, 1, 1);
@@ -33,23 +42,22 @@ TimeFieldsSection::TimeFieldsSection(QWidget* parent, const Context& context,
     for (const FieldGroup& fields : description.groups) {
         if (fields.caption != 0)
             grid->addWidget(makeLabel(group, fields.caption), 1, column++);
-        for (qsizetype index = 0; index < fields.fields.size(); ++index) {
-            const Field& field = fields.fields.at(index);
-            QLabel* unit = makeLabel(group, field.unitLabel);
+        for (qsizetype index = 0; index < fields.edits.size(); ++index) {
+            QLabel* unit = makeLabel(group, fields.unitLabels.at(index));
             unit->setAlignment(Qt::AlignCenter);
             grid->addWidget(unit, 0, column);
-            QLineEdit* edit = makeNumberEdit(group, field.edit, 2);
-            tagField(edit, fields.key);
+            QLineEdit* edit = makeNumberEdit(group, fields.edits.at(index), 2);
+            tagField(edit, fields.field->key);
             grid->addWidget(edit, 1, column);
             if (index < fields.colons.size()) {
                 QLabel* colon = makeLabel(group, fields.colons.at(index));
                 colon->setText(QStringLiteral(":"));
                 grid->addWidget(colon, 1, column + 1);
             }
-            column += index + 1 < fields.fields.size() ? 2 : 1;
-            exchange().bindInt(edit, &(form().*field.value), field.range);
-            int* value = &(form().*field.value);
-            const IntRange range = field.range;
+            column += index + 1 < fields.edits.size() ? 2 : 1;
+            int* value = &(form().*fields.field->parts[static_cast<size_t>(index)]);
+            const IntRange range = partRange(index);
+            exchange().bindInt(edit, value, range);
             connect(edit, &QLineEdit::textEdited, this, [this, value, range] {
                 exchange().save(DataExchange::Strictness::WhileTyping);
                 correctAfterTyping(value, correctedTimePart(*value, range));
@@ -66,7 +74,7 @@ TimeFieldsSection::TimeFieldsSection(QWidget* parent, const Context& context,
 }
 
 void TimeFieldsSection::fillTexts() {
-    fillFieldList(m_description.list, *m_description.switchField);
+    fillFieldList(m_description.list, m_switch);
     setLabelText(control<QLabel>(m_description.label), uiText(m_description.labelKey));
     const QString rowName = uiText(m_description.labelKey);
     for (const FieldGroup& group : m_description.groups) {
@@ -75,29 +83,29 @@ void TimeFieldsSection::fillTexts() {
             setLabelText(control<QLabel>(group.caption), uiText(group.captionKey));
             prefix = uiText(group.captionKey) + QLatin1Char(' ');
         }
-        for (const Field& field : group.fields) {
-            setLabelText(control<QLabel>(field.unitLabel), uiText(field.unitKey));
-            control<QLineEdit>(field.edit)
-                ->setAccessibleName(rowName + QStringLiteral(": ") + prefix +
-                                    uiText(field.unitKey));
+        for (qsizetype index = 0; index < group.edits.size(); ++index) {
+            const QString unit = uiText(kUnitKeys[index]);
+            setLabelText(control<QLabel>(group.unitLabels.at(index)), unit);
+            control<QLineEdit>(group.edits.at(index))
+                ->setAccessibleName(rowName + QStringLiteral(": ") + prefix + unit);
         }
     }
 }
 
 void TimeFieldsSection::showSelections() {
     const CameraForm& values = form();
-    showField(m_description.list, *m_description.switchField, values);
+    showField(m_description.list, m_switch, values);
 }
 
 void TimeFieldsSection::readSelections(CameraForm& values) const {
-    readField(m_description.list, *m_description.switchField, values);
+    readField(m_description.list, m_switch, values);
 }
 
 void TimeFieldsSection::updateLocks() {
-    const bool locked = !m_description.switchField->switchesOn(selection(m_description.list));
+    const bool locked = !m_switch.switchesOn(selection(m_description.list));
     for (const FieldGroup& group : m_description.groups) {
-        for (const Field& field : group.fields)
-            setFieldLocked(control<QLineEdit>(field.edit), locked);
+        for (const int edit : group.edits)
+            setFieldLocked(control<QLineEdit>(edit), locked);
     }
 }
 
@@ -107,46 +115,37 @@ TimeFieldsSection::Description timerDescription(const CameraControlIds& ids,
     const char* labelKey = timer == 2                   ? "camera.timer2"
                            : layout.timer1LabelNumbered ? "camera.timer1"
                                                         : "camera.timer";
-    using Form = CameraForm;
-    const auto times = timer == 1 ? std::array{&Form::timer1StartHour, &Form::timer1StartMinute,
-                                               &Form::timer1StopHour, &Form::timer1StopMinute}
-                                  : std::array{&Form::timer2StartHour, &Form::timer2StartMinute,
-                                               &Form::timer2StopHour, &Form::timer2StopMinute};
-    const auto field = [&](size_t index) {
-        const bool hour = index % 2 == 0;
-        return TimeFieldsSection::Field{row.edits[index], row.unitLabels[index],
-                                        hour ? "camera.hour" : "camera.minute", times[index],
-                                        hour ? kHourRange : kMinuteRange};
+    const auto edits = [&row](int first) {
+        return QList<int>{row.edits[first], row.edits[first + 1]};
+    };
+    const auto units = [&row](int first) {
+        return QList<int>{row.unitLabels[first], row.unitLabels[first + 1]};
     };
     return {row.label,
             labelKey,
             row.list,
-            &cameraField(timer == 1 ? "timer1" : "timer2"),
-            {{timer == 1 ? "timer1-start" : "timer2-start",
+            {{&cameraField(timer == 1 ? "timer1-start" : "timer2-start"),
               row.startLabel,
               "camera.start",
-              {field(0), field(1)},
+              edits(0),
+              units(0),
               {row.colons[0]}},
-             {timer == 1 ? "timer1-stop" : "timer2-stop",
+             {&cameraField(timer == 1 ? "timer1-stop" : "timer2-stop"),
               row.stopLabel,
               "camera.stop",
-              {field(2), field(3)},
+              edits(2),
+              units(2),
               {row.colons[1]}}}};
 }
 
 TimeFieldsSection::Description timeLapseDescription(const CameraControlIds& ids) {
-    using Form = CameraForm;
     return {ids.lapseLabel,
             "camera.time_lapse",
             ids.lapseList,
-            &cameraField("time-lapse"),
-            {{"time-lapse-period",
+            {{&cameraField("time-lapse-period"),
               0,
               nullptr,
-              {{ids.lapseEdits[0], ids.lapseUnits[0], "camera.hour", &Form::lapseHour, kHourRange},
-               {ids.lapseEdits[1], ids.lapseUnits[1], "camera.minute", &Form::lapseMinute,
-                kMinuteRange},
-               {ids.lapseEdits[2], ids.lapseUnits[2], "camera.second", &Form::lapseSecond,
-                kMinuteRange}},
-              {ids.lapseColons[0], ids.lapseColons[1]}}}};
+              {ids.lapseEdits.begin(), ids.lapseEdits.end()},
+              {ids.lapseUnits.begin(), ids.lapseUnits.end()},
+              {ids.lapseColons.begin(), ids.lapseColons.end()}}}};
 }

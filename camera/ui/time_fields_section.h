@@ -12,27 +12,21 @@
 class TimeFieldsSection : public CameraSection {
     Q_OBJECT
   public:
-    struct Field {
-        int edit;
-        int unitLabel;
-        const char* unitKey; // "camera.hour", ...
-        int CameraForm::*value;
-        IntRange range;
-    };
-    // Fields shown together, after an optional caption ("Start", "Stop"); together they hold
-    // one setting of velltarn's (`key`, e.g. "timer1-start").
+    // The controls of one time row of the field table ("timer1-start"), shown together after
+    // an optional caption ("Start", "Stop"): a field for each of its parts, hour first.
     struct FieldGroup {
-        const char* key;
+        const CameraField* field;
         int caption = 0; // 0: none
         const char* captionKey = nullptr;
-        QList<Field> fields;
-        QList<int> colons; // between the fields
+        QList<int> edits;
+        QList<int> unitLabels; // above the fields
+        QList<int> colons;     // between the fields
     };
+    // The switch is the row that unlocks the groups' rows.
     struct Description {
         int label;
         const char* labelKey;
         int list;
-        const CameraField* switchField; // the On/Off list
         QList<FieldGroup> groups;
     };
 
@@ -45,6 +39,7 @@ class TimeFieldsSection : public CameraSection {
 
   private:
     Description m_description;
+    const CameraField& m_switch;
 };
 
 // The descriptions of the two timers and the time lapse of a camera dialog.
