@@ -5,9 +5,6 @@
 #include "camera/menu_format.h"
 #include "common/value_parsers.h"
 
-#include <algorithm>
-#include <cstring>
-
 namespace {
 bool hasSidePir(const CameraLayout& layout) {
     return layout.hasSidePir;
@@ -84,11 +81,7 @@ std::span<const CameraField> cameraFields() {
 }
 
 const CameraField& cameraField(const char* key) {
-    const auto* found =
-        std::find_if(std::begin(kFields), std::end(kFields),
-                     [key](const CameraField& field) { return std::strcmp(field.key, key) == 0; });
-    Q_ASSERT(found != std::end(kFields));
-    return *found;
+    return fieldRow(kFields, key);
 }
 
 QStringList cameraFieldOptions(const CameraField& field, const CameraLayout& layout,

@@ -260,6 +260,15 @@ template <typename Form, typename Layout> struct FieldRow {
     }
 };
 
+// The row of a form's field table named `key`; a key the table lacks is a fault of the program.
+template <typename Rows> const auto& fieldRow(const Rows& rows, const char* key) {
+    for (const auto& row : rows) {
+        if (qstrcmp(row.key, key) == 0)
+            return row;
+    }
+    qFatal("no field %s in the form's table", key);
+}
+
 // The first check that the form fails among the rows `layout` offers, with the key of its row,
 // so that a window can put the focus in that field and the command line can name the key.
 template <typename Rows, typename Layout, typename Form>

@@ -29,11 +29,16 @@ MmsDialog::MmsDialog(const Services& services, int model, QWidget* parent)
                                       [this] { return readFields(Strictness::WhileTyping); },
                                       [this](const Message& message) { showMessage(message); }};
     // Built in reading order, which is also the Tab order.
-    m_mode = new ModeSection(group, formContext(context), kMmsModeIds);
-    auto* pictures = new PicturesSection(group, formContext(context), kMmsPicturesIds);
-    m_networkChoice = new NetworkChoiceSection(group, formContext(context), kMmsNetworkIds);
-    auto* remoteHour =
-        new RemoteHourSection(group, formContext(context), remoteHourIds(m_layout.kind));
+    const auto field = [this](const char* key) { return mmsBinding(key, m_layout, m_form); };
+    m_mode =
+        new ModeSection(group, formContext(context), kMmsModeIds, field("mode"), field("status"));
+    auto* pictures = new PicturesSection(group, formContext(context), kMmsPicturesIds,
+                                         field("pictures-per-day"));
+    m_networkChoice =
+        new NetworkChoiceSection(group, formContext(context), kMmsNetworkIds,
+                                 {field("mode"), field("country"), field("operator")});
+    auto* remoteHour = new RemoteHourSection(group, formContext(context),
+                                             remoteHourIds(m_layout.kind), field("remote-hour"));
     m_operatorFields = new OperatorFieldsSection(group, context);
     m_recipients = new RecipientsSection(group, context);
     m_sections = {m_mode, pictures, m_networkChoice, remoteHour, m_operatorFields, m_recipients};

@@ -3,25 +3,29 @@
 
 #include "common/session.h"
 #include "common/ui/controls.h"
-#include "records/ui/form_fields_of.h"
 
 const MmsField& mmsField(const char* key) {
-    return fieldByKey(mmsFields(), key);
+    return fieldRow(mmsFields(), key);
 }
 
-FormFields mmsFormFields(const MmsLayout& layout, MmsForm& form) {
-    return formFieldsOf<MmsForm, MmsLayout>(
-        mmsFields(), layout, form,
-        [&layout, &form](const MmsField& field) {
-            return mmsFieldOptions(field, layout, session().language, form.country);
-        },
-        [&layout](const MmsField& field) { return uiText(mmsFieldLabel(field, layout)); });
+FieldBinding mmsBinding(const char* key, const MmsLayout& layout, MmsForm& form) {
+    const MmsField& row = mmsField(key);
+    FieldBinding binding = bindingOf(row, layout, form);
+    if (const char* label = mmsFieldLabel(row, layout))
+        binding.label = uiText(label);
+    binding.options = [&row, &layout, &form] {
+        return mmsFieldOptions(row, layout, session().language, form.country);
+    };
+    return binding;
 }
 
 FormSection::Context formContext(const MmsSection::Context& context) {
-    return {mmsFormFields(context.layout, context.form), context.exchange, context.takeValues,
-            context.showMessage};
+    return {context.exchange, context.takeValues, context.showMessage};
 }
 
 MmsSection::MmsSection(QWidget* parent, const Context& context)
     : FormSection(parent, formContext(context)), m_layout(context.layout), m_form(context.form) {}
+
+FieldBinding MmsSection::field(const char* key) const {
+    return mmsBinding(key, m_layout, m_form);
+}

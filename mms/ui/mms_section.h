@@ -6,8 +6,8 @@
 #include "mms/mms_layout.h"
 #include "records/ui/form_section.h"
 
-// The parts an MMS dialog is made of: form sections that reach the MMS form and its layout by
-// name, for the rules only the MMS dialogs have.
+// The parts an MMS dialog is made of: form sections that reach the MMS form and its layout, for
+// the rules only the MMS dialogs have.
 class MmsSection : public FormSection {
     Q_OBJECT
   public:
@@ -24,6 +24,8 @@ class MmsSection : public FormSection {
   protected:
     const MmsLayout& layout() const { return m_layout; }
     MmsForm& form() const { return m_form; }
+    // The row `key` of the MMS form's table bound to the dialog's form.
+    FieldBinding field(const char* key) const;
 
   private:
     const MmsLayout& m_layout;
@@ -32,8 +34,8 @@ class MmsSection : public FormSection {
 
 const MmsField& mmsField(const char* key);
 
-// The MMS form's fields as the shared sections reach them.
-FormFields mmsFormFields(const MmsLayout& layout, MmsForm& form);
+// The row `key` bound to `form`, its texts in the interface language as `layout` shows them.
+FieldBinding mmsBinding(const char* key, const MmsLayout& layout, MmsForm& form);
 
 // The context of a shared section in an MMS dialog.
 FormSection::Context formContext(const MmsSection::Context& context);

@@ -23,19 +23,18 @@ OperatorFieldsSection::OperatorFieldsSection(QWidget* parent, const Context& con
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setColumnStretch(1, 1);
-    addText(grid, 0, MmsControl::UrlLabel, MmsControl::Url, "url");
+    addText(grid, 0, MmsControl::UrlLabel, MmsControl::Url, field("url"));
     // The APN field has no label: the APN-type list stands in its place.
-    QComboBox* apnType = addList(grid, 1, -1, 0, MmsControl::ApnType, "apn-type");
-    QLineEdit* apn = makeTextEdit(this, MmsControl::Apn);
-    bindText(apn, "apn");
+    QComboBox* apnType = addList(grid, 1, -1, 0, MmsControl::ApnType, field("apn-type"));
+    QLineEdit* apn = makeFieldText(this, MmsControl::Apn, field("apn"), exchange());
     grid->addWidget(apn, 1, 1, 1, 2);
-    addText(grid, 2, MmsControl::GatewayLabel, MmsControl::Gateway, "gateway");
-    addText(grid, 3, MmsControl::PortLabel, MmsControl::Port, "port");
-    addText(grid, 4, MmsControl::AccountLabel, MmsControl::Account, "account");
+    addText(grid, 2, MmsControl::GatewayLabel, MmsControl::Gateway, field("gateway"));
+    addText(grid, 3, MmsControl::PortLabel, MmsControl::Port, field("port"));
+    addText(grid, 4, MmsControl::AccountLabel, MmsControl::Account, field("account"));
     QLabel* passwordLabel = makeLabel(this, MmsControl::PasswordLabel);
-    m_password = new PasswordField(this, MmsControl::Password, MmsControl::ShowPassword);
+    m_password = makeFieldPassword(this, MmsControl::Password, MmsControl::ShowPassword,
+                                   field("password"), exchange());
     passwordLabel->setBuddy(m_password->field());
-    bindText(m_password->field(), "password");
     grid->addWidget(passwordLabel, 5, 0);
     grid->addWidget(m_password, 5, 1, 1, 2);
 
@@ -48,11 +47,12 @@ OperatorFieldsSection::OperatorFieldsSection(QWidget* parent, const Context& con
 }
 
 void OperatorFieldsSection::fillTexts() {
-    labelField(MmsControl::UrlLabel, "url");
-    labelField(MmsControl::GatewayLabel, "gateway");
-    labelField(MmsControl::PortLabel, "port");
-    labelField(MmsControl::AccountLabel, "account");
-    labelField(MmsControl::PasswordLabel, "password");
+    for (const auto& [label, key] : {std::pair{MmsControl::UrlLabel, "url"},
+                                     {MmsControl::GatewayLabel, "gateway"},
+                                     {MmsControl::PortLabel, "port"},
+                                     {MmsControl::AccountLabel, "account"},
+                                     {MmsControl::PasswordLabel, "password"}})
+        labelField(control<QLabel>(label), field(key));
     control<QComboBox>(MmsControl::ApnType)->setAccessibleName(uiText("mms.apn_type"));
     control<QLineEdit>(MmsControl::Apn)->setAccessibleName(QStringLiteral("APN"));
     m_password->setToggleTexts(uiText("mms.show_password"), uiText("mms.show_password_name"));
@@ -69,7 +69,7 @@ void OperatorFieldsSection::showSelections() {
 }
 
 void OperatorFieldsSection::showApnTypes() {
-    QStringList entries = mmsFieldOptions(mmsField("apn-type"), layout(), session().language, 0);
+    QStringList entries = field("apn-type").options();
     if (form().mode != kManualMode) {
         entries = entries.mid(0, 1);
         form().apnType = 0;

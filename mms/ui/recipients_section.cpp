@@ -54,12 +54,12 @@ RecipientsSection::RecipientsSection(QWidget* parent, const Context& context)
         grid->addWidget(phone, 0, 1, 1, 2);
     } else {
         grid->addWidget(phone, 0, 1);
-        QComboBox* phoneType = addList(grid, 0, 1, 0, MmsControl::PhoneType, "phone-type");
+        QComboBox* phoneType = addList(grid, 0, 1, 0, MmsControl::PhoneType, field("phone-type"));
         connect(phoneType, &QComboBox::activated, this, &RecipientsSection::onPhoneTypeChosen);
     }
-    addText(grid, 1, MmsControl::EmailLabel, MmsControl::Email, "email");
-    addText(grid, 2, MmsControl::SecondLabel, MmsControl::Second, "recipient2");
-    addText(grid, 3, MmsControl::ThirdLabel, MmsControl::Third, "recipient3");
+    addText(grid, 1, MmsControl::EmailLabel, MmsControl::Email, field("email"));
+    addText(grid, 2, MmsControl::SecondLabel, MmsControl::Second, field("recipient2"));
+    addText(grid, 3, MmsControl::ThirdLabel, MmsControl::Third, field("recipient3"));
 
     connect(phone, &QLineEdit::textEdited, this, &RecipientsSection::onPhoneEdited);
     connect(control<QLineEdit>(MmsControl::Email), &QLineEdit::textEdited, this,
@@ -73,7 +73,7 @@ RecipientsSection::RecipientsSection(QWidget* parent, const Context& context)
 void RecipientsSection::fillTexts() {
     QStringList names;
     for (size_t index = 0; index < std::size(kRecipientLabels); ++index) {
-        labelField(kRecipientLabels[index], kRecipientKeys[index]);
+        labelField(control<QLabel>(kRecipientLabels[index]), field(kRecipientKeys[index]));
         names << control<QLabel>(kRecipientLabels[index])->text();
     }
     // Fields that share a label text ("Phone or Email") are told apart for screen readers by
@@ -95,7 +95,7 @@ void RecipientsSection::fillTexts() {
 void RecipientsSection::showSelections() {
     if (layout().phoneOrEmail)
         return;
-    fillList(MmsControl::PhoneType, "phone-type");
+    fillFieldList(control<QComboBox>(MmsControl::PhoneType), field("phone-type"));
     showPhoneLimit();
 }
 
@@ -106,7 +106,7 @@ void RecipientsSection::showPhoneLimit() {
     QList<Message> advice;
     if (!international)
         advice << Message("mms.longer_number_advice",
-                          options("phone-type").value(kInternationalPhoneType));
+                          field("phone-type").options().value(kInternationalPhoneType));
     m_phoneValidator->setLimit(phoneLengthLimit(layout(), international), advice);
 }
 

@@ -3,14 +3,16 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QLabel>
 
-ModeSection::ModeSection(QWidget* parent, const Context& context, Ids ids)
-    : FormSection(parent, context), m_ids(ids) {
+ModeSection::ModeSection(QWidget* parent, const Context& context, Ids ids, const FieldBinding& mode,
+                         const FieldBinding& status)
+    : FormSection(parent, context), m_ids(ids), m_mode(mode), m_status(status) {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    QComboBox* mode = addList(grid, 0, 0, ids.modeLabel, ids.mode, "mode");
-    connect(mode, &QComboBox::activated, this, [this](int index) {
-        number("mode") = index;
+    QComboBox* modeList = addList(grid, 0, 0, ids.modeLabel, ids.mode, m_mode);
+    connect(modeList, &QComboBox::activated, this, [this](int index) {
+        *m_mode.number = index;
         Q_EMIT modeChosen();
     });
     if (ids.status == 0) {
@@ -18,24 +20,24 @@ ModeSection::ModeSection(QWidget* parent, const Context& context, Ids ids)
         grid->setColumnStretch(2, 1);
         return;
     }
-    QComboBox* status = addList(grid, 0, 2, ids.statusLabel, ids.status, "status");
+    QComboBox* statusList = addList(grid, 0, 2, ids.statusLabel, ids.status, m_status);
     // Side by side, each list keeps its own width too, whatever the style's widths.
     grid->setColumnStretch(4, 1);
-    connect(status, &QComboBox::activated, this, [this](int index) {
-        number("status") = index;
+    connect(statusList, &QComboBox::activated, this, [this](int index) {
+        *m_status.number = index;
         Q_EMIT statusChosen();
     });
 }
 
 void ModeSection::fillTexts() {
-    labelField(m_ids.modeLabel, "mode");
+    labelField(control<QLabel>(m_ids.modeLabel), m_mode);
     if (m_ids.status != 0)
-        labelField(m_ids.statusLabel, "status");
+        labelField(control<QLabel>(m_ids.statusLabel), m_status);
     showSelections();
 }
 
 void ModeSection::showSelections() {
-    fillList(m_ids.mode, "mode");
+    fillFieldList(control<QComboBox>(m_ids.mode), m_mode);
     if (m_ids.status != 0)
-        fillList(m_ids.status, "status");
+        fillFieldList(control<QComboBox>(m_ids.status), m_status);
 }

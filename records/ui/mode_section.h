@@ -15,7 +15,9 @@ class ModeSection : public FormSection {
         int statusLabel = 0; // 0: no Status list
         int status = 0;
     };
-    ModeSection(QWidget* parent, const Context& context, Ids ids);
+    // `status` unbound where the dialog has no Status list.
+    ModeSection(QWidget* parent, const Context& context, Ids ids, const FieldBinding& mode,
+                const FieldBinding& status = {});
     void fillTexts() override;
     void showSelections() override;
 
@@ -25,4 +27,6 @@ class ModeSection : public FormSection {
 
   private:
     Ids m_ids;
+    FieldBinding m_mode;
+    FieldBinding m_status;
 };

@@ -11,30 +11,32 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 
-NetworkChoiceSection::NetworkChoiceSection(QWidget* parent, const Context& context, Ids ids)
-    : FormSection(parent, context), m_ids(ids) {
+NetworkChoiceSection::NetworkChoiceSection(QWidget* parent, const Context& context, Ids ids,
+                                           const Fields& fields)
+    : FormSection(parent, context), m_ids(ids), m_fields(fields) {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
-    QComboBox* country = addList(grid, 0, 0, ids.countryLabel, ids.country, "country");
-    QComboBox* network = addList(grid, 0, 2, ids.operatorLabel, ids.operatorList, "operator");
+    QComboBox* country = addList(grid, 0, 0, ids.countryLabel, ids.country, m_fields.country);
+    QComboBox* network = addList(grid, 0, 2, ids.operatorLabel, ids.operatorList, m_fields.network);
     country->installEventFilter(this);
     network->installEventFilter(this);
     connect(country, &QComboBox::activated, this, &NetworkChoiceSection::onCountryChosen);
     connect(network, &QComboBox::activated, this, [this](int position) {
         if (!manual())
-            number("operator") = indexAt(m_ids.operatorList, position);
+            *m_fields.network.number = indexAt(m_ids.operatorList, position);
         takeValues();
     });
 }
 
 bool NetworkChoiceSection::manual() const {
-    return number("mode") == kManualMode;
+    return *m_fields.mode.number == kManualMode;
 }
 
 void NetworkChoiceSection::fillTexts() {
-    labelField(m_ids.countryLabel, "country");
-    labelField(m_ids.operatorLabel, "operator");
+    labelField(control<QLabel>(m_ids.countryLabel), m_fields.country);
+    labelField(control<QLabel>(m_ids.operatorLabel), m_fields.network);
     showDirectory();
 }
 
@@ -46,17 +48,17 @@ void NetworkChoiceSection::showSelections() {
 }
 
 void NetworkChoiceSection::showDirectory() {
-    showAlphabetically(m_ids.country, "country");
-    showAlphabetically(m_ids.operatorList, "operator");
+    showAlphabetically(m_ids.country, m_fields.country);
+    showAlphabetically(m_ids.operatorList, m_fields.network);
 }
 
-void NetworkChoiceSection::showAlphabetically(int listId, const char* key) const {
+void NetworkChoiceSection::showAlphabetically(int listId, const FieldBinding& field) const {
     auto* list = control<QComboBox>(listId);
-    const QStringList names = options(key);
+    const QStringList names = field.options();
     list->clear();
     for (int index : alphabeticalOrder(names, session().language))
         list->addItem(names.at(index), index);
-    list->setCurrentIndex(list->findData(number(key)));
+    list->setCurrentIndex(list->findData(*field.number));
 }
 
 int NetworkChoiceSection::indexAt(int listId, int position) const {
@@ -72,9 +74,9 @@ void NetworkChoiceSection::showOther() {
 void NetworkChoiceSection::onCountryChosen(int position) {
     // In Manual mode the list holds only "Other", which chooses nothing.
     if (!manual()) {
-        number("country") = indexAt(m_ids.country, position);
-        number("operator") = 0;
-        showAlphabetically(m_ids.operatorList, "operator");
+        *m_fields.country.number = indexAt(m_ids.country, position);
+        *m_fields.network.number = 0;
+        showAlphabetically(m_ids.operatorList, m_fields.network);
     }
     showValues();
 }

@@ -18,7 +18,13 @@ class NetworkChoiceSection : public FormSection {
         int operatorLabel;
         int operatorList;
     };
-    NetworkChoiceSection(QWidget* parent, const Context& context, Ids ids);
+    // The rows this section shows and the mode that decides what it lists.
+    struct Fields {
+        FieldBinding mode;
+        FieldBinding country;
+        FieldBinding network; // the operator
+    };
+    NetworkChoiceSection(QWidget* parent, const Context& context, Ids ids, const Fields& fields);
     void fillTexts() override;
     // The directory's lists in Auto mode, "Other" in Manual mode.
     void showSelections() override;
@@ -33,13 +39,14 @@ class NetworkChoiceSection : public FormSection {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // Fills list `listId` with the entries of `key`, alphabetically, the form's one chosen.
-    void showAlphabetically(int listId, const char* key) const;
+    // Fills list `listId` with the entries of `field`, alphabetically, the form's one chosen.
+    void showAlphabetically(int listId, const FieldBinding& field) const;
     // The directory index of the entry at `position` of list `listId`.
     int indexAt(int listId, int position) const;
     void onCountryChosen(int position);
     bool manual() const;
 
     Ids m_ids;
+    Fields m_fields;
     QElapsedTimer m_typing; // since the last letter typed on a list
 };

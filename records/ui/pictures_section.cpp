@@ -11,33 +11,31 @@
 namespace {
 // Three digits, so that a number above 99 can be typed and the rule that makes it 0 is seen.
 constexpr int kPicturesDigits = 3;
-constexpr auto kKey = "pictures-per-day";
 } // namespace
 
-PicturesSection::PicturesSection(QWidget* parent, const Context& context, Ids ids)
-    : FormSection(parent, context), m_ids(ids) {
+PicturesSection::PicturesSection(QWidget* parent, const Context& context, Ids ids,
+                                 const FieldBinding& pictures)
+    : FormSection(parent, context), m_ids(ids), m_pictures(pictures) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     QLabel* label = makeLabel(this, ids.label);
-    QLineEdit* edit = makeNumberEdit(this, ids.edit, kPicturesDigits);
-    tagField(edit, kKey);
+    QLineEdit* edit = makeFieldNumber(this, ids.edit, kPicturesDigits, m_pictures, exchange());
     label->setBuddy(edit);
     row->addWidget(label);
     row->addWidget(edit);
     row->addWidget(makeLabel(this, ids.note));
     row->addStretch();
-    exchange().bindInt(edit, &number(kKey), range(kKey));
     connect(edit, &QLineEdit::textEdited, this, [this] {
         takeValues();
-        const int corrected = correctedPicturesPerDay(number(kKey));
-        if (corrected != number(kKey)) {
-            number(kKey) = corrected;
+        const int corrected = correctedPicturesPerDay(*m_pictures.number);
+        if (corrected != *m_pictures.number) {
+            *m_pictures.number = corrected;
             showValues();
         }
     });
 }
 
 void PicturesSection::fillTexts() {
-    labelField(m_ids.label, kKey);
+    labelField(control<QLabel>(m_ids.label), m_pictures);
     control<QLabel>(m_ids.note)->setText(uiText(m_ids.noteText));
 }

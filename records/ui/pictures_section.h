@@ -13,9 +13,10 @@ class PicturesSection : public FormSection {
         int note;
         const char* noteText; // text key of the note "0=Unlimited"
     };
-    PicturesSection(QWidget* parent, const Context& context, Ids ids);
+    PicturesSection(QWidget* parent, const Context& context, Ids ids, const FieldBinding& pictures);
     void fillTexts() override;
 
   private:
     Ids m_ids;
+    FieldBinding m_pictures;
 };

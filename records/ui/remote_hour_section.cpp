@@ -9,8 +9,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-RemoteHourSection::RemoteHourSection(QWidget* parent, const Context& context, RemoteHourIds ids)
-    : FormSection(parent, context), m_ids(ids) {
+RemoteHourSection::RemoteHourSection(QWidget* parent, const Context& context, RemoteHourIds ids,
+                                     const FieldBinding& hour)
+    : FormSection(parent, context), m_ids(ids), m_hour(hour) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* frame = new QGroupBox(this);
@@ -18,21 +19,21 @@ RemoteHourSection::RemoteHourSection(QWidget* parent, const Context& context, Re
         frame->setObjectName(QString::number(ids.frame));
     outer->addWidget(frame);
     auto* grid = new QGridLayout(frame);
-    QComboBox* list = addList(grid, 0, 0, ids.label, ids.list, "remote-hour");
+    QComboBox* list = addList(grid, 0, 0, ids.label, ids.list, m_hour);
     grid->addWidget(makeLabel(this, ids.unit), 0, 2);
     grid->setColumnStretch(3, 1);
     connect(list, &QComboBox::activated, this, [this](int index) {
-        number("remote-hour") = index;
+        *m_hour.number = index;
         takeValues();
     });
 }
 
 void RemoteHourSection::fillTexts() {
-    labelField(m_ids.label, "remote-hour");
+    labelField(control<QLabel>(m_ids.label), m_hour);
     control<QLabel>(m_ids.unit)->setText(uiText(m_ids.unitText));
     showSelections();
 }
 
 void RemoteHourSection::showSelections() {
-    fillList(m_ids.list, "remote-hour");
+    fillFieldList(control<QComboBox>(m_ids.list), m_hour);
 }

@@ -16,10 +16,12 @@ struct RemoteHourIds {
 class RemoteHourSection : public FormSection {
     Q_OBJECT
   public:
-    RemoteHourSection(QWidget* parent, const Context& context, RemoteHourIds ids);
+    RemoteHourSection(QWidget* parent, const Context& context, RemoteHourIds ids,
+                      const FieldBinding& hour);
     void fillTexts() override;
     void showSelections() override;
 
   private:
     RemoteHourIds m_ids;
+    FieldBinding m_hour;
 };

@@ -11,8 +11,8 @@
 #include "smtp/smtp_file.h"
 #include "smtp/smtp_loading.h"
 #include "smtp/smtp_profile.h"
+#include "smtp/ui/smtp_bindings.h"
 #include "smtp/ui/smtp_control_ids.h"
-#include "smtp/ui/smtp_form_fields.h"
 #include "smtp/ui/text_group_section.h"
 
 #include <QGroupBox>
@@ -22,29 +22,31 @@
 SmtpDialog::SmtpDialog(const Services& services, int model, QWidget* parent)
     : FormDialog(services, model, smtpLayoutForModel(model), parent) {
     const SmtpVariantIds ids = smtpVariantIds(m_layout.kind);
-    const FormSection::Context context{smtpFormFields(m_layout, m_form), exchange(),
-                                       [this] { return readControls(); },
+    const FormSection::Context context{exchange(), [this] { return readControls(); },
                                        [this](const Message& message) { showMessage(message); }};
+    const auto field = [this](const char* key) { return smtpBinding(key, m_layout, m_form); };
     using namespace SmtpControl;
     using Row = TextGroupSection::Row;
     // Built in reading order, which is also the Tab order.
-    auto* mode = new ModeSection(this, context, ids.mode);
-    auto* pictures = new PicturesSection(this, context, kSmtpPicturesIds);
-    m_networkChoice = new NetworkChoiceSection(this, context, kSmtpNetworkIds);
-    auto* remoteHour = new RemoteHourSection(this, context, ids.remoteHour);
+    auto* mode = new ModeSection(this, context, ids.mode, field("mode"), field("status"));
+    auto* pictures =
+        new PicturesSection(this, context, kSmtpPicturesIds, field("pictures-per-day"));
+    m_networkChoice = new NetworkChoiceSection(
+        this, context, kSmtpNetworkIds, {field("mode"), field("country"), field("operator")});
+    auto* remoteHour = new RemoteHourSection(this, context, ids.remoteHour, field("remote-hour"));
     m_gprs = new TextGroupSection(
         this, context, ids.gprsGroup, "smtp.gprs_setting",
-        {Row{ApnLabel, Apn, "apn"}, Row{AccountLabel, Account, "account"},
-         Row{GprsPasswordLabel, GprsPassword, "gprs-password", ShowGprsPassword}});
+        {Row{ApnLabel, Apn, field("apn")}, Row{AccountLabel, Account, field("account")},
+         Row{GprsPasswordLabel, GprsPassword, field("gprs-password"), ShowGprsPassword}});
     auto* sender = new TextGroupSection(
         this, context, SenderGroup, "smtp.sender",
-        {Row{ServerLabel, Server, "server"}, Row{PortLabel, Port, "port"},
-         Row{SenderLabel, Sender, "sender"},
-         Row{SenderPasswordLabel, SenderPassword, "sender-password", ShowSenderPassword}});
+        {Row{ServerLabel, Server, field("server")}, Row{PortLabel, Port, field("port")},
+         Row{SenderLabel, Sender, field("sender")},
+         Row{SenderPasswordLabel, SenderPassword, field("sender-password"), ShowSenderPassword}});
     auto* recipient = new TextGroupSection(this, context, RecipientGroup, "smtp.recipients",
-                                           {Row{RecipientLabel, Recipient, "recipient"}});
+                                           {Row{RecipientLabel, Recipient, field("recipient")}});
     auto* sms = new TextGroupSection(this, context, ids.smsGroup, "smtp.sms",
-                                     {Row{ids.phoneLabel, ids.phone, "phone"}});
+                                     {Row{ids.phoneLabel, ids.phone, field("phone")}});
     m_sections = {mode, pictures, m_networkChoice, remoteHour, m_gprs, sender, recipient, sms};
     auto* folder =
         new FolderSection(this, {FolderButton, Folder}, m_form.folder, exchange(), services);

@@ -24,13 +24,13 @@ TextGroupSection::TextGroupSection(QWidget* parent, const Context& context, int 
     for (const Row& row : rows) {
         const int line = grid->rowCount();
         if (row.showToggle == 0) {
-            m_edits.append(addText(grid, line, row.label, row.edit, row.key));
+            m_edits.append(addText(grid, line, row.label, row.edit, row.field));
             continue;
         }
         QLabel* label = makeLabel(this, row.label);
-        auto* password = new PasswordField(this, row.edit, row.showToggle);
+        PasswordField* password =
+            makeFieldPassword(this, row.edit, row.showToggle, row.field, exchange());
         label->setBuddy(password->field());
-        bindText(password->field(), row.key);
         grid->addWidget(label, line, 0);
         grid->addWidget(password, line, 1, 1, 2);
         m_edits.append(password->field());
@@ -46,7 +46,7 @@ void TextGroupSection::fillTexts() {
     // The GPRS and the sender password both read "Password": the group in the names of the
     // fields and of their Show toggles tells them apart to a screen reader.
     for (const Row& row : std::as_const(m_rows)) {
-        labelField(row.label, row.key);
+        labelField(control<QLabel>(row.label), row.field);
         control<QLineEdit>(row.edit)->setAccessibleName(
             QStringLiteral("%1 (%2)").arg(control<QLabel>(row.label)->text(), title));
     }

@@ -17,7 +17,7 @@ class TextGroupSection : public FormSection {
     struct Row {
         int label;
         int edit;
-        const char* key;
+        FieldBinding field;
         int showToggle = 0; // not 0: a password, with the ID of its toggle
     };
     TextGroupSection(QWidget* parent, const Context& context, int groupId, const char* title,

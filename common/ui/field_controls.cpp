@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/ui/field_controls.h"
+
+#include "common/ui/controls.h"
+#include "common/ui/data_exchange.h"
+#include "common/ui/password_field.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+QComboBox* makeFieldList(QWidget* parent, int id, const FieldBinding& field) {
+    QComboBox* list = makeCombo(parent, id);
+    tagField(list, field.key);
+    return list;
+}
+
+QLineEdit* makeFieldText(QWidget* parent, int id, const FieldBinding& field,
+                         DataExchange& exchange) {
+    QLineEdit* edit = makeTextEdit(parent, id);
+    bindFieldText(edit, field, exchange);
+    return edit;
+}
+
+PasswordField* makeFieldPassword(QWidget* parent, int id, int toggleId, const FieldBinding& field,
+                                 DataExchange& exchange) {
+    auto* password = new PasswordField(parent, id, toggleId);
+    bindFieldText(password->field(), field, exchange);
+    return password;
+}
+
+QLineEdit* makeFieldNumber(QWidget* parent, int id, int digits, const FieldBinding& field,
+                           DataExchange& exchange) {
+    QLineEdit* edit = makeNumberEdit(parent, id, digits);
+    tagField(edit, field.key);
+    exchange.bindInt(edit, field.number, field.range);
+    return edit;
+}
+
+void bindFieldText(QLineEdit* edit, const FieldBinding& field, DataExchange& exchange) {
+    tagField(edit, field.key);
+    edit->setMaxLength(field.limit);
+    exchange.bindText(edit, field.text, field.limit);
+}
+
+void labelField(QLabel* label, const FieldBinding& field) {
+    setLabelText(label, field.label);
+}
+
+void fillFieldList(QComboBox* list, const FieldBinding& field) {
+    setComboItems(list, field.options(), *field.number);
+}

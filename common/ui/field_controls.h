@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "common/field_row.h"
+#include "common/int_range.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class DataExchange;
+class PasswordField;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+// One field of a dialog's form as its control reaches it, made once from the field's row of the
+// form's table. With it the control of any row is built, bound, labelled, locked and named for
+// screen readers here, whatever the form; the sections only place the controls.
+struct FieldBinding {
+    const char* key = nullptr; // the row's key, which the control is tagged with
+    int* number = nullptr;     // a list position or a number of the form
+    QString* text = nullptr;   // a text of the form
+    IntRange range{0, 0};      // a number's
+    int limit = 0;             // a text's typing limit
+    QString label;             // in the interface language; empty where the row has none
+    // A list's entries in the interface language, for the form as it stands (the operators of
+    // its country).
+    std::function<QStringList()> options;
+};
+
+// The binding of `row` to `form`; the caller adds the texts, which each form finds its own way.
+template <typename Form, typename Layout>
+FieldBinding bindingOf(const FieldRow<Form, Layout>& row, const Layout& layout, Form& form) {
+    FieldBinding binding;
+    binding.key = row.key;
+    if (row.number)
+        binding.number = &(form.*row.number);
+    if (row.text)
+        binding.text = &(form.*row.text);
+    binding.range = row.range;
+    binding.limit = row.textLimit(layout, form);
+    return binding;
+}
+
+// The row's list.
+QComboBox* makeFieldList(QWidget* parent, int id, const FieldBinding& field);
+// The row's text field, bound to its form member with the row's limit.
+QLineEdit* makeFieldText(QWidget* parent, int id, const FieldBinding& field,
+                         DataExchange& exchange);
+// The row's password field with its Show toggle `toggleId`, bound like a text.
+PasswordField* makeFieldPassword(QWidget* parent, int id, int toggleId, const FieldBinding& field,
+                                 DataExchange& exchange);
+// The row's number field of up to `digits` digits, bound to its form member with its range.
+QLineEdit* makeFieldNumber(QWidget* parent, int id, int digits, const FieldBinding& field,
+                           DataExchange& exchange);
+// Binds a text field to the row's member with the row's limit, which it also takes as its own.
+void bindFieldText(QLineEdit* edit, const FieldBinding& field, DataExchange& exchange);
+
+// The row's label on `label`, which names the label's field for screen readers as well.
+void labelField(QLabel* label, const FieldBinding& field);
+// The list's entries, the form's selection shown.
+void fillFieldList(QComboBox* list, const FieldBinding& field);

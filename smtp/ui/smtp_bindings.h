@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "common/ui/field_controls.h"
+#include "smtp/smtp_fields.h"
+
+// The row `key` of the e-mail form's table bound to the dialog's form, its texts in the
+// interface language.
+FieldBinding smtpBinding(const char* key, const SmtpLayout& layout, SmtpForm& form);
