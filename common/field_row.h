@@ -130,6 +130,15 @@ template <typename Form, typename Layout> struct FieldRow {
         }
         return std::nullopt;
     }
+    // What part `index` of a time or an angle takes: hours 0..23, minutes and seconds 0..59, an
+    // angle's degrees its range (its direction, part 0, is a list position).
+    IntRange partRange(size_t index) const {
+        if (kind == FieldKind::Angle && index == 1)
+            return range;
+        if (kind == FieldKind::Time && index == 0)
+            return kHourRange;
+        return kMinuteRange;
+    }
     // A switch: whether the entry `selected` of its list unlocks the fields it switches.
     bool switchesOn(int selected) const { return selected == onEntry; }
 

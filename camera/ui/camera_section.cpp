@@ -8,9 +8,22 @@
 CameraSection::CameraSection(QWidget* parent, const Context& context)
     : DialogSection(parent, context.exchange), m_context(context) {}
 
-void CameraSection::fillFieldList(int id, const CameraField& field) const {
-    setComboItems(control<QComboBox>(id), cameraFieldOptions(field, layout(), uiOptions),
-                  form().*field.number);
+FieldBinding CameraSection::field(const CameraField& row) const {
+    FieldBinding binding = bindingOf(row, layout(), form());
+    if (row.label)
+        binding.label = uiText(row.label);
+    binding.options = [&row, &layout = layout()] {
+        return cameraFieldOptions(row, layout, uiOptions);
+    };
+    return binding;
+}
+
+FieldBinding CameraSection::part(const CameraField& row, size_t index) const {
+    return partBindingOf(row, index, form());
+}
+
+void CameraSection::fillFieldList(int id, const CameraField& row) const {
+    ::fillFieldList(control<QComboBox>(id), field(row));
 }
 
 void CameraSection::showField(int id, const CameraField& field, const CameraForm& values) const {

@@ -6,6 +6,7 @@
 #include "camera/camera_layout.h"
 #include "camera/ui/camera_control_ids.h"
 #include "common/ui/dialog_section.h"
+#include "common/ui/field_controls.h"
 
 // The parts a camera dialog is made of: sections that reach the camera form, its layout and the
 // family's control IDs, and move their list selections to and from a form.
@@ -27,6 +28,11 @@ class CameraSection : public DialogSection {
     const CameraLayout& layout() const { return m_context.layout; }
     const CameraControlIds& ids() const { return m_context.ids; }
     CameraForm& form() const { return m_context.form; }
+
+    // The row bound to the dialog's form, its texts in the interface language; part `index` of
+    // a time or an angle row.
+    FieldBinding field(const CameraField& row) const;
+    FieldBinding part(const CameraField& row, size_t index) const;
 
     // A list field of the field table: list `id` shows its entries in the interface language
     // and moves its selection to and from the form member the field names.

@@ -71,17 +71,10 @@ ChoiceGridSection::ChoiceGridSection(QWidget* parent, const Context& context)
 }
 
 QWidget* ChoiceGridSection::makeControl(QWidget* parent, const Cell& cell) {
-    const CameraField& field = *cell.field;
-    QWidget* made = nullptr;
-    if (field.kind == FieldKind::Number) {
-        QLineEdit* edit = makeNumberEdit(parent, cell.ids.control, 2);
-        exchange().bindInt(edit, &(form().*field.number), field.range);
-        made = edit;
-    } else {
-        made = makeCombo(parent, cell.ids.control);
-    }
-    tagField(made, field.key);
-    return made;
+    const FieldBinding bound = field(*cell.field);
+    if (cell.field->kind == FieldKind::Number)
+        return makeFieldNumber(parent, cell.ids.control, 2, bound, exchange());
+    return makeFieldList(parent, cell.ids.control, bound);
 }
 
 void ChoiceGridSection::addCell(int labelId, QWidget* field, QWidget* named) {

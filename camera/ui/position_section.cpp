@@ -32,18 +32,15 @@ PositionSection::PositionSection(QWidget* parent, const Context& context)
     int line = 1;
     for (const Row& row : rows()) {
         QLabel* label = makeLabel(group, row.ids.label);
-        QComboBox* direction = makeCombo(group, row.ids.list);
-        tagField(direction, row.field.key);
+        QComboBox* direction = makeFieldList(group, row.ids.list, field(row.field));
         label->setBuddy(direction);
         grid->addWidget(label, line, 0);
         grid->addWidget(direction, line, 1);
         for (int part = 0; part < 3; ++part) {
             const auto index = static_cast<size_t>(part);
-            QLineEdit* edit = makeNumberEdit(group, row.ids.edits[index], part == 0 ? 3 : 2);
-            tagField(edit, row.field.key);
+            QLineEdit* edit = makeFieldNumber(group, row.ids.edits[index], part == 0 ? 3 : 2,
+                                              this->part(row.field, index + 1), exchange());
             grid->addWidget(edit, line, part + 2);
-            const IntRange range = part == 0 ? IntRange{0, row.field.range.max} : kMinuteRange;
-            exchange().bindInt(edit, &(form().*row.field.parts[index + 1]), range);
             connect(edit, &QLineEdit::textEdited, this, [this, row, part] {
                 exchange().save(DataExchange::Strictness::WhileTyping);
                 correctAfterTyping(row, part);

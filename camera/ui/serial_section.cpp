@@ -17,16 +17,13 @@ SerialSection::SerialSection(QWidget* parent, const Context& context)
     outer->addWidget(group);
     auto* row = new QHBoxLayout(group);
     QLabel* label = makeLabel(group, ids().serialLabel);
-    QComboBox* list = makeCombo(group, ids().serialList);
-    tagField(list, m_switch.key);
+    QComboBox* list = makeFieldList(group, ids().serialList, field(m_switch));
     label->setBuddy(list);
     row->addWidget(label);
     row->addWidget(list);
-    for (int digit : ids().serialDigits) {
-        QComboBox* character = makeCombo(group, digit);
-        tagField(character, "serial");
-        row->addWidget(character);
-    }
+    const FieldBinding serial = field(cameraField("serial"));
+    for (int digit : ids().serialDigits)
+        row->addWidget(makeFieldList(group, digit, serial));
     row->addStretch();
     connect(list, &QComboBox::activated, this, [this] {
         exchange().save(DataExchange::Strictness::WhileTyping);

@@ -14,10 +14,6 @@
 
 namespace {
 const char* const kUnitKeys[] = {"camera.hour", "camera.minute", "camera.second"};
-
-IntRange partRange(qsizetype part) {
-    return part == 0 ? kHourRange : kMinuteRange;
-}
 } // namespace
 
 TimeFieldsSection::TimeFieldsSection(QWidget* parent, const Context& context,
@@ -31,8 +27,7 @@ TimeFieldsSection::TimeFieldsSection(QWidget* parent, const Context& context,
     auto* grid = new QGridLayout(group);
 
     QLabel* label = makeLabel(group, description.label);
-    QComboBox* list = makeCombo(group, description.list);
-    tagField(list, m_switch.key);
+    QComboBox* list = makeFieldList(group, description.list, field(m_switch));
     label->setBuddy(list);
     grid->addWidget(label, 1, 0);
     grid->addWidget(list, 1, 1);
@@ -46,8 +41,8 @@ TimeFieldsSection::TimeFieldsSection(QWidget* parent, const Context& context,
             QLabel* unit = makeLabel(group, fields.unitLabels.at(index));
             unit->setAlignment(Qt::AlignCenter);
             grid->addWidget(unit, 0, column);
-            QLineEdit* edit = makeNumberEdit(group, fields.edits.at(index), 2);
-            tagField(edit, fields.field->key);
+            const FieldBinding bound = part(*fields.field, static_cast<size_t>(index));
+            QLineEdit* edit = makeFieldNumber(group, fields.edits.at(index), 2, bound, exchange());
             grid->addWidget(edit, 1, column);
             if (index < fields.colons.size()) {
                 QLabel* colon = makeLabel(group, fields.colons.at(index));
@@ -55,13 +50,11 @@ TimeFieldsSection::TimeFieldsSection(QWidget* parent, const Context& context,
                 grid->addWidget(colon, 1, column + 1);
             }
             column += index + 1 < fields.edits.size() ? 2 : 1;
-            int* value = &(form().*fields.field->parts[static_cast<size_t>(index)]);
-            const IntRange range = partRange(index);
-            exchange().bindInt(edit, value, range);
-            connect(edit, &QLineEdit::textEdited, this, [this, value, range] {
-                exchange().save(DataExchange::Strictness::WhileTyping);
-                correctAfterTyping(value, correctedTimePart(*value, range));
-            });
+            connect(edit, &QLineEdit::textEdited, this,
+                    [this, value = bound.number, range = bound.range] {
+                        exchange().save(DataExchange::Strictness::WhileTyping);
+                        correctAfterTyping(value, correctedTimePart(*value, range));
+                    });
         }
     }
     grid->setColumnStretch(column, 1);

@@ -21,8 +21,7 @@ WirelessPasswordSection::WirelessPasswordSection(QWidget* parent, const Context&
     outer->addWidget(group);
     auto* row = new QHBoxLayout(group);
     QLabel* label = makeLabel(group, ids.label);
-    QComboBox* list = makeCombo(group, ids.list);
-    tagField(list, m_switch.key);
+    QComboBox* list = makeFieldList(group, ids.list, field(m_switch));
     label->setBuddy(list);
     QLineEdit* code = makeNumberEdit(group, ids.edit, kWirelessPasswordDigits);
     tagField(code, "wireless-password");

@@ -44,6 +44,16 @@ FieldBinding bindingOf(const FieldRow<Form, Layout>& row, const Layout& layout, 
     return binding;
 }
 
+// Part `index` of a time or an angle row (an hour, the degrees) as a number of its own.
+template <typename Form, typename Layout>
+FieldBinding partBindingOf(const FieldRow<Form, Layout>& row, size_t index, Form& form) {
+    FieldBinding binding;
+    binding.key = row.key;
+    binding.number = &(form.*row.parts[index]);
+    binding.range = row.partRange(index);
+    return binding;
+}
+
 // The row's list.
 QComboBox* makeFieldList(QWidget* parent, int id, const FieldBinding& field);
 // The row's text field, bound to its form member with the row's limit.
