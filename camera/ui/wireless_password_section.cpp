@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "camera/ui/wireless_password_section.h"
 
-#include "camera/menu_format.h"
 #include "common/ui/colours.h"
 #include "common/ui/controls.h"
 
@@ -23,8 +22,7 @@ WirelessPasswordSection::WirelessPasswordSection(QWidget* parent, const Context&
     QLabel* label = makeLabel(group, ids.label);
     QComboBox* list = makeFieldList(group, ids.list, field(m_switch));
     label->setBuddy(list);
-    QLineEdit* code = makeNumberEdit(group, ids.edit, kWirelessPasswordDigits);
-    tagField(code, "wireless-password");
+    QLineEdit* code = makeFieldDigits(group, ids.edit, field(cameraField("wireless-password")));
     row->addWidget(label);
     row->addWidget(list);
     row->addWidget(code);

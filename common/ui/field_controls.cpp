@@ -4,6 +4,7 @@
 #include "common/ui/controls.h"
 #include "common/ui/data_exchange.h"
 #include "common/ui/password_field.h"
+#include "common/ui/phone_number_validator.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -19,6 +20,8 @@ QLineEdit* makeFieldText(QWidget* parent, int id, const FieldBinding& field,
                          DataExchange& exchange) {
     QLineEdit* edit = makeTextEdit(parent, id);
     bindFieldText(edit, field, exchange);
+    if (field.phoneNumber)
+        new PhoneNumberValidator(edit, field.limit);
     return edit;
 }
 
@@ -37,10 +40,16 @@ QLineEdit* makeFieldNumber(QWidget* parent, int id, int digits, const FieldBindi
     return edit;
 }
 
+QLineEdit* makeFieldDigits(QWidget* parent, int id, const FieldBinding& field) {
+    QLineEdit* edit = makeNumberEdit(parent, id, field.limit);
+    tagField(edit, field.key);
+    return edit;
+}
+
 void bindFieldText(QLineEdit* edit, const FieldBinding& field, DataExchange& exchange) {
     tagField(edit, field.key);
     edit->setMaxLength(field.limit);
-    exchange.bindText(edit, field.text, field.limit);
+    exchange.bindText(edit, field.text, field.limitFollowsForm ? 0 : field.limit);
 }
 
 void labelField(QLabel* label, const FieldBinding& field) {

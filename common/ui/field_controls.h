@@ -23,8 +23,13 @@ struct FieldBinding {
     int* number = nullptr;     // a list position or a number of the form
     QString* text = nullptr;   // a text of the form
     IntRange range{0, 0};      // a number's
-    int limit = 0;             // a text's typing limit
-    QString label;             // in the interface language; empty where the row has none
+    int limit = 0;             // a text's typing limit; a code's digits
+    // The limit follows another field (Phone No's the phone type): the row's check says when
+    // the text is too long, not the data exchange.
+    bool limitFollowsForm = false;
+    // The text is a phone number, which people write with blanks, dashes, dots and brackets.
+    bool phoneNumber = false;
+    QString label; // in the interface language; empty where the row has none
     // A list's entries in the interface language, for the form as it stands (the operators of
     // its country).
     std::function<QStringList()> options;
@@ -41,6 +46,8 @@ FieldBinding bindingOf(const FieldRow<Form, Layout>& row, const Layout& layout, 
         binding.text = &(form.*row.text);
     binding.range = row.range;
     binding.limit = row.textLimit(layout, form);
+    binding.limitFollowsForm = row.has(FieldFlag::LimitFollowsForm);
+    binding.phoneNumber = row.isPhoneNumber(layout);
     return binding;
 }
 
@@ -56,7 +63,9 @@ FieldBinding partBindingOf(const FieldRow<Form, Layout>& row, size_t index, Form
 
 // The row's list.
 QComboBox* makeFieldList(QWidget* parent, int id, const FieldBinding& field);
-// The row's text field, bound to its form member with the row's limit.
+// The row's text field, bound to its form member with the row's limit. A phone number's field
+// drops the separators as they are typed and keeps the number within the limit
+// (PhoneNumberValidator, a child of the field).
 QLineEdit* makeFieldText(QWidget* parent, int id, const FieldBinding& field,
                          DataExchange& exchange);
 // The row's password field with its Show toggle `toggleId`, bound like a text.
@@ -65,6 +74,9 @@ PasswordField* makeFieldPassword(QWidget* parent, int id, int toggleId, const Fi
 // The row's number field of up to `digits` digits, bound to its form member with its range.
 QLineEdit* makeFieldNumber(QWidget* parent, int id, int digits, const FieldBinding& field,
                            DataExchange& exchange);
+// The row's code of at most its limit of digits, outside the data exchange: the section shows
+// and reads it itself.
+QLineEdit* makeFieldDigits(QWidget* parent, int id, const FieldBinding& field);
 // Binds a text field to the row's member with the row's limit, which it also takes as its own.
 void bindFieldText(QLineEdit* edit, const FieldBinding& field, DataExchange& exchange);
 

@@ -36,17 +36,12 @@ RecipientsSection::RecipientsSection(QWidget* parent, const Context& context)
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setColumnStretch(1, 1);
     QLabel* phoneLabel = makeLabel(this, MmsControl::PhoneLabel);
-    QLineEdit* phone = makeTextEdit(this, MmsControl::Phone);
+    // Phone No's limit follows the phone type, and the phone row's check names it when the
+    // number is left too long. A field that takes an e-mail address as well keeps what is typed
+    // as it is.
+    QLineEdit* phone = makeFieldText(this, MmsControl::Phone, field("phone"), exchange());
     phoneLabel->setBuddy(phone);
-    tagField(phone, "phone");
-    // Phone No's limit follows the phone type, and Generate names it in a message of its own
-    // when the number is too long, so the exchange does not check it. A field that takes an
-    // e-mail address as well keeps what is typed as it is.
-    exchange().bindText(phone, &form().phone, 0);
-    if (layout().phoneOrEmail)
-        phone->setMaxLength(phoneLengthLimit(layout(), false));
-    else
-        m_phoneValidator = new PhoneNumberValidator(phone, phoneLengthLimit(layout(), false));
+    m_phoneValidator = phone->findChild<PhoneNumberValidator*>();
     grid->addWidget(phoneLabel, 0, 0);
     if (layout().phoneOrEmail) {
         // The field takes an e-mail address as well, so it is as wide as the Email field; the

@@ -6,7 +6,6 @@
 #include "common/ui/controls.h"
 #include "common/ui/folder_section.h"
 #include "common/ui/generate_refusal.h"
-#include "common/ui/phone_number_validator.h"
 #include "records/control_record.h"
 #include "smtp/smtp_file.h"
 #include "smtp/smtp_loading.h"
@@ -71,10 +70,6 @@ SmtpDialog::SmtpDialog(const Services& services, int model, QWidget* parent)
     buttons->fillTexts();
     finishTexts();
     m_gprs->setLocked(true);
-    // The remote-control phone is written as the camera dials it, so it takes what the MMS
-    // dialog's Phone No takes.
-    auto* phone = control<QLineEdit>(ids.phone);
-    new PhoneNumberValidator(phone, phone->maxLength());
 
     connect(mode, &ModeSection::modeChosen, this, &SmtpDialog::onModeChosen);
     // A typed folder is taken at once, so that a list choice that shows the values again does
