@@ -22,6 +22,20 @@ FieldBinding CameraSection::part(const CameraField& row, size_t index) const {
     return partBindingOf(row, index, form());
 }
 
+void CameraSection::updateLocks() {
+    for (const CameraField& row : cameraFields()) {
+        if (!row.switchKey)
+            continue;
+        const QList<QWidget*> switches = fieldControls(this, row.switchKey);
+        if (switches.isEmpty())
+            continue;
+        const auto* list = qobject_cast<QComboBox*>(switches.constFirst());
+        const bool locked = !cameraField(row.switchKey).switchesOn(list->currentIndex());
+        for (QWidget* control : fieldControls(this, row.key))
+            lockField(control, locked);
+    }
+}
+
 void CameraSection::fillFieldList(int id, const CameraField& row) const {
     ::fillFieldList(control<QComboBox>(id), field(row));
 }

@@ -23,6 +23,8 @@ class CameraSection : public DialogSection {
 
     // The list selections as shown, and the fields outside the data exchange, into `form`.
     virtual void readSelections(CameraForm& form) const = 0;
+    // Locks the fields whose switch in this section is off.
+    void updateLocks() override;
 
   protected:
     const CameraLayout& layout() const { return m_context.layout; }

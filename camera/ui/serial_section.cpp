@@ -54,9 +54,3 @@ void SerialSection::readSelections(CameraForm& values) const {
     for (size_t index = 0; index < ids().serialDigits.size(); ++index)
         values.serialDigits[index] = selection(ids().serialDigits[index]);
 }
-
-void SerialSection::updateLocks() {
-    const bool on = m_switch.switchesOn(selection(ids().serialList));
-    for (int digit : ids().serialDigits)
-        control<QComboBox>(digit)->setEnabled(on);
-}

@@ -13,7 +13,6 @@ class SerialSection : public CameraSection {
     void fillTexts() override;
     void showSelections() override;
     void readSelections(CameraForm& form) const override;
-    void updateLocks() override;
 
   private:
     const CameraField& m_switch;

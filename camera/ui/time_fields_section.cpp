@@ -94,14 +94,6 @@ void TimeFieldsSection::readSelections(CameraForm& values) const {
     readField(m_description.list, m_switch, values);
 }
 
-void TimeFieldsSection::updateLocks() {
-    const bool locked = !m_switch.switchesOn(selection(m_description.list));
-    for (const FieldGroup& group : m_description.groups) {
-        for (const int edit : group.edits)
-            setFieldLocked(control<QLineEdit>(edit), locked);
-    }
-}
-
 TimeFieldsSection::Description timerDescription(const CameraControlIds& ids,
                                                 const CameraLayout& layout, int timer) {
     const TimeRowIds& row = timer == 1 ? ids.timer1 : ids.timer2;

@@ -35,7 +35,6 @@ class TimeFieldsSection : public CameraSection {
     void fillTexts() override;
     void showSelections() override;
     void readSelections(CameraForm& form) const override;
-    void updateLocks() override;
 
   private:
     Description m_description;

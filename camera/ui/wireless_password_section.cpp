@@ -56,8 +56,3 @@ void WirelessPasswordSection::readSelections(CameraForm& values) const {
     readField(ids().wireless.list, m_switch, values);
     values.wirelessPassword = control<QLineEdit>(ids().wireless.edit)->text();
 }
-
-void WirelessPasswordSection::updateLocks() {
-    setFieldLocked(control<QLineEdit>(ids().wireless.edit),
-                   !m_switch.switchesOn(selection(ids().wireless.list)));
-}

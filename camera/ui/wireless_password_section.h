@@ -14,7 +14,6 @@ class WirelessPasswordSection : public CameraSection {
     void fillTexts() override;
     void showSelections() override;
     void readSelections(CameraForm& form) const override;
-    void updateLocks() override;
 
   private:
     const CameraField& m_switch;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/ui/field_controls.h"
 
+#include "common/ui/colours.h"
 #include "common/ui/controls.h"
 #include "common/ui/data_exchange.h"
 #include "common/ui/password_field.h"
@@ -50,6 +51,23 @@ void bindFieldText(QLineEdit* edit, const FieldBinding& field, DataExchange& exc
     tagField(edit, field.key);
     edit->setMaxLength(field.limit);
     exchange.bindText(edit, field.text, field.limitFollowsForm ? 0 : field.limit);
+}
+
+QList<QWidget*> fieldControls(const QWidget* window, const char* key) {
+    QList<QWidget*> found;
+    const QString wanted = QString::fromLatin1(key);
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->property(kFieldKeyProperty).toString() == wanted)
+            found.append(control);
+    }
+    return found;
+}
+
+void lockField(QWidget* control, bool locked) {
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        setFieldLocked(edit, locked);
+    else
+        control->setEnabled(!locked);
 }
 
 void labelField(QLabel* label, const FieldBinding& field) {

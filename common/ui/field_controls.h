@@ -4,6 +4,7 @@
 #include "common/field_row.h"
 #include "common/int_range.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -79,6 +80,12 @@ QLineEdit* makeFieldNumber(QWidget* parent, int id, int digits, const FieldBindi
 QLineEdit* makeFieldDigits(QWidget* parent, int id, const FieldBinding& field);
 // Binds a text field to the row's member with the row's limit, which it also takes as its own.
 void bindFieldText(QLineEdit* edit, const FieldBinding& field, DataExchange& exchange);
+
+// The controls of `window` tagged with the row `key`, in the order they were made.
+QList<QWidget*> fieldControls(const QWidget* window, const char* key);
+// A locked text or number field is read-only and looks it, and keeps its value, which is still
+// written; a locked list takes no choice.
+void lockField(QWidget* control, bool locked);
 
 // The row's label on `label`, which names the label's field for screen readers as well.
 void labelField(QLabel* label, const FieldBinding& field);
