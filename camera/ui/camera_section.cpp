@@ -12,6 +12,7 @@ FieldBinding CameraSection::field(const CameraField& row) const {
     FieldBinding binding = bindingOf(row, layout(), form());
     if (row.label)
         binding.label = uiText(row.label);
+    binding.name = row.nameKey ? uiText(row.nameKey) : binding.label;
     binding.options = [&row, &layout = layout()] {
         return cameraFieldOptions(row, layout, uiOptions);
     };

@@ -120,8 +120,7 @@ void ChoiceGridSection::fillTexts() {
         // A joined field has no label of its own; a label naming the whole cell does not name
         // the list in it.
         if (field.nameKey || cell.ids.label == 0)
-            control<QWidget>(cell.ids.control)
-                ->setAccessibleName(uiText(field.nameKey ? field.nameKey : field.label));
+            nameField(control<QWidget>(cell.ids.control), this->field(field));
     }
 }
 

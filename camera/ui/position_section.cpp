@@ -90,8 +90,7 @@ void PositionSection::fillTexts() {
         setComboItems(control<QComboBox>(row.ids.list), uiOptions(row.field.options),
                       form().*row.field.parts[0]);
         for (size_t part = 0; part < 3; ++part)
-            control<QLineEdit>(row.ids.edits[part])
-                ->setAccessibleName(name + QStringLiteral(": ") + uiText(kUnitKeys[part]));
+            namePart(control<QLineEdit>(row.ids.edits[part]), name, uiText(kUnitKeys[part]));
     }
 }
 

@@ -79,8 +79,7 @@ void TimeFieldsSection::fillTexts() {
         for (qsizetype index = 0; index < group.edits.size(); ++index) {
             const QString unit = uiText(kUnitKeys[index]);
             setLabelText(control<QLabel>(group.unitLabels.at(index)), unit);
-            control<QLineEdit>(group.edits.at(index))
-                ->setAccessibleName(rowName + QStringLiteral(": ") + prefix + unit);
+            namePart(control<QLineEdit>(group.edits.at(index)), rowName, prefix + unit);
         }
     }
 }

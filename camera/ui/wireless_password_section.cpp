@@ -42,8 +42,7 @@ void WirelessPasswordSection::fillTexts() {
     setLabelText(control<QLabel>(ids.label), name);
     fillFieldList(ids.list, m_switch);
     control<QLineEdit>(ids.edit)->setAccessibleName(name);
-    control<QComboBox>(ids.list)->setAccessibleName(name + QStringLiteral(": ") +
-                                                    uiText("camera.wireless_switch_name"));
+    namePart(control<QComboBox>(ids.list), name, uiText("camera.wireless_switch_name"));
 }
 
 void WirelessPasswordSection::showSelections() {

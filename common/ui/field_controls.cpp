@@ -74,6 +74,14 @@ void labelField(QLabel* label, const FieldBinding& field) {
     setLabelText(label, field.label);
 }
 
+void nameField(QWidget* control, const FieldBinding& field) {
+    control->setAccessibleName(field.name);
+}
+
+void namePart(QWidget* control, const QString& whole, const QString& part) {
+    control->setAccessibleName(whole + QStringLiteral(": ") + part);
+}
+
 void fillFieldList(QComboBox* list, const FieldBinding& field) {
     setComboItems(list, field.options(), *field.number);
 }

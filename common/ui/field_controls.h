@@ -31,6 +31,10 @@ struct FieldBinding {
     // The text is a phone number, which people write with blanks, dashes, dots and brackets.
     bool phoneNumber = false;
     QString label; // in the interface language; empty where the row has none
+    // The control's name for screen readers where no label of its own names it: the row's name
+    // key where it has one (a list in another field's cell, a list without a label), else its
+    // label.
+    QString name;
     // A list's entries in the interface language, for the form as it stands (the operators of
     // its country).
     std::function<QStringList()> options;
@@ -89,5 +93,9 @@ void lockField(QWidget* control, bool locked);
 
 // The row's label on `label`, which names the label's field for screen readers as well.
 void labelField(QLabel* label, const FieldBinding& field);
+// Names the control for screen readers by the row's name.
+void nameField(QWidget* control, const FieldBinding& field);
+// Names one control of several that hold a row ("Longitude: Degree").
+void namePart(QWidget* control, const QString& whole, const QString& part);
 // The list's entries, the form's selection shown.
 void fillFieldList(QComboBox* list, const FieldBinding& field);

@@ -13,6 +13,7 @@ FieldBinding mmsBinding(const char* key, const MmsLayout& layout, MmsForm& form)
     FieldBinding binding = bindingOf(row, layout, form);
     if (const char* label = mmsFieldLabel(row, layout))
         binding.label = uiText(label);
+    binding.name = row.nameKey ? uiText(row.nameKey) : binding.label;
     binding.options = [&row, &layout, &form] {
         return mmsFieldOptions(row, layout, session().language, form.country);
     };

@@ -53,7 +53,7 @@ void OperatorFieldsSection::fillTexts() {
                                      {MmsControl::AccountLabel, "account"},
                                      {MmsControl::PasswordLabel, "password"}})
         labelField(control<QLabel>(label), field(key));
-    control<QComboBox>(MmsControl::ApnType)->setAccessibleName(uiText("mms.apn_type"));
+    nameField(control<QComboBox>(MmsControl::ApnType), field("apn-type"));
     control<QLineEdit>(MmsControl::Apn)->setAccessibleName(QStringLiteral("APN"));
     m_password->setToggleTexts(uiText("mms.show_password"), uiText("mms.show_password_name"));
     showApnTypes();

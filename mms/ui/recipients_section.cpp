@@ -83,7 +83,7 @@ void RecipientsSection::fillTexts() {
             ->setAccessibleName(QStringLiteral("%1 %2").arg(name).arg(place));
     }
     if (!layout().phoneOrEmail)
-        control<QComboBox>(MmsControl::PhoneType)->setAccessibleName(uiText("mms.phone_type"));
+        nameField(control<QComboBox>(MmsControl::PhoneType), field("phone-type"));
     showSelections();
 }
 

@@ -9,6 +9,7 @@ FieldBinding smtpBinding(const char* key, const SmtpLayout& layout, SmtpForm& fo
     FieldBinding binding = bindingOf(row, layout, form);
     if (row.label)
         binding.label = uiText(row.label);
+    binding.name = row.nameKey ? uiText(row.nameKey) : binding.label;
     binding.options = [&row, &form] {
         return smtpFieldOptions(row, session().language, form.country);
     };
