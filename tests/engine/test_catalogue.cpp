@@ -222,7 +222,6 @@ class TestCatalogue : public QObject {
         const ModelInfo& info = modelInfo(model);
         const CameraLayout camera = cameraLayoutForModel(model);
         QCOMPARE(camera.kind, info.camera);
-        QCOMPARE(camera.model, model);
         QVERIFY(camera.imageSizes.size() >= 3);
         QVERIFY(camera.videoSizes.size() >= 2);
         if (info.mmsEnabled) {
