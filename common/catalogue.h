@@ -50,7 +50,7 @@ struct CameraColumns {
 
 // What a model's MMS dialog does beyond what its kind (`ModelInfo::mms`) fixes.
 struct MmsColumns {
-    bool qvga = true;          // the MMS dialog's MMS Status list has "QVGA"; the extended has none
+    bool qvga = true; // the MMS dialog's MMS Status list has "QVGA" (the extended one never has)
     bool smsRules = false;     // choosing "SMS" turns the dialog into a phone-only form
     bool twelveDigits = false; // a domestic Phone No of up to 12 digits instead of 11
     bool phoneOrEmail = false; // both main fields take a phone number or an e-mail address
