@@ -123,6 +123,38 @@ class KeyChooser {
         return marked(plain, 0);
     }
 
+    // Keys for several texts at once, so that as many as can have one. The texts choose in
+    // their order, each its first free letter as keyed() would; one with no free letter left
+    // takes a letter another holds when that one can move to another letter of its own.
+    QStringList keyedTogether(const QStringList& plains) {
+        QList<QList<Candidate>> candidates;
+        for (const QString& plain : plains)
+            candidates << candidatesOf(plain);
+        QHash<QChar, qsizetype> owners;
+        QList<std::optional<Candidate>> chosen(plains.size());
+        for (qsizetype text = 0; text < plains.size(); ++text) {
+            QSet<QChar> visited;
+            place(text, candidates, owners, chosen, visited);
+        }
+        QStringList keyed;
+        for (qsizetype text = 0; text < plains.size(); ++text) {
+            const QString escaped = escapedText(plains.at(text));
+            if (!chosen.at(text)) {
+                keyed << escaped;
+                continue;
+            }
+            const Candidate& key = *chosen.at(text);
+            m_taken.insert(key.letter);
+            if (key.index < 0) {
+                keyed << escaped + QStringLiteral("(&") + key.letter + QLatin1Char(')');
+                continue;
+            }
+            const auto before = plains.at(text).left(key.index).count(QLatin1Char('&'));
+            keyed << QString(escaped).insert(key.index + before, QLatin1Char('&'));
+        }
+        return keyed;
+    }
+
   private:
     static QString escapedText(const QString& plain) {
         QString escaped = plain;
@@ -161,6 +193,67 @@ class KeyChooser {
             return escaped + QStringLiteral("(&") + letter + QLatin1Char(')');
         }
         return escaped;
+    }
+
+    // A key a text can take: its letter (upper case) and where it is marked; -1: after the text.
+    struct Candidate {
+        QChar letter;
+        qsizetype index;
+    };
+
+    // In the order keyed() would try them: the letters that start a word, then the others; for
+    // a text that takes its key after it, its Latin letters, then the alphabet.
+    QList<Candidate> candidatesOf(const QString& plain) const {
+        QList<Candidate> candidates;
+        QSet<QChar> seen;
+        const auto add = [&](QChar letter, qsizetype index) {
+            if (!m_taken.contains(letter) && !seen.contains(letter)) {
+                seen.insert(letter);
+                candidates << Candidate{letter, index};
+            }
+        };
+        if (appendsKey(plain)) {
+            for (QChar character : plain) {
+                if (character.script() == QChar::Script_Latin && character.isLetter())
+                    add(character.toUpper(), -1);
+            }
+            for (QChar letter : QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"))
+                add(letter, -1);
+            return candidates;
+        }
+        for (const bool wordStarts : {true, false}) {
+            for (qsizetype index = 0; index < plain.size(); ++index) {
+                const QChar character = plain.at(index);
+                const bool startsWord = index == 0 || !plain.at(index - 1).isLetterOrNumber();
+                if (markable()(character) && startsWord == wordStarts)
+                    add(character.toUpper(), index);
+            }
+        }
+        return candidates;
+    }
+
+    // Gives `text` a free letter of its own, else one whose holder can move to another.
+    static bool place(qsizetype text, const QList<QList<Candidate>>& candidates,
+                      QHash<QChar, qsizetype>& owners, QList<std::optional<Candidate>>& chosen,
+                      QSet<QChar>& visited) {
+        for (const Candidate& candidate : candidates.at(text)) {
+            if (!owners.contains(candidate.letter)) {
+                owners.insert(candidate.letter, text);
+                chosen[text] = candidate;
+                return true;
+            }
+        }
+        for (const Candidate& candidate : candidates.at(text)) {
+            if (visited.contains(candidate.letter))
+                continue;
+            visited.insert(candidate.letter);
+            if (place(owners.value(candidate.letter), candidates, owners, chosen, visited)) {
+                owners.insert(candidate.letter, text);
+                chosen[text] = candidate;
+                return true;
+            }
+        }
+        return false;
     }
 
     bool m_textsAsGiven;
@@ -281,10 +374,17 @@ void assignAccessKeys(QWidget* window) {
         if (buddy && label->isVisibleTo(window) && buddy->isVisibleTo(window))
             labels.insert(buddy, label);
     }
+    QList<QLabel*> inOrder;
+    QStringList plains;
     for (QWidget* widget = window->nextInFocusChain(); widget != window && !labels.isEmpty();
          widget = widget->nextInFocusChain()) {
-        if (QLabel* label = labels.take(widget))
-            setKeyed(label, chooser);
+        if (QLabel* label = labels.take(widget)) {
+            inOrder << label;
+            plains << plainText(label, label->text());
+        }
     }
+    const QStringList keyed = chooser.keyedTogether(plains);
+    for (qsizetype index = 0; index < inOrder.size(); ++index)
+        showKeyed(inOrder.at(index), plains.at(index), keyed.at(index));
     dropUnclaimedAccessKeysInLists(window);
 }

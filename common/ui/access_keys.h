@@ -11,7 +11,9 @@ class QWidget;
 // rows every settings dialog shares: Generate, Load, Exit, the folder's Select; each row from
 // its end), then the rest in Tab order. Every button whose first letter is still free takes it;
 // then the others, and the labels, each take the first free letter that starts a word of its text,
-// else any free letter of it. So a command keeps its key whatever the rest of a dialog holds. In
+// else any free letter of it. So a command keeps its key whatever the rest of a dialog holds. A
+// label left without a free letter takes one an earlier label holds if that one can move to
+// another of its own, so that as many fields as the letters allow have a key. In
 // Chinese the texts are shown exactly as the tables give them: a key marks a Latin letter or digit
 // a text holds ("&SMTP设置"), and a text without one has no key; Tab still reaches its control. In
 // the other languages a text in ideographs or kana (the Japanese ones) has no letter to type,

@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
@@ -204,6 +205,21 @@ class TestAccessKeys : public QObject {
             shown << button->text();
         QCOMPARE(shown, (QStringList{"Get &Time", "&Select", "&Generate", "&Exit"}));
         QCOMPARE(label->text(), QStringLiteral("T&ime Stamp"));
+    }
+
+    // A label whose letters are all taken gets one from an earlier label that can move to
+    // another letter: on the B450 dialog "Side PIR" used to have none.
+    void aLabelGivesWayToOneWithoutAnotherLetter() {
+        useInterfaceLanguage(kLanguageEnglish);
+        QWidget window;
+        QList<QLabel*> labels;
+        for (const QString& text : {QStringLiteral("Sd"), QStringLiteral("S")}) {
+            labels << new QLabel(text, &window);
+            labels.last()->setBuddy(new QLineEdit(&window));
+        }
+        assignAccessKeys(&window);
+        QCOMPARE(labels.at(0)->text(), QStringLiteral("S&d"));
+        QCOMPARE(labels.at(1)->text(), QStringLiteral("&S"));
     }
 
     // The buttons every settings dialog of a language shows (Generate, Default, Load, Exit,
