@@ -158,7 +158,7 @@ class TestMmsForm : public QObject {
     void phoneLengthMessage() {
         MmsForm form;
         form.phone = QStringLiteral("012345678901");
-        const auto refusal = firstRowRefusal(mmsFields(), mmsLayout(K::Standard, 3), form);
+        const auto refusal = firstRowRefusal(mmsFields(), mmsLayoutForModel(3), form);
         QVERIFY(refusal);
         QCOMPARE(refusal->field, QStringLiteral("phone"));
         const Message message = refusal->message;
