@@ -26,6 +26,25 @@ class TestCameraFields : public QObject {
         }
     }
 
+    // A field that a switch unlocks names a switch row of the table, and the entry that switch
+    // unlocks it at reads "On": the dialog locks the field by that entry. Every switch unlocks
+    // something.
+    void switchesUnlockAtOn() {
+        QSet<QString> used;
+        for (const CameraField& field : cameraFields()) {
+            if (!field.switchKey)
+                continue;
+            const CameraField& toggle = cameraField(field.switchKey);
+            QCOMPARE(toggle.place, FieldPlace::SectionSwitch);
+            QCOMPARE(englishOptions(toggle.options).value(toggle.onEntry), QStringLiteral("On"));
+            used.insert(QString::fromLatin1(toggle.key));
+        }
+        for (const CameraField& field : cameraFields()) {
+            if (field.place == FieldPlace::SectionSwitch)
+                QVERIFY2(used.contains(QString::fromLatin1(field.key)), field.key);
+        }
+    }
+
     void openingValuesAreShown_data() {
         QTest::addColumn<int>("model");
         for (int model = 0; model <= kModelCount; ++model)

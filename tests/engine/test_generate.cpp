@@ -388,6 +388,34 @@ class TestGenerate : public QObject {
         QCOMPARE(refused, 39);
     }
 
+    // The interval's own check: Generate refuses what the window would have corrected, naming
+    // the interval, whoever filled the form.
+    void intervalFollowsItsUnit_data() {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("0 seconds") << 0 << 0 << false;
+        QTest::newRow("0 minutes") << 1 << 0 << true;
+        QTest::newRow("1 minute") << 1 << 1 << false;
+        QTest::newRow("60 minutes") << 1 << 60 << false;
+    }
+    void intervalFollowsItsUnit() {
+        QFETCH(int, unit);
+        QFETCH(int, interval);
+        QFETCH(bool, refused);
+        const CameraLayout layout = cameraLayoutForModel(1);
+        CameraForm form = openingForm(layout, ClockReading{}, QString(), QString());
+        form.intervalUnit = unit;
+        form.interval = interval;
+        CameraSettings settings;
+        int beepSound = 0;
+        const GenerateResult result = generateMenuFile(layout, form, settings, beepSound, {2, 0});
+        const auto* refusal = std::get_if<GenerateRefusal>(&result);
+        QCOMPARE(refusal != nullptr, refused);
+        if (refusal)
+            QCOMPARE(refusal->field, QStringLiteral("interval"));
+    }
+
     void cameraClockTextIsChecked_data() {
         QTest::addColumn<QString>("clockText");
         QTest::addColumn<bool>("refused");
