@@ -16,6 +16,19 @@
 namespace {
 const int kFields[] = {MmsControl::Url,  MmsControl::Apn,     MmsControl::Gateway,
                        MmsControl::Port, MmsControl::Account, MmsControl::Password};
+
+// The rows with a label of their own, in reading order: the URL above the APN row, the others
+// below it, the password last.
+struct LabelledRow {
+    int label;
+    int edit;
+    const char* key;
+};
+const LabelledRow kUrl{MmsControl::UrlLabel, MmsControl::Url, "url"};
+const LabelledRow kBelowApn[] = {{MmsControl::GatewayLabel, MmsControl::Gateway, "gateway"},
+                                 {MmsControl::PortLabel, MmsControl::Port, "port"},
+                                 {MmsControl::AccountLabel, MmsControl::Account, "account"}};
+const LabelledRow kPassword{MmsControl::PasswordLabel, MmsControl::Password, "password"};
 } // namespace
 
 OperatorFieldsSection::OperatorFieldsSection(QWidget* parent, const Context& context)
@@ -23,20 +36,20 @@ OperatorFieldsSection::OperatorFieldsSection(QWidget* parent, const Context& con
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setColumnStretch(1, 1);
-    addText(grid, 0, MmsControl::UrlLabel, MmsControl::Url, field("url"));
+    addText(grid, 0, kUrl.label, kUrl.edit, field(kUrl.key));
     // The APN field has no label: the APN-type list stands in its place.
     QComboBox* apnType = addList(grid, 1, -1, 0, MmsControl::ApnType, field("apn-type"));
     QLineEdit* apn = makeFieldText(this, MmsControl::Apn, field("apn"), exchange());
     grid->addWidget(apn, 1, 1, 1, 2);
-    addText(grid, 2, MmsControl::GatewayLabel, MmsControl::Gateway, field("gateway"));
-    addText(grid, 3, MmsControl::PortLabel, MmsControl::Port, field("port"));
-    addText(grid, 4, MmsControl::AccountLabel, MmsControl::Account, field("account"));
-    QLabel* passwordLabel = makeLabel(this, MmsControl::PasswordLabel);
-    m_password = makeFieldPassword(this, MmsControl::Password, MmsControl::ShowPassword,
-                                   field("password"), exchange());
+    for (const LabelledRow& row : kBelowApn)
+        addText(grid, grid->rowCount(), row.label, row.edit, field(row.key));
+    QLabel* passwordLabel = makeLabel(this, kPassword.label);
+    m_password = makeFieldPassword(this, kPassword.edit, MmsControl::ShowPassword,
+                                   field(kPassword.key), exchange());
     passwordLabel->setBuddy(m_password->field());
-    grid->addWidget(passwordLabel, 5, 0);
-    grid->addWidget(m_password, 5, 1, 1, 2);
+    const int passwordRow = grid->rowCount();
+    grid->addWidget(passwordLabel, passwordRow, 0);
+    grid->addWidget(m_password, passwordRow, 1, 1, 2);
 
     connect(apnType, &QComboBox::activated, this, [this](int index) {
         form().apnType = index;
@@ -47,12 +60,8 @@ OperatorFieldsSection::OperatorFieldsSection(QWidget* parent, const Context& con
 }
 
 void OperatorFieldsSection::fillTexts() {
-    for (const auto& [label, key] : {std::pair{MmsControl::UrlLabel, "url"},
-                                     {MmsControl::GatewayLabel, "gateway"},
-                                     {MmsControl::PortLabel, "port"},
-                                     {MmsControl::AccountLabel, "account"},
-                                     {MmsControl::PasswordLabel, "password"}})
-        labelField(control<QLabel>(label), field(key));
+    for (const LabelledRow& row : {kUrl, kBelowApn[0], kBelowApn[1], kBelowApn[2], kPassword})
+        labelField(control<QLabel>(row.label), field(row.key));
     nameField(control<QComboBox>(MmsControl::ApnType), field("apn-type"));
     control<QLineEdit>(MmsControl::Apn)->setAccessibleName(QStringLiteral("APN"));
     m_password->setToggleTexts(uiText("mms.show_password"), uiText("mms.show_password_name"));
