@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "camera/ui/camera_section.h"
 
+#include "common/session.h"
 #include "common/ui/controls.h"
 
 #include <QComboBox>
@@ -10,9 +11,7 @@ CameraSection::CameraSection(QWidget* parent, const Context& context)
 
 FieldBinding CameraSection::field(const CameraField& row) const {
     FieldBinding binding = bindingOf(row, layout(), form());
-    if (row.label)
-        binding.label = uiText(row.label);
-    binding.name = row.nameKey ? uiText(row.nameKey) : binding.label;
+    setFieldTexts(binding, row.label, row.nameKey, session().language);
     binding.options = [&row, &layout = layout()] {
         return cameraFieldOptions(row, layout, uiOptions);
     };

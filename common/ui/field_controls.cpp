@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/ui/field_controls.h"
 
+#include "common/text_table.h"
 #include "common/ui/colours.h"
 #include "common/ui/controls.h"
 #include "common/ui/data_exchange.h"
@@ -10,6 +11,15 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+
+void setFieldTexts(FieldBinding& binding, const char* label, const char* nameKey, int language) {
+    const auto text = [language](const char* key) {
+        return localText(QString::fromLatin1(key), language);
+    };
+    if (label)
+        binding.label = text(label);
+    binding.name = nameKey ? text(nameKey) : binding.label;
+}
 
 QComboBox* makeFieldList(QWidget* parent, int id, const FieldBinding& field) {
     QComboBox* list = makeCombo(parent, id);

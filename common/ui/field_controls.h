@@ -56,6 +56,10 @@ FieldBinding bindingOf(const FieldRow<Form, Layout>& row, const Layout& layout, 
     return binding;
 }
 
+// Gives `binding` the row's label and screen-reader name in `language`; `label` is nullptr where
+// the row has none.
+void setFieldTexts(FieldBinding& binding, const char* label, const char* nameKey, int language);
+
 // Part `index` of a time or an angle row (an hour, the degrees) as a number of its own.
 template <typename Form, typename Layout>
 FieldBinding partBindingOf(const FieldRow<Form, Layout>& row, size_t index, Form& form) {

@@ -29,7 +29,9 @@ MmsDialog::MmsDialog(const Services& services, int model, QWidget* parent)
                                       [this] { return readFields(Strictness::WhileTyping); },
                                       [this](const Message& message) { showMessage(message); }};
     // Built in reading order, which is also the Tab order.
-    const auto field = [this](const char* key) { return mmsBinding(key, m_layout, m_form); };
+    const auto field = [this](const char* key) {
+        return mmsBinding(key, m_layout, m_form, session().language);
+    };
     m_mode =
         new ModeSection(group, formContext(context), kMmsModeIds, field("mode"), field("status"));
     auto* pictures = new PicturesSection(group, formContext(context), kMmsPicturesIds,

@@ -2,20 +2,17 @@
 #include "mms/ui/mms_section.h"
 
 #include "common/session.h"
-#include "common/ui/controls.h"
 
 const MmsField& mmsField(const char* key) {
     return fieldRow(mmsFields(), key);
 }
 
-FieldBinding mmsBinding(const char* key, const MmsLayout& layout, MmsForm& form) {
+FieldBinding mmsBinding(const char* key, const MmsLayout& layout, MmsForm& form, int language) {
     const MmsField& row = mmsField(key);
     FieldBinding binding = bindingOf(row, layout, form);
-    if (const char* label = mmsFieldLabel(row, layout))
-        binding.label = uiText(label);
-    binding.name = row.nameKey ? uiText(row.nameKey) : binding.label;
-    binding.options = [&row, &layout, &form] {
-        return mmsFieldOptions(row, layout, session().language, form.country);
+    setFieldTexts(binding, mmsFieldLabel(row, layout), row.nameKey, language);
+    binding.options = [&row, &layout, &form, language] {
+        return mmsFieldOptions(row, layout, language, form.country);
     };
     return binding;
 }
@@ -28,5 +25,5 @@ MmsSection::MmsSection(QWidget* parent, const Context& context)
     : FormSection(parent, formContext(context)), m_layout(context.layout), m_form(context.form) {}
 
 FieldBinding MmsSection::field(const char* key) const {
-    return mmsBinding(key, m_layout, m_form);
+    return mmsBinding(key, m_layout, m_form, session().language);
 }

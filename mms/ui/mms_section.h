@@ -34,8 +34,8 @@ class MmsSection : public FormSection {
 
 const MmsField& mmsField(const char* key);
 
-// The row `key` bound to `form`, its texts in the interface language as `layout` shows them.
-FieldBinding mmsBinding(const char* key, const MmsLayout& layout, MmsForm& form);
+// The row `key` bound to `form`, its texts in `language` as `layout` shows them.
+FieldBinding mmsBinding(const char* key, const MmsLayout& layout, MmsForm& form, int language);
 
 // The context of a shared section in an MMS dialog.
 FormSection::Context formContext(const MmsSection::Context& context);

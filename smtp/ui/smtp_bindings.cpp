@@ -1,17 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "smtp/ui/smtp_bindings.h"
 
-#include "common/session.h"
-#include "common/ui/controls.h"
-
-FieldBinding smtpBinding(const char* key, const SmtpLayout& layout, SmtpForm& form) {
+FieldBinding smtpBinding(const char* key, const SmtpLayout& layout, SmtpForm& form, int language) {
     const SmtpField& row = fieldRow(smtpFields(), key);
     FieldBinding binding = bindingOf(row, layout, form);
-    if (row.label)
-        binding.label = uiText(row.label);
-    binding.name = row.nameKey ? uiText(row.nameKey) : binding.label;
-    binding.options = [&row, &form] {
-        return smtpFieldOptions(row, session().language, form.country);
+    setFieldTexts(binding, row.label, row.nameKey, language);
+    binding.options = [&row, &form, language] {
+        return smtpFieldOptions(row, language, form.country);
     };
     return binding;
 }

@@ -4,6 +4,5 @@
 #include "common/ui/field_controls.h"
 #include "smtp/smtp_fields.h"
 
-// The row `key` of the e-mail form's table bound to the dialog's form, its texts in the
-// interface language.
-FieldBinding smtpBinding(const char* key, const SmtpLayout& layout, SmtpForm& form);
+// The row `key` of the e-mail form's table bound to the dialog's form, its texts in `language`.
+FieldBinding smtpBinding(const char* key, const SmtpLayout& layout, SmtpForm& form, int language);

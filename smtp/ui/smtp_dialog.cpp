@@ -23,7 +23,9 @@ SmtpDialog::SmtpDialog(const Services& services, int model, QWidget* parent)
     const SmtpVariantIds ids = smtpVariantIds(m_layout.kind);
     const FormSection::Context context{exchange(), [this] { return readControls(); },
                                        [this](const Message& message) { showMessage(message); }};
-    const auto field = [this](const char* key) { return smtpBinding(key, m_layout, m_form); };
+    const auto field = [this](const char* key) {
+        return smtpBinding(key, m_layout, m_form, session().language);
+    };
     using namespace SmtpControl;
     using Row = TextGroupSection::Row;
     // Built in reading order, which is also the Tab order.
