@@ -82,7 +82,7 @@ DecodedFile decodeSetupFile(const QByteArray& bytes, std::optional<int> model) {
 
     const std::optional<MmsLayout> layout =
         model ? std::optional(mmsLayoutForModel(*model)) : std::nullopt;
-    const int country = reading.network.country;
+    const int country = reading.network().country;
     const auto options = [&](const MmsField& field) {
         if (field.source == OptionSource::StatusList && !layout)
             return QStringList();
@@ -90,7 +90,7 @@ DecodedFile decodeSetupFile(const QByteArray& bytes, std::optional<int> model) {
     };
     file.fields << formFields<MmsForm, MmsField>(
         mmsFields(), reading.values, file.valid, [](const MmsField&) { return true; }, options,
-        country, reading.network.operatorIndex);
+        country, reading.network().operatorIndex);
     file.fields << numberField(QStringLiteral("status-code"), reading.statusCode)
                 << languageField(reading.language)
                 << numberField(QStringLiteral("tv-mode"), reading.tvMode);

@@ -13,6 +13,7 @@
 #include "network/operator_directory.h"
 #include "smtp/smtp_fields.h"
 #include "smtp/smtp_loading.h"
+#include "smtp/smtp_records.h"
 
 #include <QDir>
 #include <QFile>
@@ -191,7 +192,7 @@ SmtpForm smtpForm(int mode) {
 }
 
 QList<SetupRecord> smtpRecordsOf(SmtpHeaderVariant variant, const SmtpForm& form) {
-    return buildSmtpRecords(variant, withGprsFromOperator(form), 2);
+    return buildSmtpRecords(variant, withDirectoryTexts<SmtpRecords>(form), 2);
 }
 } // namespace
 

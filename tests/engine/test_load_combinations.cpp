@@ -7,6 +7,7 @@
 #include "network/operator_directory.h"
 #include "smtp/smtp_form.h"
 #include "smtp/smtp_loading.h"
+#include "smtp/smtp_records.h"
 
 #include <QTest>
 #include <functional>
@@ -106,7 +107,7 @@ void TestLoadCombinations::smtpCombination() {
     if (change)
         change(form);
     const QByteArray bytes = buildRecordFile(
-        buildSmtpRecords(layout.header, withGprsFromOperator(form), 2), kSmtpAddend);
+        buildSmtpRecords(layout.header, withDirectoryTexts<SmtpRecords>(form), 2), kSmtpAddend);
     QCOMPARE(isLoaded(loadSmtpFile(bytes, layout)), !change);
 }
 

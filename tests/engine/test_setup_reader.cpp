@@ -138,11 +138,11 @@ class TestSetupReader : public QObject {
         const ChosenNetwork writtenNetwork =
             mode == 0 ? ChosenNetwork{written.form.country, written.form.operatorIndex}
                       : kManualModeNetwork;
-        QCOMPARE(reading.network, writtenNetwork);
+        QCOMPARE(reading.network(), writtenNetwork);
         // What a window filled from the card would write again is the very same file.
         const QList<SetupRecord> again =
             buildSetupRecords(mmsLayoutForModel(model), reading.values,
-                              {reading.language, reading.tvMode}, reading.network);
+                              {reading.language, reading.tvMode}, reading.network());
         QCOMPARE(buildRecordFile(again, setupAddend(reading.values.phoneType != 0)).toHex(' '),
                  written.bytes.toHex(' '));
     }

@@ -6,6 +6,7 @@
 #include "fixtures/record_bytes.h"
 #include "network/operator_directory.h"
 #include "smtp/smtp_form.h"
+#include "smtp/smtp_records.h"
 
 #include <QDir>
 #include <QFile>
@@ -373,7 +374,7 @@ class TestSmtpForm : public QObject {
         form.country = 41;
         form.operatorIndex = 0;
         form.apn = QStringLiteral("typed");
-        form = withGprsFromOperator(form);
+        form = withDirectoryTexts<SmtpRecords>(form);
         const GprsOperatorEntry entry = gprsOperatorParams(41, 0);
         QVERIFY(!entry.apn.isEmpty());
         QCOMPARE(form.apn, entry.apn);
@@ -387,7 +388,7 @@ class TestSmtpForm : public QObject {
         form.apn = QStringLiteral("internet");
         form.account = QStringLiteral("user");
         form.gprsPassword = QStringLiteral("pw");
-        form = withGprsFromOperator(form);
+        form = withDirectoryTexts<SmtpRecords>(form);
         QCOMPARE(form.apn, QStringLiteral("internet"));
         QCOMPARE(form.account, QStringLiteral("user"));
         QCOMPARE(form.gprsPassword, QStringLiteral("pw"));

@@ -6,6 +6,7 @@
 #include "mms/mms_rules.h"
 #include "network/operator_directory.h"
 #include "smtp/smtp_reader.h"
+#include "smtp/smtp_records.h"
 
 #include <QTest>
 
@@ -31,7 +32,8 @@ SmtpForm edgeForm(SmtpDialogKind kind, int mode, Ends ends) {
              : 0;
     form.picturesPerDay = high ? kPicturesPerDayRange.max : kPicturesPerDayRange.min;
     form.country = high ? kGprsCountryCount - 1 : 0;
-    form.operatorIndex = high ? gprsOperatorCount(form.country) - 1 : 0;
+    // The dialog's operator list holds "Other" alone in Manual mode.
+    form.operatorIndex = high && mode == 0 ? gprsOperatorCount(form.country) - 1 : 0;
     form.remoteHour = high ? kSmtpRemoteControlOff : 0;
     if (!high)
         return form;
@@ -55,7 +57,7 @@ struct Written {
 };
 
 Written generate(SmtpHeaderVariant variant, SmtpForm form) {
-    form = withGprsFromOperator(form);
+    form = withDirectoryTexts<SmtpRecords>(form);
     return {form, buildRecordFile(buildSmtpRecords(variant, form, kLanguage), kSmtpAddend)};
 }
 
@@ -73,7 +75,6 @@ QStringList storedValues(SmtpHeaderVariant variant, const SmtpForm& form) {
     QStringList values{
         QStringLiteral("mode=%1").arg(form.mode),
         QStringLiteral("picturesPerDay=%1").arg(form.picturesPerDay),
-        QStringLiteral("operator=%1").arg(form.operatorIndex),
         QStringLiteral("remoteHour=%1").arg(form.remoteHour),
         QStringLiteral("apn=") + form.apn,
         QStringLiteral("account=") + form.account,
@@ -87,9 +88,10 @@ QStringList storedValues(SmtpHeaderVariant variant, const SmtpForm& form) {
     };
     if (variant == SmtpHeaderVariant::Full)
         values << QStringLiteral("status=%1").arg(form.smtpStatus);
-    // Manual mode keeps no country position.
+    // Manual mode keeps no list positions.
     if (form.mode == 0)
-        values << QStringLiteral("country=%1").arg(form.country);
+        values << QStringLiteral("country=%1").arg(form.country)
+               << QStringLiteral("operator=%1").arg(form.operatorIndex);
     return values;
 }
 

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "common/crc16.h"
+#include "records/control_record.h"
+#include "records/form_field.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// Reading setup.dat and smtp.dat back: what both files share is read here once, and each file
+// kind adds what only it holds through its hooks, so that a window can fill itself from a card
+// and a file can be checked before the walk to the camera.
+
+template <typename Form> struct RecordFileReading {
+    bool wellFormed = false; // twelve records ending in CR LF; only then is anything below read
+    bool valid = false;      // well formed and its checksum holds: the camera takes it
+    QString problem;         // why the camera would not take it; empty when valid
+    // The dialog's values, as stored also where no dialog would offer them. Country and
+    // operator are read in Auto mode only: Manual mode stores no list positions.
+    Form values;
+    int language = 0; // camera language
+    // The network bytes as stored; kManualModeCountry and 0 in Manual mode.
+    int countryByte = 0;
+    int operatorByte = 0;
+};
+
+// One checksum a file kind accepts: the checksum of the records plus `addend`; `named` says
+// when this addend applies ("International"), nullptr for the kind's plain checksum.
+struct ChecksumAddend {
+    quint16 addend = 0;
+    const char* named = nullptr;
+};
+
+// `Kind` describes one record file:
+//   Form, Reading          the dialog's values and what a reading gives (a RecordFileReading)
+//   fileName, fields()     the file's name and the field table whose texts records 1..10 hold
+//   countryOffset, operatorOffset   where record 0 keeps the network bytes
+//   addends(control)       the checksums the camera takes for this record 0, plain one first
+// `readOwnBytes(records, reading)` reads what only this kind holds.
+template <typename Kind, typename ReadOwnBytes>
+typename Kind::Reading readRecordFile(const QByteArray& bytes, const ReadOwnBytes& readOwnBytes) {
+    typename Kind::Reading reading;
+    const auto decoded =
+        decodeRecordFileAs(bytes, QString::fromLatin1(Kind::fileName), reading.problem);
+    if (!decoded)
+        return reading;
+    reading.wellFormed = true;
+    const SetupRecord& control = decoded->records.at(0);
+    const QList<ChecksumAddend> addends = Kind::addends(control);
+    QStringList expected;
+    for (const ChecksumAddend& accepted : addends) {
+        const auto checksum = static_cast<quint16>(decoded->computedChecksum + accepted.addend);
+        reading.valid = reading.valid || decoded->storedChecksum == checksum;
+        expected << (accepted.named
+                         ? QStringLiteral(" (%1 with the %2 addend)")
+                               .arg(checksumText(checksum), QString::fromLatin1(accepted.named))
+                         : checksumText(checksum));
+    }
+    if (!reading.valid)
+        reading.problem = checksumMismatch(*decoded, expected.join(QString()));
+
+    auto& form = reading.values;
+    const SharedControlValues shared = readSharedControl(control);
+    form.mode = shared.mode;
+    form.picturesPerDay = shared.picturesPerDay;
+    reading.language = shared.language;
+    reading.countryByte = control[Kind::countryOffset];
+    reading.operatorByte = control[Kind::operatorOffset];
+    if (form.mode == kAutoMode) {
+        form.country = reading.countryByte;
+        form.operatorIndex = reading.operatorByte;
+    }
+    readTextRecords(Kind::fields(), decoded->records, form);
+    readOwnBytes(decoded->records, reading);
+    return reading;
+}
