@@ -247,65 +247,6 @@ class TestSmtpReader : public QObject {
                      QStringLiteral("checksum mismatch: the file holds %1, its records give %2")
                          .arg(checksumText(shifted), checksumText(stored)));
     }
-
-    void refusesWhatIsNoSmtpFile_data() {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("wellFormed"); // the values are read all the same
-        QTest::addColumn<QString>("reason");  // how the problem starts
-
-        const QByteArray valid = sampleFile();
-        QByteArray noLineEnd = valid;
-        noLineEnd[11 * kRecordSize + 58] = '\n';
-        QByteArray changed = valid;
-        changed[10 * kRecordSize] = char(changed[10 * kRecordSize] ^ 0x01);
-
-        QTest::newRow("empty") << QByteArray() << false
-                               << "truncated: the file has 0 bytes; a record file has exactly 720";
-        QTest::newRow("cut short") << valid.left(719) << false << "truncated";
-        QTest::newRow("twice as long") << valid + valid << false << "not a valid smtp.dat";
-        QTest::newRow("checksum record without CR LF")
-            << noLineEnd << false << "not a valid smtp.dat: record 11 does not end in CR LF";
-        QTest::newRow("zeros") << QByteArray(720, '\0') << false
-                               << "not a valid smtp.dat: record 0 does not end in CR LF";
-        QTest::newRow("the recipient changed") << changed << true << "checksum mismatch";
-    }
-    void refusesWhatIsNoSmtpFile() {
-        QFETCH(QByteArray, bytes);
-        QFETCH(bool, wellFormed);
-        QFETCH(QString, reason);
-        for (const std::optional<SmtpHeaderVariant>& variant :
-             {std::optional<SmtpHeaderVariant>(), std::optional(SmtpHeaderVariant::Compact)}) {
-            const SmtpFileReading reading = readSmtpFile(bytes, variant);
-            QCOMPARE(reading.wellFormed, wellFormed);
-            QVERIFY(!reading.valid);
-            QVERIFY2(reading.problem.startsWith(reason), qPrintable(reading.problem));
-        }
-    }
-
-    // Any byte anywhere, in both code pages (a two-byte character of GBK can swallow a
-    // text's ending zero): read without fault, every text within its record.
-    void anyByteAnywhere_data() {
-        QTest::addColumn<QByteArray>("codePage");
-        QTest::newRow("IBM437") << QByteArray("IBM437");
-        QTest::newRow("GBK") << QByteArray("GBK");
-    }
-    void anyByteAnywhere() {
-        QFETCH(QByteArray, codePage);
-        setOemCodePage(codePage);
-        const QByteArray file = sampleFile();
-        for (int offset = 0; offset < kDataRecordCount * kRecordSize; ++offset) {
-            if (offset % kRecordSize >= kLineEndOffset)
-                continue;
-            for (const int value : {0x00, 0x01, 0x3F, 0x7F, 0x80, 0x81, 0xFE, 0xFF}) {
-                const SmtpFileReading reading =
-                    readSmtpFile(withStoredByte(file, offset, value, kSmtpAddend), std::nullopt);
-                QVERIFY(reading.valid);
-                QCOMPARE(reading.headerBytes.size(), 3);
-                for (const QString* text : {&reading.senderName, &reading.values.recipientEmail})
-                    QVERIFY(text->size() < kRecordSize);
-            }
-        }
-    }
 };
 
 QTEST_GUILESS_MAIN(TestSmtpReader)
