@@ -3,23 +3,8 @@
 
 #include "mms/setup_records.h"
 
-namespace {
-// The reader's hooks for setup.dat.
-struct SetupReader : SetupRecords {
-    using Reading = SetupFileReading;
-
-    // The International addend holds only when the phone type says so; a file written
-    // without it is taken either way.
-    static QList<ChecksumAddend> addends(const SetupRecord& control) {
-        if (control[SetupOffset::PhoneType] != kInternationalPhone)
-            return {{}};
-        return {{}, {kSetupInternationalAddend, "International"}};
-    }
-};
-} // namespace
-
 SetupFileReading readSetupFile(const QByteArray& bytes) {
-    return readRecordFile<SetupReader>(
+    return readRecordFile<SetupRecords, SetupFileReading>(
         bytes, [](const QList<SetupRecord>& records, SetupFileReading& reading) {
             const SetupRecord& control = records.at(0);
             MmsForm& form = reading.values;

@@ -17,6 +17,7 @@ struct SetupRecords {
     using Field = MmsField;
     using Draft = MmsDraft;
 
+    static constexpr RecordFileKind kind = RecordFileKind::Setup;
     static constexpr auto fileName = kSetupFileName;
     static constexpr auto otherFileName = kSmtpFileName;
     static constexpr RecordFileKind otherKind = RecordFileKind::Smtp;

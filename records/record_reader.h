@@ -4,6 +4,7 @@
 #include "common/crc16.h"
 #include "records/control_record.h"
 #include "records/form_field.h"
+#include "records/record_file_kind.h"
 
 #include <QByteArray>
 #include <QList>
@@ -26,29 +27,22 @@ template <typename Form> struct RecordFileReading {
     int operatorByte = 0;
 };
 
-// One checksum a file kind accepts: the checksum of the records plus `addend`; `named` says
-// when this addend applies ("International"), nullptr for the kind's plain checksum.
-struct ChecksumAddend {
-    quint16 addend = 0;
-    const char* named = nullptr;
-};
-
 // `Kind` describes one record file:
-//   Form, Reading          the dialog's values and what a reading gives (a RecordFileReading)
-//   fileName, fields()     the file's name and the field table whose texts records 1..10 hold
+//   kind, fileName, fields()   the file's kind, its name and the field table whose texts
+//                              records 1..10 hold
 //   countryOffset, operatorOffset   where record 0 keeps the network bytes
-//   addends(control)       the checksums the camera takes for this record 0, plain one first
+// `Reading` is what a reading of the kind gives (a RecordFileReading), and
 // `readOwnBytes(records, reading)` reads what only this kind holds.
-template <typename Kind, typename ReadOwnBytes>
-typename Kind::Reading readRecordFile(const QByteArray& bytes, const ReadOwnBytes& readOwnBytes) {
-    typename Kind::Reading reading;
+template <typename Kind, typename Reading, typename ReadOwnBytes>
+Reading readRecordFile(const QByteArray& bytes, const ReadOwnBytes& readOwnBytes) {
+    Reading reading;
     const auto decoded =
         decodeRecordFileAs(bytes, QString::fromLatin1(Kind::fileName), reading.problem);
     if (!decoded)
         return reading;
     reading.wellFormed = true;
     const SetupRecord& control = decoded->records.at(0);
-    const QList<ChecksumAddend> addends = Kind::addends(control);
+    const QList<ChecksumAddend> addends = checksumAddends(Kind::kind, control);
     QStringList expected;
     for (const ChecksumAddend& accepted : addends) {
         const auto checksum = static_cast<quint16>(decoded->computedChecksum + accepted.addend);

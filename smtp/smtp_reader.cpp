@@ -4,13 +4,6 @@
 #include "smtp/smtp_records.h"
 
 namespace {
-// The reader's hooks for smtp.dat: every file carries the kind's addend.
-struct SmtpReader : SmtpRecords {
-    using Reading = SmtpFileReading;
-
-    static QList<ChecksumAddend> addends(const SetupRecord&) { return {{kSmtpAddend}}; }
-};
-
 bool fits(const SetupRecord& control, SmtpHeaderVariant variant) {
     for (const int marker : smtpHeaderOffsets(variant).markers) {
         if (control[size_t(marker)] != kSmtpHeaderMarker)
@@ -56,7 +49,7 @@ void readHeader(const SetupRecord& control, SmtpFileReading& reading) {
 } // namespace
 
 SmtpFileReading readSmtpFile(const QByteArray& bytes, std::optional<SmtpHeaderVariant> variant) {
-    return readRecordFile<SmtpReader>(
+    return readRecordFile<SmtpRecords, SmtpFileReading>(
         bytes, [variant](const QList<SetupRecord>& records, SmtpFileReading& reading) {
             const SetupRecord& control = records.at(0);
             reading.header = headerOf(control, variant);

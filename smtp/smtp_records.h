@@ -16,6 +16,7 @@ struct SmtpRecords {
     using Field = SmtpField;
     using Draft = SmtpDraft;
 
+    static constexpr RecordFileKind kind = RecordFileKind::Smtp;
     static constexpr auto fileName = kSmtpFileName;
     static constexpr auto otherFileName = kSetupFileName;
     static constexpr RecordFileKind otherKind = RecordFileKind::Setup;
