@@ -29,8 +29,8 @@ QString foreignSizeMessage(qint64 size) {
         .arg(kRecordFileSize);
 }
 
-DecodedFile decodeRecordFileNamed(const QString& name, const QByteArray& bytes,
-                                  std::optional<int> model) {
+DecodedFile readStoredRecordsNamed(const QString& name, const QByteArray& bytes,
+                                   std::optional<int> model) {
     const bool namedSetup = name == QLatin1String(kSetupFileName);
     DecodedFile named =
         namedSetup ? readSetupFileForInspect(bytes, model) : readSmtpFileForInspect(bytes, model);
@@ -56,7 +56,7 @@ DecodedFile decodeByName(const QString& name, const QByteArray& bytes, std::opti
             model ? std::optional(cameraLayoutForModel(*model)) : std::nullopt;
         return decodeMenuFile(bytes, layout);
     }
-    return decodeRecordFileNamed(name, bytes, model);
+    return readStoredRecordsNamed(name, bytes, model);
 }
 
 // A copy under another name ("menu-backup.dat") is told by its size; of the two record files

@@ -17,13 +17,13 @@ QList<ChecksumAddend> checksumAddends(RecordFileKind kind, const SetupRecord& co
 
 RecordFileKind recordFileKind(const QByteArray& bytes) {
     QString problem;
-    const auto decoded = decodeRecordFileAs(bytes, QString::fromLatin1(kSetupFileName), problem);
-    if (!decoded)
+    const auto stored = readStoredRecordsAs(bytes, QString::fromLatin1(kSetupFileName), problem);
+    if (!stored)
         return RecordFileKind::Neither;
     for (const RecordFileKind kind : {RecordFileKind::Smtp, RecordFileKind::Setup}) {
-        for (const ChecksumAddend& accepted : checksumAddends(kind, decoded->records.at(0))) {
-            if (decoded->storedChecksum ==
-                static_cast<quint16>(decoded->computedChecksum + accepted.addend))
+        for (const ChecksumAddend& accepted : checksumAddends(kind, stored->records.at(0))) {
+            if (stored->storedChecksum ==
+                static_cast<quint16>(stored->computedChecksum + accepted.addend))
                 return kind;
         }
     }

@@ -160,8 +160,8 @@ loadRecordFile(const QByteArray& bytes, const typename Kind::Layout& layout) {
         return notFitting(*field);
     QString problem;
     const QString kind = QString::fromLatin1(Kind::fileName);
-    const auto records = decodeRecordFileAs(bytes, kind, problem);
-    const auto recordsAgain = decodeRecordFileAs(std::get<QByteArray>(again), kind, problem);
+    const auto records = readStoredRecordsAs(bytes, kind, problem);
+    const auto recordsAgain = readStoredRecordsAs(std::get<QByteArray>(again), kind, problem);
     if (!records || !recordsAgain)
         return recordFileRefusal(Reason::OtherModel, Kind::fileName);
     for (const int record : QList<int>{0} + Kind::derivedRecords) {

@@ -36,24 +36,24 @@ template <typename Form> struct RecordFileReading {
 template <typename Kind, typename Reading, typename ReadOwnBytes>
 Reading readRecordFile(const QByteArray& bytes, const ReadOwnBytes& readOwnBytes) {
     Reading reading;
-    const auto decoded =
-        decodeRecordFileAs(bytes, QString::fromLatin1(Kind::fileName), reading.problem);
-    if (!decoded)
+    const auto stored =
+        readStoredRecordsAs(bytes, QString::fromLatin1(Kind::fileName), reading.problem);
+    if (!stored)
         return reading;
     reading.wellFormed = true;
-    const SetupRecord& control = decoded->records.at(0);
+    const SetupRecord& control = stored->records.at(0);
     const QList<ChecksumAddend> addends = checksumAddends(Kind::kind, control);
     QStringList expected;
     for (const ChecksumAddend& accepted : addends) {
-        const auto checksum = static_cast<quint16>(decoded->computedChecksum + accepted.addend);
-        reading.valid = reading.valid || decoded->storedChecksum == checksum;
+        const auto checksum = static_cast<quint16>(stored->computedChecksum + accepted.addend);
+        reading.valid = reading.valid || stored->storedChecksum == checksum;
         expected << (accepted.named
                          ? QStringLiteral(" (%1 with the %2 addend)")
                                .arg(checksumText(checksum), QString::fromLatin1(accepted.named))
                          : checksumText(checksum));
     }
     if (!reading.valid)
-        reading.problem = checksumMismatch(*decoded, expected.join(QString()));
+        reading.problem = checksumMismatch(*stored, expected.join(QString()));
 
     auto& form = reading.values;
     const SharedControlValues shared = readSharedControl(control);
@@ -66,7 +66,7 @@ Reading readRecordFile(const QByteArray& bytes, const ReadOwnBytes& readOwnBytes
         form.country = reading.countryByte;
         form.operatorIndex = reading.operatorByte;
     }
-    readTextRecords(Kind::fields(), decoded->records, form);
-    readOwnBytes(decoded->records, reading);
+    readTextRecords(Kind::fields(), stored->records, form);
+    readOwnBytes(stored->records, reading);
     return reading;
 }

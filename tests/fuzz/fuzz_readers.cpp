@@ -70,7 +70,7 @@ bool hasControlCharacter(const QString& text) {
 
 void checkRecordFile(const QByteArray& bytes) {
     QString error;
-    const std::optional<DecodedRecordFile> decoded = decodeRecordFile(bytes, &error);
+    const std::optional<StoredRecords> decoded = readStoredRecords(bytes, &error);
     const bool wellFormed = bytes.size() == kRecordFileSize && endsRecordsWithCrLf(bytes);
     require(decoded.has_value() == wellFormed, "a record file is read exactly when well formed");
     if (!decoded) {
