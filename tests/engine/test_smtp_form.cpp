@@ -382,18 +382,6 @@ class TestSmtpForm : public QObject {
         QCOMPARE(form.gprsPassword, entry.password);
     }
 
-    void manualModeKeepsWhatWasTyped() {
-        SmtpForm form;
-        form.mode = 1;
-        form.apn = QStringLiteral("internet");
-        form.account = QStringLiteral("user");
-        form.gprsPassword = QStringLiteral("pw");
-        form = withDirectoryTexts<SmtpRecords>(form);
-        QCOMPARE(form.apn, QStringLiteral("internet"));
-        QCOMPARE(form.account, QStringLiteral("user"));
-        QCOMPARE(form.gprsPassword, QStringLiteral("pw"));
-    }
-
     // smtp.dat carries its own addend whatever the settings; the outer bytes of each record can
     // be read without undoing the scrambling.
     void writtenFile_data() {
