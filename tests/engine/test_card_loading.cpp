@@ -358,17 +358,6 @@ class TestCardLoading : public QObject {
             return setupRecordsOf(layout, form);
         };
         const auto unchanged = [](MmsForm&) {};
-        QByteArray flipped = setupFileOf(records(4, unchanged));
-        flipped[100] = char(flipped[100] ^ 0x10);
-        QTest::newRow("a flipped bit") << 4 << flipped << "damaged";
-        QByteArray noLineEnd = setupFileOf(records(4, unchanged));
-        noLineEnd[59] = 'x';
-        QTest::newRow("a record without its line end") << 4 << noLineEnd << "foreign";
-        QTest::newRow("an smtp.dat's content")
-            << 4
-            << buildRecordFile(smtpRecordsOf(SmtpHeaderVariant::Full, smtpForm(kManualMode)),
-                               kSmtpAddend)
-            << "foreign: holds smtp.dat";
         // Model 1's four-entry list writes QVGA as 2/2; model 5's three-entry list has no QVGA
         // and writes its SMS (position 2) with the code 3.
         QTest::newRow("QVGA in a list without it")
@@ -403,10 +392,6 @@ class TestCardLoading : public QObject {
             << setupFileOf(
                    records(17, [](MmsForm& form) { form.phone = QStringLiteral("me@ex.org"); }))
             << "other model: check \"Only numbers(+) are allowed phone number\"";
-        QList<SetupRecord> otherUrl = records(4, [](MmsForm& form) { form = mmsForm(kAutoMode); });
-        otherUrl[SetupText::Url] = textRecord(QStringLiteral("http://elsewhere.example/"));
-        QTest::newRow("Auto mode with values the directory does not give")
-            << 4 << setupFileOf(otherUrl) << "other model: mms.url";
         QList<SetupRecord> statusCode = records(4, unchanged);
         statusCode[0][SetupOffset::StatusCode] = 9;
         QTest::newRow("a status code the list does not give")
@@ -415,10 +400,6 @@ class TestCardLoading : public QObject {
         strayByte[0][20] = 1;
         QTest::newRow("a control byte no dialog writes")
             << 4 << setupFileOf(strayByte) << "other model";
-        QList<SetupRecord> country = records(4, [](MmsForm& form) { form = mmsForm(kAutoMode); });
-        country[0][SetupOffset::Country] = kCountryCount;
-        QTest::newRow("a country beyond the directory")
-            << 4 << setupFileOf(country) << "other model: mms.country";
     }
     void setupFileRefused() {
         QFETCH(int, model);
@@ -464,12 +445,6 @@ class TestCardLoading : public QObject {
             return buildRecordFile(smtpRecordsOf(variant, form), kSmtpAddend);
         };
         const auto unchanged = [](SmtpForm&) {};
-        QByteArray flipped = fileOf(SmtpHeaderVariant::Full, unchanged);
-        flipped[300] = char(flipped[300] ^ 0x01);
-        QTest::newRow("a flipped bit") << 4 << flipped << "damaged";
-        QTest::newRow("a setup.dat's content")
-            << 4 << setupFileOf(setupRecordsOf(mmsLayoutForModel(4), mmsForm(kManualMode)))
-            << "foreign: holds setup.dat";
         QTest::newRow("the full header in the compact dialog")
             << 3 << fileOf(SmtpHeaderVariant::Full, unchanged) << "other model: smtp.status";
         QTest::newRow("the compact header in the full dialog")
@@ -489,10 +464,6 @@ class TestCardLoading : public QObject {
                           form.phoneNumber = QStringLiteral("123");
                       })
             << "other model: check \"Phone No. Error\"";
-        QList<SetupRecord> otherApn = smtpRecordsOf(SmtpHeaderVariant::Full, smtpForm(kAutoMode));
-        otherApn[SmtpText::Apn] = textRecord(QStringLiteral("elsewhere.example"));
-        QTest::newRow("Auto mode with an APN the directory does not give")
-            << 4 << buildRecordFile(otherApn, kSmtpAddend) << "other model: smtp.apn";
         QList<SetupRecord> senderName =
             smtpRecordsOf(SmtpHeaderVariant::Full, smtpForm(kManualMode));
         senderName[SmtpText::SenderName] = textRecord(QStringLiteral("someone"));

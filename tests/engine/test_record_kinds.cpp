@@ -6,8 +6,9 @@
 #include <QTest>
 
 // What the record pipeline does alike for setup.dat and smtp.dat, run once for each kind: the
-// reader refuses what is no such file with the reason, reads any byte without fault, and Auto
-// fill takes exactly the directory's fields from the operator directory.
+// reader and Load refuse what is no such file with the reason, the reader reads any byte
+// without fault, and Auto fill takes exactly the directory's fields from the operator
+// directory.
 class TestRecordKinds : public QObject {
     Q_OBJECT
 
@@ -63,6 +64,45 @@ class TestRecordKinds : public QObject {
             QVERIFY(!reading.valid);
             QVERIFY2(reading.problem.startsWith(reason), qPrintable(reading.problem));
         });
+    }
+
+    // Load refuses a file that is not its kind's, and says so: a damaged one, a foreign one,
+    // and the other kind's file under this name.
+    void loadRefusesWhatIsNotItsFile_data() {
+        QTest::addColumn<RecordKind>("kind");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("expected");
+        for (const RecordKind kind : kRecordKinds) {
+            forKind(kind, [kind]<typename Fixture>() {
+                const char* name = kindName(kind);
+                const QByteArray valid =
+                    Fixture::file(Fixture::records(Fixture::form(kManualMode)));
+                QByteArray flipped = valid;
+                flipped[300] = char(flipped[300] ^ 0x01);
+                QByteArray noLineEnd = valid;
+                noLineEnd[59] = 'x';
+                const RecordKind other =
+                    kind == RecordKind::Setup ? RecordKind::Smtp : RecordKind::Setup;
+                QByteArray otherFile;
+                forKind(other, [&otherFile]<typename OtherFixture>() {
+                    otherFile =
+                        OtherFixture::file(OtherFixture::records(OtherFixture::form(kManualMode)));
+                });
+                QTest::addRow("%s: as written", name) << kind << valid << QStringLiteral("loaded");
+                QTest::addRow("%s: a flipped bit", name) << kind << flipped << "damaged";
+                QTest::addRow("%s: a record without its line end", name)
+                    << kind << noLineEnd << "foreign";
+                QTest::addRow("%s: the other kind's content", name)
+                    << kind << otherFile
+                    << QStringLiteral("foreign: holds %1").arg(kindName(other));
+            });
+        }
+    }
+    void loadRefusesWhatIsNotItsFile() {
+        QFETCH(RecordKind, kind);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, expected);
+        forKind(kind, [&]<typename Fixture>() { QCOMPARE(Fixture::load(bytes), expected); });
     }
 
     // Any byte anywhere, in both code pages (a two-byte character of GBK can swallow a
