@@ -11,7 +11,6 @@ namespace {
 // Load's hooks for setup.dat.
 struct SetupLoading : SetupRecords {
     using Loaded = SetupLoad;
-    static inline const QList<int> derivedRecords{};
 
     static SetupFileReading read(const QByteArray& bytes, const MmsLayout&) {
         return readSetupFile(bytes);

@@ -122,8 +122,6 @@ const typename Kind::Field* manualNetworkNotFitting(const Reading& reading) {
 //   ownBytesNotFitting(reading, layout)   the label of a value of the kind's own bytes the
 //                               dialog cannot hold, or nullptr
 //   writeAgain(reading, layout) the dialog's Generate for what was read
-//   derivedRecords              the records besides record 0 that Generate builds from other
-//                               fields, compared as written
 //   loaded(form, reading)       what the dialog takes
 template <typename Kind>
 std::variant<typename Kind::Loaded, LoadRefusal>
@@ -162,12 +160,10 @@ loadRecordFile(const QByteArray& bytes, const typename Kind::Layout& layout) {
     const QString kind = QString::fromLatin1(Kind::fileName);
     const auto records = readStoredRecordsAs(bytes, kind, problem);
     const auto recordsAgain = readStoredRecordsAs(std::get<QByteArray>(again), kind, problem);
-    if (!records || !recordsAgain)
+    // Every record, texts too: a character count that is not its text's, or bytes after a
+    // text's end, would be dropped unseen by the next Generate.
+    if (!records || !recordsAgain || recordsAgain->records != records->records)
         return recordFileRefusal(Reason::OtherModel, Kind::fileName);
-    for (const int record : QList<int>{0} + Kind::derivedRecords) {
-        if (recordsAgain->records.at(record) != records->records.at(record))
-            return recordFileRefusal(Reason::OtherModel, Kind::fileName);
-    }
 
     auto shown = form;
     if (form.mode == kAutoMode)

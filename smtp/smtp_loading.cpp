@@ -15,8 +15,6 @@ struct SmtpLoadReading : SmtpFileReading {
 // Load's hooks for smtp.dat.
 struct SmtpLoading : SmtpRecords {
     using Loaded = SmtpForm;
-    // The sender's user name, which Generate takes from the sender's address.
-    static inline const QList<int> derivedRecords{SmtpText::SenderName};
 
     static SmtpLoadReading read(const QByteArray& bytes, const SmtpLayout& layout) {
         SmtpLoadReading reading{readSmtpFile(bytes, layout.header)};

@@ -66,6 +66,20 @@ template <typename Fixture> void addSharedRows(RecordKind kind) {
             records[record] = textRecord(QStringLiteral("elsewhere.example"));
         },
         QStringLiteral("other model: ") + Kind::settingName(*apn, Fixture::layout()));
+    // The camera reads a text up to its zero; the character count after it must agree, and
+    // nothing may follow the zero.
+    row(
+        "a text whose character count is not its own", kManualMode,
+        [record = apn->record](QList<SetupRecord>& records) {
+            records[record][kTextLengthOffset] = uchar(records[record][kTextLengthOffset] + 1);
+        },
+        QStringLiteral("other model"));
+    row(
+        "bytes after the end of a text", kManualMode,
+        [record = apn->record](QList<SetupRecord>& records) {
+            records[record][kTextLengthOffset - 2] = 'x';
+        },
+        QStringLiteral("other model"));
     row(
         "Manual mode, the network bytes of a country", kManualMode,
         [](QList<SetupRecord>& records) { records[0][Kind::countryOffset] = 3; },
