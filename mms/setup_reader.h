@@ -7,7 +7,8 @@
 
 #include <QByteArray>
 
-// setup.dat read back into the values of the MMS dialogs (see records/record_reader.h).
+// The reader of setup.dat: its bytes into the values of the MMS dialogs (see
+// records/record_reader.h).
 struct SetupFileReading : RecordFileReading<MmsForm> {
     int statusCode = 0; // the MMS status as the camera reads it
     int tvMode = 0;     // display mode

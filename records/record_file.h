@@ -61,7 +61,7 @@ std::optional<CardWriteFailure>
 writeRecordFile(const CardDestination& destination, const QString& fileName, const QByteArray& file,
                 const CardReadBack& readBack = systemCardReadBack());
 
-// The records a record file stores, read back: the first step of every record reader.
+// The records a record file stores, unscrambled: the first step of every record reader.
 struct StoredRecords {
     QList<SetupRecord> records; // the eleven data records, unscrambled
     quint16 storedChecksum = 0;

@@ -9,7 +9,8 @@
 #include <QString>
 #include <optional>
 
-// smtp.dat read back into the values of the e-mail dialogs (see records/record_reader.h).
+// The reader of smtp.dat: its bytes into the values of the e-mail dialogs (see
+// records/record_reader.h).
 
 // The header variant a file was read with: the one given, or else the one its header fits.
 // Status VGA with hour 1 in the full header looks exactly like hour 1 in the compact one.

@@ -9,7 +9,7 @@
 
 #include <QTest>
 
-// setup.dat read back: every value of the MMS dialogs comes back as the dialog held it, for
+// The setup.dat reader: every value of the MMS dialogs comes back as the dialog held it, for
 // each model's dialog, and a file that is not a setup.dat is refused with the reason.
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include <QTest>
 
-// smtp.dat read back: every value of both e-mail dialogs comes back as the dialog held it, the
+// The smtp.dat reader: every value of both e-mail dialogs comes back as the dialog held it, the
 // header variant is told where it can be, and a file that is not a smtp.dat is refused with
 // the reason.
 
