@@ -182,7 +182,7 @@ class TestPhoneLength : public QObject {
             QCOMPARE(phoneField->selectedText(), phone);
             QVERIFY(m_card.file(fileName(Mms)).isEmpty());
         } else {
-            const auto written = decodeRecordFile(m_card.file(fileName(Mms)), nullptr);
+            const auto written = readStoredRecords(m_card.file(fileName(Mms)), nullptr);
             QVERIFY(written);
             QCOMPARE(recordText(written->records.value(SetupText::Phone)), phone);
         }
