@@ -5,6 +5,7 @@
 #include "common/int_range.h"
 #include "common/message.h"
 
+#include <QList>
 #include <QString>
 #include <algorithm>
 #include <array>
@@ -276,6 +277,16 @@ template <typename Rows> const auto& fieldRow(const Rows& rows, const char* key)
             return row;
     }
     qFatal("no field %s in the form's table", key);
+}
+
+// The rows the switch `key` unlocks, in the table's order.
+template <typename Rows> auto rowsUnlockedBy(const Rows& rows, const char* key) {
+    QList<const std::remove_cvref_t<decltype(*std::begin(rows))>*> unlocked;
+    for (const auto& row : rows) {
+        if (row.switchKey && qstrcmp(row.switchKey, key) == 0)
+            unlocked.append(&row);
+    }
+    return unlocked;
 }
 
 // The first check that the form fails among the rows `layout` offers, with the key of its row,

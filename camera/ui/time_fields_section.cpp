@@ -68,8 +68,9 @@ TimeFieldsSection::TimeFieldsSection(QWidget* parent, const Context& context,
 
 void TimeFieldsSection::fillTexts() {
     fillFieldList(m_description.list, m_switch);
-    setLabelText(control<QLabel>(m_description.label), uiText(m_description.labelKey));
-    const QString rowName = uiText(m_description.labelKey);
+    const QString rowName =
+        uiText(m_description.labelKey ? m_description.labelKey : m_switch.label);
+    setLabelText(control<QLabel>(m_description.label), rowName);
     for (const FieldGroup& group : m_description.groups) {
         QString prefix;
         if (group.caption != 0) {
@@ -96,9 +97,10 @@ void TimeFieldsSection::readSelections(CameraForm& values) const {
 TimeFieldsSection::Description timerDescription(const CameraControlIds& ids,
                                                 const CameraLayout& layout, int timer) {
     const TimeRowIds& row = timer == 1 ? ids.timer1 : ids.timer2;
-    const char* labelKey = timer == 2                   ? "camera.timer2"
-                           : layout.timer1LabelNumbered ? "camera.timer1"
-                                                        : "camera.timer";
+    // Start and stop, as the table orders them.
+    const auto times = rowsUnlockedBy(cameraFields(), timer == 1 ? "timer1" : "timer2");
+    // Where the dialog has both timers, the first one's label says so.
+    const char* labelKey = timer == 1 && layout.timer1LabelNumbered ? "camera.timer1" : nullptr;
     const auto edits = [&row](int first) {
         return QList<int>{row.edits[first], row.edits[first + 1]};
     };
@@ -108,25 +110,15 @@ TimeFieldsSection::Description timerDescription(const CameraControlIds& ids,
     return {row.label,
             labelKey,
             row.list,
-            {{&cameraField(timer == 1 ? "timer1-start" : "timer2-start"),
-              row.startLabel,
-              "camera.start",
-              edits(0),
-              units(0),
-              {row.colons[0]}},
-             {&cameraField(timer == 1 ? "timer1-stop" : "timer2-stop"),
-              row.stopLabel,
-              "camera.stop",
-              edits(2),
-              units(2),
-              {row.colons[1]}}}};
+            {{times.at(0), row.startLabel, "camera.start", edits(0), units(0), {row.colons[0]}},
+             {times.at(1), row.stopLabel, "camera.stop", edits(2), units(2), {row.colons[1]}}}};
 }
 
 TimeFieldsSection::Description timeLapseDescription(const CameraControlIds& ids) {
     return {ids.lapseLabel,
-            "camera.time_lapse",
+            nullptr,
             ids.lapseList,
-            {{&cameraField("time-lapse-period"),
+            {{rowsUnlockedBy(cameraFields(), "time-lapse").at(0),
               0,
               nullptr,
               {ids.lapseEdits.begin(), ids.lapseEdits.end()},

@@ -25,7 +25,7 @@ class TimeFieldsSection : public CameraSection {
     // The switch is the row that unlocks the groups' rows.
     struct Description {
         int label;
-        const char* labelKey;
+        const char* labelKey; // nullptr: the switch row's label
         int list;
         QList<FieldGroup> groups;
     };
