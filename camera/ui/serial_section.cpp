@@ -21,7 +21,7 @@ SerialSection::SerialSection(QWidget* parent, const Context& context)
     label->setBuddy(list);
     row->addWidget(label);
     row->addWidget(list);
-    const FieldBinding serial = field(cameraField("serial"));
+    const FieldBinding serial = field(*rowsUnlockedBy(cameraFields(), m_switch.key).at(0));
     for (int digit : ids().serialDigits)
         row->addWidget(makeFieldList(group, digit, serial));
     row->addStretch();

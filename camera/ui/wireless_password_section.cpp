@@ -22,7 +22,8 @@ WirelessPasswordSection::WirelessPasswordSection(QWidget* parent, const Context&
     QLabel* label = makeLabel(group, ids.label);
     QComboBox* list = makeFieldList(group, ids.list, field(m_switch));
     label->setBuddy(list);
-    QLineEdit* code = makeFieldDigits(group, ids.edit, field(cameraField("wireless-password")));
+    QLineEdit* code = makeFieldDigits(group, ids.edit,
+                                      field(*rowsUnlockedBy(cameraFields(), m_switch.key).at(0)));
     row->addWidget(label);
     row->addWidget(list);
     row->addWidget(code);
