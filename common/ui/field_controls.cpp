@@ -12,6 +12,15 @@
 #include <QLabel>
 #include <QLineEdit>
 
+namespace {
+// Binds a text field to the row's member with the row's limit, which it also takes as its own.
+void bindFieldText(QLineEdit* edit, const FieldBinding& field, DataExchange& exchange) {
+    tagField(edit, field.key);
+    edit->setMaxLength(field.limit);
+    exchange.bindText(edit, field.text, field.limitFollowsForm ? 0 : field.limit);
+}
+} // namespace
+
 void setFieldTexts(FieldBinding& binding, const char* label, const char* nameKey, int language) {
     const auto text = [language](const char* key) {
         return localText(QString::fromLatin1(key), language);
@@ -55,12 +64,6 @@ QLineEdit* makeFieldDigits(QWidget* parent, int id, const FieldBinding& field) {
     QLineEdit* edit = makeNumberEdit(parent, id, field.limit);
     tagField(edit, field.key);
     return edit;
-}
-
-void bindFieldText(QLineEdit* edit, const FieldBinding& field, DataExchange& exchange) {
-    tagField(edit, field.key);
-    edit->setMaxLength(field.limit);
-    exchange.bindText(edit, field.text, field.limitFollowsForm ? 0 : field.limit);
 }
 
 QList<QWidget*> fieldControls(const QWidget* window, const char* key) {

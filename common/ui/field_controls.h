@@ -86,8 +86,6 @@ QLineEdit* makeFieldNumber(QWidget* parent, int id, int digits, const FieldBindi
 // The row's code of at most its limit of digits, outside the data exchange: the section shows
 // and reads it itself.
 QLineEdit* makeFieldDigits(QWidget* parent, int id, const FieldBinding& field);
-// Binds a text field to the row's member with the row's limit, which it also takes as its own.
-void bindFieldText(QLineEdit* edit, const FieldBinding& field, DataExchange& exchange);
 
 // The controls of `window` tagged with the row `key`, in the order they were made.
 QList<QWidget*> fieldControls(const QWidget* window, const char* key);
