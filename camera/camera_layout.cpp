@@ -1,26 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "camera/camera_layout.h"
 
-namespace {
-void resetTimersAndLapse(CameraForm& form) {
-    form.timer1 = 0;
-    form.serialNo = 0;
-    form.serialDigits = {0, 0, 0, 0};
-    form.timeLapse = 1;
-    form.intervalUnit = 1;
-    form.videoLength = 10;
-    form.lapseHour = form.lapseMinute = form.lapseSecond = 0;
-    form.timer1StartHour = form.timer1StartMinute = 0;
-    form.timer1StopHour = form.timer1StopMinute = 0;
-}
-
-void resetTimer2(CameraForm& form) {
-    form.timer2 = 0;
-    form.timer2StartHour = form.timer2StartMinute = 0;
-    form.timer2StopHour = form.timer2StopMinute = 0;
-}
-} // namespace
-
 QStringList imageSizeEntries(ImageSizeList list) {
     const QString fiveMp = QStringLiteral("5MP");
     const QString twelveMp = QStringLiteral("12MP");
@@ -108,62 +88,6 @@ CameraForm openingForm(const CameraLayout& layout, const ClockReading& clock, co
         form.wirelessPassword = wirelessPassword;
     // The B450 dialog opens with its clock month first; all others year first.
     form.clockText = formatClock(clock, layout.kind == CameraDialogKind::B450 ? 1 : 0);
-    return form;
-}
-
-CameraForm defaultResetForm(const CameraLayout& layout, const CameraForm& current,
-                            const QString& wirelessPassword) {
-    CameraForm form = current;
-    form.cameraMode = 0;
-    form.pictureNo = 0;
-    form.timeStamp = 0;
-    form.sensorLevel = 0;
-    resetTimersAndLapse(form);
-    form.dateFormat = 1;
-    switch (layout.kind) {
-    case CameraDialogKind::Standard:
-        form.imageSize = 1;
-        form.videoSize = 1;
-        form.sidePir = layout.openingSidePir;
-        form.sdCycle = 0;
-        form.interval = 1;
-        resetTimer2(form);
-        break;
-    case CameraDialogKind::C140:
-        form.imageSize = 0;
-        form.videoSize = 1;
-        form.sidePir = layout.openingSidePir;
-        form.beepSound = 1;
-        form.interval = 1;
-        resetTimer2(form);
-        break;
-    case CameraDialogKind::B450:
-        form.imageSize = layout.openingImageSize;
-        form.videoSize = 1;
-        form.sidePir = layout.openingSidePir;
-        form.interval = 1;
-        resetTimer2(form);
-        form.longitudeDir = form.latitudeDir = 0;
-        form.longitudeDegrees = form.longitudeMinutes = form.longitudeSeconds = 0;
-        form.latitudeDegrees = form.latitudeMinutes = form.latitudeSeconds = 0;
-        break;
-    case CameraDialogKind::B380:
-    case CameraDialogKind::C380:
-        // These two keep the interval, the timer 2 times, beep and SD cycle; only the timer 2
-        // switch goes off.
-        form.imageSize = 0;
-        form.videoSize = 0;
-        form.timer2 = 0;
-        break;
-    case CameraDialogKind::A270:
-        form.imageSize = 1;
-        form.videoSize = 0;
-        form.interval = 1;
-        resetTimer2(form);
-        form.wirelessSwitch = 0;
-        form.wirelessPassword = wirelessPassword;
-        break;
-    }
     return form;
 }
 

@@ -44,11 +44,6 @@ QStringList videoSizeEntries(VideoSizeList list);
 CameraForm openingForm(const CameraLayout& layout, const ClockReading& clock, const QString& folder,
                        const QString& wirelessPassword);
 
-// What the dialog shows after its Default button (the family's own reset rules; what a
-// family keeps, it keeps from `current`).
-CameraForm defaultResetForm(const CameraLayout& layout, const CameraForm& current,
-                            const QString& wirelessPassword);
-
 // The 36 serial-number characters "0".."9", "A".."Z".
 QStringList serialCharacters();
 

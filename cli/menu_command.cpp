@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/menu_command.h"
 
+#include "camera/camera_defaults.h"
 #include "camera/camera_keys.h"
 #include "camera/camera_memory.h"
 #include "camera/menu_file.h"

@@ -102,6 +102,10 @@ template <typename Form, typename Layout> struct FieldRow {
     // off the field is locked, and its value is kept and still written.
     const char* switchKey = nullptr;
     int onEntry = 1; // a switch: the entry of its list that unlocks the fields it switches
+    // What Default puts in the field where that is the same for every model (what differs by
+    // model is the layout's); every part of a time, and every character of a serial number,
+    // takes it. Nothing: the model decides, or Default keeps the value.
+    std::optional<int> byDefault = std::nullopt;
 
     bool isText() const { return kind == FieldKind::Text; }
     bool isList() const { return kind == FieldKind::List; }
@@ -178,6 +182,11 @@ template <typename Form, typename Layout> struct FieldRow {
         auto* free = std::find(copy.checks.begin(), copy.checks.end(), nullptr);
         Q_ASSERT(free != copy.checks.end());
         *free = check;
+        return copy;
+    }
+    FieldRow defaultsTo(int value) const {
+        FieldRow copy = *this;
+        copy.byDefault = value;
         return copy;
     }
     FieldRow unlockedBy(const char* key) const {
@@ -277,6 +286,23 @@ template <typename Rows> const auto& fieldRow(const Rows& rows, const char* key)
             return row;
     }
     qFatal("no field %s in the form's table", key);
+}
+
+// Puts the default of every row that has one into `form`.
+template <typename Rows, typename Form> void putRowDefaults(const Rows& rows, Form& form) {
+    for (const auto& row : rows) {
+        if (!row.byDefault)
+            continue;
+        const int value = *row.byDefault;
+        if (row.number)
+            form.*row.number = value;
+        for (const auto part : row.parts) {
+            if (part)
+                form.*part = value;
+        }
+        if (row.characters)
+            (form.*row.characters).fill(value);
+    }
 }
 
 // The rows the switch `key` unlocks, in the table's order.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "camera/ui/camera_dialog.h"
 
+#include "camera/camera_defaults.h"
 #include "camera/camera_memory.h"
 #include "camera/camera_messages.h"
 #include "camera/camera_profile.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "camera/camera_defaults.h"
 #include "camera/camera_layout.h"
 #include "common/program_settings.h"
 

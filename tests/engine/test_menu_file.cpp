@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "camera/camera_defaults.h"
 #include "camera/menu_file.h"
 #include "common/program_settings.h"
 #include "fixtures/generated_bytes.h"
