@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/ui/profile_button.h"
 #include "fixtures/dialog_kinds.h"
 #include "fixtures/sample_settings.h"
 #include "fixtures/test_card.h"
@@ -6,8 +7,13 @@
 #include "fixtures/widget_actions.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -144,6 +150,65 @@ class TestRangeCorners : public QObject {
         QCOMPARE(m_test.messages.texts,
                  told << QStringLiteral("Camera menu configuration file is generated"));
         QCOMPARE(m_card.file(), commandLineFile(Camera, model, settings << written));
+    }
+
+    // A profile opened in the window takes a value at the corner and refuses one past it, with
+    // nothing in the window changed; Generate then writes what velltarn writes.
+    void profileCorners_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QStringList>("alongside");
+        const QStringList lapse{QStringLiteral("time-lapse=on")};
+        const QStringList timer{QStringLiteral("timer1=on")};
+        for (const auto& [value, accepted] : {std::pair{"N90:00:00", true},
+                                              {"S90:00:00", true},
+                                              {"N89:59:59", true},
+                                              {"N90:00:01", false},
+                                              {"N90:01:00", false},
+                                              {"S91:00:00", false}})
+            QTest::addRow("latitude %s", value)
+                << 11 << "latitude" << value << accepted << QStringList();
+        for (const auto& [value, accepted] :
+             {std::pair{"E180:00:00", true}, {"W179:59:59", true}, {"W180:00:01", false}})
+            QTest::addRow("longitude %s", value)
+                << 11 << "longitude" << value << accepted << QStringList();
+        for (const auto& [value, accepted] :
+             {std::pair{"23:59:59", true}, {"24:00:00", false}, {"23:59:60", false}})
+            QTest::addRow("time lapse %s", value)
+                << 3 << "time-lapse-period" << value << accepted << lapse;
+        for (const auto& [value, accepted] : {std::pair{"23:59", true}, {"24:00", false}})
+            QTest::addRow("timer %s", value) << 3 << "timer1-start" << value << accepted << timer;
+    }
+    void profileCorners() {
+        QFETCH(int, model);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(bool, accepted);
+        QFETCH(QStringList, alongside);
+        QTemporaryDir folder;
+        QJsonObject profile;
+        for (const QString& setting : alongside)
+            profile.insert(setting.section(QLatin1Char('='), 0, 0),
+                           setting.section(QLatin1Char('='), 1));
+        profile.insert(key, value);
+        QFile file(folder.filePath(QStringLiteral("profile.json")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(profile).toJson());
+        file.close();
+        m_test.profiles.openAnswer = file.fileName();
+        const auto dialog = openOnCard(Camera, model, m_test.services(), m_card.path());
+        dialog->show();
+        auto* button = dialog->findChild<QPushButton*>(QString::number(ProfileButton::kId));
+        button->menu()->actions().first()->trigger();
+
+        QCOMPARE(m_test.messages.texts.size(), accepted ? 0 : 1);
+        press(dialog->control<QPushButton>(generateId(Camera)));
+        QCOMPARE(m_card.file(),
+                 commandLineFile(Camera, model,
+                                 accepted ? alongside << key + QLatin1Char('=') + value
+                                          : QStringList()));
     }
 
     // The shortest text each dialog variant takes is written as velltarn writes it; one
