@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/file_readback.h"
 
-#include <QDir>
-
 #include "camera/menu_file.h"
+#include "cards/card_file.h"
 #include "cli/menu_decoder.h"
 #include "cli/record_decoders.h"
-#include "common/card_file.h"
 #include "common/file_access.h"
 #include "mms/mms_form.h"
 #include "smtp/smtp_form.h"
+
+#include <QDir>
 
 namespace {
 constexpr qint64 kLargestCameraFile = kRecordFileSize;

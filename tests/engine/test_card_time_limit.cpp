@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cards/card_monitor.h"
 #include "cards/mount_probes.h"
 #include "cards/storage_volume_source.h"
-#include "common/card_monitor.h"
 #include "fixtures/fake_volumes.h"
 
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cards/card_ejector.h"
+#include "cards/card_monitor.h"
+#include "cards/udisks_card_ejector.h"
 #include "cards/udisks_volume_source.h"
-#include "common/card_monitor.h"
 #include "fixtures/udisks_mock.h"
 
 #include <QDir>
@@ -34,7 +34,7 @@ class TestCardUDisks : public QObject {
     }
 
     QList<CardVolume> listedCards() const {
-        return presentCards(UDisksVolumeSource(m_udisks->bus()));
+        return presentCards(UDisksVolumeSource(m_udisks->udisks()));
     }
 
   private Q_SLOTS:
@@ -50,7 +50,7 @@ class TestCardUDisks : public QObject {
         QVERIFY(m_udisks->addCard("sdb", "CAMERA", mountPoint("CAMERA")));
         QVERIFY(m_udisks->addCard("sdc", "", mountPoint("3F2A-11C0")));
         const std::optional<QList<MountedVolume>> volumes =
-            UDisksVolumeSource(m_udisks->bus()).listing();
+            UDisksVolumeSource(m_udisks->udisks()).listing();
         QVERIFY(volumes);
         QCOMPARE(volumes->size(), 2);
         const QList<CardVolume> cards = listedCards();
@@ -70,7 +70,8 @@ class TestCardUDisks : public QObject {
     void leavesOutALockedCard() {
         QVERIFY(m_udisks->addCard("sdb", "LOCKED", mountPoint("LOCKED"), true));
         QVERIFY(m_udisks->addCard("sdc", "OPEN", mountPoint("OPEN")));
-        const QList<MountedVolume> volumes = UDisksVolumeSource(m_udisks->bus()).mountedVolumes();
+        const QList<MountedVolume> volumes =
+            UDisksVolumeSource(m_udisks->udisks()).mountedVolumes();
         QCOMPARE(volumes.size(), 2);
         QCOMPARE(paths(listedCards()), QStringList{m_media.filePath("OPEN")});
     }
@@ -88,7 +89,7 @@ class TestCardUDisks : public QObject {
     }
 
     void monitorFollowsCardsComingAndGoing() {
-        const UDisksVolumeSource source(m_udisks->bus());
+        const UDisksVolumeSource source(m_udisks->udisks());
         CardMonitor monitor(source);
         QSignalSpy changed(&monitor, &CardMonitor::cardsChanged);
         QCOMPARE(monitor.cards(), QList<CardVolume>{});
@@ -132,7 +133,7 @@ class TestCardUDisks : public QObject {
         QFETCH(QStringList, steps);
         QFETCH(QString, text);
         QVERIFY(m_udisks->addCard("sdb", "CAMERA", mountPoint("CAMERA"), false, canPowerOff, busy));
-        const UDisksCardEjector ejector(m_udisks->bus());
+        const UDisksCardEjector ejector(m_udisks->udisks());
         const LocalPath folder(m_media.filePath("CAMERA"));
         QVERIFY(ejector.canEject(folder));
         const EjectResult result = ejector.eject(folder);
@@ -152,7 +153,7 @@ class TestCardUDisks : public QObject {
         QFETCH(QString, folder);
         QVERIFY(m_udisks->addCard("sdb", "CAMERA", mountPoint("CAMERA")));
         QVERIFY(QDir().mkpath(m_media.filePath(folder)));
-        const UDisksCardEjector ejector(m_udisks->bus());
+        const UDisksCardEjector ejector(m_udisks->udisks());
         const LocalPath path(m_media.filePath(folder));
         QVERIFY(!ejector.canEject(path));
         const EjectResult result = ejector.eject(path);
@@ -165,7 +166,7 @@ class TestCardUDisks : public QObject {
     void ejectsTheCardReachedAnotherWay() {
         QVERIFY(m_udisks->addCard("sdb", "CAMERA", mountPoint("CAMERA")));
         QVERIFY(QFile::link(m_media.filePath("CAMERA"), m_media.filePath("link")));
-        const UDisksCardEjector ejector(m_udisks->bus());
+        const UDisksCardEjector ejector(m_udisks->udisks());
         QVERIFY(ejector.canEject(LocalPath(m_media.filePath("CAMERA") + "/")));
         QVERIFY(ejector.eject(LocalPath(m_media.filePath("link"))).ejected);
     }
@@ -178,12 +179,12 @@ class TestCardUDisksAbsent : public QObject {
     void saysItCannotBeAsked() {
         UDisksMock bus;
         QVERIFY(bus.startBus());
-        const UDisksVolumeSource source(bus.bus());
-        QVERIFY(!source.available());
+        QVERIFY(!bus.udisks().available());
+        const UDisksVolumeSource source(bus.udisks());
         QVERIFY(!source.listing());
         QObject receiver;
         QVERIFY(!source.watch(&receiver, [] {}));
-        const EjectResult result = UDisksCardEjector(bus.bus()).eject(LocalPath("/media/card"));
+        const EjectResult result = UDisksCardEjector(bus.udisks()).eject(LocalPath("/media/card"));
         QVERIFY(!result.ejected);
         QVERIFY(!result.text.isEmpty());
     }

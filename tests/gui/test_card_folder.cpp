@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ui/settings_dialog_factory.h"
-#include "common/card_file.h"
-#include "common/card_monitor.h"
+#include "cards/card_file.h"
+#include "cards/card_monitor.h"
 #include "common/catalogue.h"
 #include "common/session.h"
 #include "common/text_table.h"

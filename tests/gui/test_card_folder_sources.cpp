@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ui/settings_dialog_factory.h"
+#include "cards/card_monitor.h"
 #include "cards/storage_volume_source.h"
 #include "cards/udisks_volume_source.h"
-#include "common/card_monitor.h"
 #include "fixtures/dialog_checks.h"
 #include "fixtures/fat_card.h"
 #include "fixtures/test_services.h"
@@ -38,7 +38,7 @@ class TestCardFolderSources : public QObject {
         bool start() {
             if (!m_udisks.start())
                 return false;
-            m_source = std::make_unique<UDisksVolumeSource>(m_udisks.bus());
+            m_source = std::make_unique<UDisksVolumeSource>(m_udisks.udisks());
             return true;
         }
         const VolumeSource& source() const override { return *m_source; }
