@@ -144,6 +144,55 @@ class TestCardUDisks : public QObject {
         QCOMPARE(listedCards().size(), ejected ? 0 : 1);
     }
 
+    // A reader's driver may leave properties out. What is missing counts as unknown (no label,
+    // no size, no drive to power off), and the card is still offered where what is known makes
+    // it one: a FAT file system, or a removable drive.
+    void readerReportingOnlySomeProperties_data() {
+        QTest::addColumn<QStringList>("leftOut");
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QStringList>("steps");
+        const QStringList unmountOnly{"Unmount sdb"};
+        const QStringList both{"Unmount sdb", "PowerOff sdb"};
+        QTest::newRow("no label") << QStringList{"IdLabel"} << true << "" << qint64(7948206080)
+                                  << both;
+        QTest::newRow("no size") << QStringList{"Size"} << true << "CAMERA" << qint64(0) << both;
+        QTest::newRow("no drive") << QStringList{"Drive"} << true << "CAMERA" << qint64(7948206080)
+                                  << unmountOnly;
+        QTest::newRow("a drive that says nothing")
+            << QStringList{"Removable", "MediaRemovable", "CanPowerOff"} << true << "CAMERA"
+            << qint64(7948206080) << unmountOnly;
+        QTest::newRow("no file system type, on a removable drive")
+            << QStringList{"IdType"} << true << "CAMERA" << qint64(7948206080) << both;
+        QTest::newRow("no file system type and no drive")
+            << QStringList{"IdType", "Drive"} << false << "" << qint64(0) << QStringList{};
+        QTest::newRow("no mount points")
+            << QStringList{"MountPoints"} << false << "" << qint64(0) << QStringList{};
+    }
+    void readerReportingOnlySomeProperties() {
+        QFETCH(QStringList, leftOut);
+        QFETCH(bool, listed);
+        QFETCH(QString, label);
+        QFETCH(qint64, bytes);
+        QFETCH(QStringList, steps);
+        QVERIFY(
+            m_udisks->addCard("sdb", "CAMERA", mountPoint("CAMERA"), false, true, false, leftOut));
+        const QList<CardVolume> cards = listedCards();
+        QCOMPARE(cards.size(), listed ? 1 : 0);
+        // Eject finds the card by its mount point alone, whatever else is missing.
+        const UDisksCardEjector ejector(m_udisks->udisks());
+        const LocalPath folder(m_media.filePath("CAMERA"));
+        QCOMPARE(ejector.canEject(folder), !leftOut.contains("MountPoints"));
+        if (!listed)
+            return;
+        QCOMPARE(cards.constFirst().rootPath, m_media.filePath("CAMERA"));
+        QCOMPARE(cards.constFirst().label, label);
+        QCOMPARE(cards.constFirst().bytesTotal, bytes);
+        QVERIFY(ejector.eject(folder).ejected);
+        QCOMPARE(m_udisks->ejectSteps(), steps);
+    }
+
     void ejectsOnlyACard_data() {
         QTest::addColumn<QString>("folder");
         QTest::newRow("a folder on the card") << "CAMERA/DCIM";

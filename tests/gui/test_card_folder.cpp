@@ -433,6 +433,25 @@ class TestCardFolder : public QObject {
         QCOMPARE(offeredCards(*dialog), QStringList{"CAMERA (7.9 GB)"});
     }
 
+    // A card put in while a slow listing is on its way: that listing answers with what it saw,
+    // no card, and the change told meanwhile brings one listing more, which the field shows.
+    void aCardPutInDuringASlowListingIsShown() {
+        static SlowVolumeSource source; // outlives every listing thread
+        Services services = m_test.services();
+        services.volumes = &source;
+        const auto dialog = createSettingsDialog(SetupChoice::Camera, 4, services);
+        dialog->show();
+        QTRY_COMPARE(source.asked(), 1);
+        source.setMounted({firstCard()});
+        rereadCards(*dialog); // as the source's change signal does
+        source.answerOne();
+        QTRY_COMPARE(source.asked(), 2);
+        QCOMPARE(folderField(*dialog)->text(), native(QDir::homePath()));
+        source.answerOne();
+        QTRY_COMPARE(folderField(*dialog)->text(), native(firstPath()));
+        QCOMPARE(offeredCards(*dialog), QStringList{"CAMERA (7.9 GB)"});
+    }
+
     void cancelledSelectGivesTheDefaultFolder_data() {
         QTest::addColumn<int>("cards");
         QTest::newRow("one card: the card") << 1;
