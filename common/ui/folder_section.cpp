@@ -5,6 +5,7 @@
 #include "cards/card_monitor.h"
 #include "common/session.h"
 #include "common/text_table.h"
+#include "common/ui/access_keys.h"
 #include "common/ui/controls.h"
 
 #include <QDir>
@@ -27,6 +28,7 @@ FolderSection::FolderSection(QWidget* parent, Ids ids, QString& folder, DataExch
       m_chooser(*services.folders), m_monitor(new CardMonitor(*services.volumes, this)) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
+    markCommandRow(this);
     QPushButton* select = makeButton(this, ids.button);
     row->addWidget(select);
     QLineEdit* field = makeTextEdit(this, ids.field);
