@@ -446,7 +446,7 @@ class TestCardFolder : public QObject {
         rereadCards(*dialog); // as the source's change signal does
         source.answerOne();
         QTRY_COMPARE(source.asked(), 2);
-        QCOMPARE(folderField(*dialog)->text(), native(QDir::homePath()));
+        QCOMPARE(folderField(*dialog)->text(), native(defaultCardFolder()));
         source.answerOne();
         QTRY_COMPARE(folderField(*dialog)->text(), native(firstPath()));
         QCOMPARE(offeredCards(*dialog), QStringList{"CAMERA (7.9 GB)"});
