@@ -4,7 +4,7 @@
 #include "camera/menu_file.h"
 #include "cards/card_file.h"
 #include "cli/menu_decoder.h"
-#include "cli/record_decoders.h"
+#include "cli/record_inspect_reader.h"
 #include "common/file_access.h"
 #include "mms/mms_form.h"
 #include "smtp/smtp_form.h"
@@ -29,16 +29,18 @@ QString foreignSizeMessage(qint64 size) {
         .arg(kRecordFileSize);
 }
 
-DecodedFile decodeRecordFileNamed(const QString& name, const QByteArray& bytes,
-                                  std::optional<int> model) {
+DecodedFile readStoredRecordsNamed(const QString& name, const QByteArray& bytes,
+                                   std::optional<int> model) {
     const bool namedSetup = name == QLatin1String(kSetupFileName);
-    DecodedFile named = namedSetup ? decodeSetupFile(bytes, model) : decodeSmtpFile(bytes, model);
+    DecodedFile named =
+        namedSetup ? readSetupFileForInspect(bytes, model) : readSmtpFileForInspect(bytes, model);
     if (named.valid)
         return named;
     // The content of the other kind under this name: decoded as what it is, so that no
     // password shows under the other kind's field names, and refused, since the camera reads
     // this name as the other kind.
-    DecodedFile other = namedSetup ? decodeSmtpFile(bytes, model) : decodeSetupFile(bytes, model);
+    DecodedFile other =
+        namedSetup ? readSmtpFileForInspect(bytes, model) : readSetupFileForInspect(bytes, model);
     if (!other.valid)
         return named;
     other.valid = false;
@@ -54,7 +56,7 @@ DecodedFile decodeByName(const QString& name, const QByteArray& bytes, std::opti
             model ? std::optional(cameraLayoutForModel(*model)) : std::nullopt;
         return decodeMenuFile(bytes, layout);
     }
-    return decodeRecordFileNamed(name, bytes, model);
+    return readStoredRecordsNamed(name, bytes, model);
 }
 
 // A copy under another name ("menu-backup.dat") is told by its size; of the two record files
@@ -63,8 +65,8 @@ DecodedFile decodeByContent(const QByteArray& bytes, std::optional<int> model) {
     if (bytes.size() == kMenuFileSize)
         return decodeByName(QString::fromLatin1(kMenuFileName), bytes, model);
     if (bytes.size() == kRecordFileSize) {
-        DecodedFile smtp = decodeSmtpFile(bytes, model);
-        return smtp.valid ? smtp : decodeSetupFile(bytes, model);
+        DecodedFile smtp = readSmtpFileForInspect(bytes, model);
+        return smtp.valid ? smtp : readSetupFileForInspect(bytes, model);
     }
     DecodedFile unknown;
     unknown.problem = foreignSizeMessage(bytes.size());

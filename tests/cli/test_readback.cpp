@@ -363,7 +363,7 @@ void TestInspect::controlCharactersEscaped() {
     scrambleRecord(recipient);
     bytes.replace(600, 60, QByteArray(reinterpret_cast<const char*>(recipient.data()), 60));
     QString error;
-    const auto decoded = decodeRecordFile(bytes, &error);
+    const auto decoded = readStoredRecords(bytes, &error);
     QVERIFY2(decoded, qPrintable(error));
     bytes = buildRecordFile(decoded->records, kSmtpAddend);
     workspace.writeFile(QStringLiteral("card/smtp.dat"), bytes);

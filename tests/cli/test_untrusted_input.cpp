@@ -278,7 +278,7 @@ void TestUntrustedInput::textTooLongForItsRecord() {
     setOemCodePage(locale == QLatin1String("C") ? "IBM437" : "GBK");
     const auto restore = qScopeGuard([] { setOemCodePage("IBM437"); });
     const auto decoded =
-        decodeRecordFile(workspace.readFile(QStringLiteral("card/") + fileName), nullptr);
+        readStoredRecords(workspace.readFile(QStringLiteral("card/") + fileName), nullptr);
     QVERIFY(decoded);
     QCOMPARE(recordText(decoded->records.at(record)), text);
 }

@@ -104,7 +104,7 @@ QStringList writtenTexts(const GenerateResult& result, const QList<int>& indexes
     const auto* bytes = std::get_if<QByteArray>(&result);
     if (!bytes)
         return {};
-    const auto decoded = decodeRecordFile(*bytes, nullptr);
+    const auto decoded = readStoredRecords(*bytes, nullptr);
     if (!decoded)
         return {};
     QStringList texts;
@@ -205,7 +205,7 @@ class TestGenerate : public QObject {
         if (refusedLabel.isEmpty()) {
             const auto* bytes = std::get_if<QByteArray>(&result);
             QVERIFY(bytes);
-            const auto decoded = decodeRecordFile(*bytes, nullptr);
+            const auto decoded = readStoredRecords(*bytes, nullptr);
             QVERIFY(decoded);
             QCOMPARE(recordText(decoded->records.at(record)), text);
             return;
@@ -279,7 +279,7 @@ class TestGenerate : public QObject {
             generateSetupFile(mmsLayoutForModel(3), form, {2, 0}, kManualModeNetwork);
         const auto* bytes = std::get_if<QByteArray>(&result);
         QVERIFY(bytes);
-        const auto decoded = decodeRecordFile(*bytes, nullptr);
+        const auto decoded = readStoredRecords(*bytes, nullptr);
         QVERIFY(decoded);
         QVERIFY(!recordText(decoded->records.at(SetupText::Url)).isEmpty());
         QCOMPARE(networkAfterGenerate(form, kManualModeNetwork), (ChosenNetwork{0, 0}));

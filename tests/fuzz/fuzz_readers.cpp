@@ -18,7 +18,7 @@
 #include "camera/menu_loading.h"
 #include "cli/menu_decoder.h"
 #include "cli/readback_output.h"
-#include "cli/record_decoders.h"
+#include "cli/record_inspect_reader.h"
 #include "common/catalogue.h"
 #include "common/oem_text.h"
 #include "mms/mms_layout.h"
@@ -70,7 +70,7 @@ bool hasControlCharacter(const QString& text) {
 
 void checkRecordFile(const QByteArray& bytes) {
     QString error;
-    const std::optional<DecodedRecordFile> decoded = decodeRecordFile(bytes, &error);
+    const std::optional<StoredRecords> decoded = readStoredRecords(bytes, &error);
     const bool wellFormed = bytes.size() == kRecordFileSize && endsRecordsWithCrLf(bytes);
     require(decoded.has_value() == wellFormed, "a record file is read exactly when well formed");
     if (!decoded) {
@@ -219,10 +219,10 @@ void checkMenuFile(const QByteArray& bytes, int model, PrintedFiles& printed) {
 }
 
 void checkSettingFiles(const QByteArray& bytes, int model, PrintedFiles& printed) {
-    const DecodedFile setupWithout = decodeSetupFile(bytes, std::nullopt);
-    const DecodedFile setupWith = decodeSetupFile(bytes, model);
-    const DecodedFile smtpWithout = decodeSmtpFile(bytes, std::nullopt);
-    const DecodedFile smtpWith = decodeSmtpFile(bytes, model);
+    const DecodedFile setupWithout = readSetupFileForInspect(bytes, std::nullopt);
+    const DecodedFile setupWith = readSetupFileForInspect(bytes, model);
+    const DecodedFile smtpWithout = readSmtpFileForInspect(bytes, std::nullopt);
+    const DecodedFile smtpWith = readSmtpFileForInspect(bytes, model);
     for (const DecodedFile* file : {&setupWithout, &setupWith}) {
         requireConsistent(*file, "setup.dat");
         checkPrinters(*file, printed);

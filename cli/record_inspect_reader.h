@@ -9,5 +9,5 @@
 // setup.dat and smtp.dat as inspect shows them: the engine's reading, every value under the
 // name of its command-line key. With the model known, its dialog's lists name the positions
 // that depend on it, and its dialog tells the smtp.dat header variant.
-DecodedFile decodeSetupFile(const QByteArray& bytes, std::optional<int> model);
-DecodedFile decodeSmtpFile(const QByteArray& bytes, std::optional<int> model);
+DecodedFile readSetupFileForInspect(const QByteArray& bytes, std::optional<int> model);
+DecodedFile readSmtpFileForInspect(const QByteArray& bytes, std::optional<int> model);
