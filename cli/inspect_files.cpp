@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/file_readback.h"
+#include "cli/inspect_files.h"
 
 #include "camera/menu_file.h"
-#include "cards/card_file.h"
-#include "cli/menu_decoder.h"
+#include "cli/menu_inspect_reader.h"
 #include "cli/record_inspect_reader.h"
 #include "common/file_access.h"
 #include "mms/mms_form.h"
@@ -29,17 +28,17 @@ QString foreignSizeMessage(qint64 size) {
         .arg(kRecordFileSize);
 }
 
-DecodedFile readStoredRecordsNamed(const QString& name, const QByteArray& bytes,
-                                   std::optional<int> model) {
+InspectedFile readStoredRecordsNamed(const QString& name, const QByteArray& bytes,
+                                     std::optional<int> model) {
     const bool namedSetup = name == QLatin1String(kSetupFileName);
-    DecodedFile named =
+    InspectedFile named =
         namedSetup ? readSetupFileForInspect(bytes, model) : readSmtpFileForInspect(bytes, model);
     if (named.valid)
         return named;
-    // The content of the other kind under this name: decoded as what it is, so that no
+    // The content of the other kind under this name: read as what it is, so that no
     // password shows under the other kind's field names, and refused, since the camera reads
     // this name as the other kind.
-    DecodedFile other =
+    InspectedFile other =
         namedSetup ? readSmtpFileForInspect(bytes, model) : readSetupFileForInspect(bytes, model);
     if (!other.valid)
         return named;
@@ -50,25 +49,25 @@ DecodedFile readStoredRecordsNamed(const QString& name, const QByteArray& bytes,
     return other;
 }
 
-DecodedFile decodeByName(const QString& name, const QByteArray& bytes, std::optional<int> model) {
+InspectedFile readByName(const QString& name, const QByteArray& bytes, std::optional<int> model) {
     if (name == QLatin1String(kMenuFileName)) {
         const std::optional<CameraLayout> layout =
             model ? std::optional(cameraLayoutForModel(*model)) : std::nullopt;
-        return decodeMenuFile(bytes, layout);
+        return readMenuFileForInspect(bytes, layout);
     }
     return readStoredRecordsNamed(name, bytes, model);
 }
 
 // A copy under another name ("menu-backup.dat") is told by its size; of the two record files
 // the one whose checksum holds is taken.
-DecodedFile decodeByContent(const QByteArray& bytes, std::optional<int> model) {
+InspectedFile readByContent(const QByteArray& bytes, std::optional<int> model) {
     if (bytes.size() == kMenuFileSize)
-        return decodeByName(QString::fromLatin1(kMenuFileName), bytes, model);
+        return readByName(QString::fromLatin1(kMenuFileName), bytes, model);
     if (bytes.size() == kRecordFileSize) {
-        DecodedFile smtp = readSmtpFileForInspect(bytes, model);
+        InspectedFile smtp = readSmtpFileForInspect(bytes, model);
         return smtp.valid ? smtp : readSetupFileForInspect(bytes, model);
     }
-    DecodedFile unknown;
+    InspectedFile unknown;
     unknown.problem = foreignSizeMessage(bytes.size());
     return unknown;
 }
@@ -123,17 +122,17 @@ QList<LocalPath> leftoverTemporariesAt(const LocalPath& folder) {
     return leftovers;
 }
 
-DecodedFile inspectFile(const LocalPath& path, std::optional<int> model) {
+InspectedFile inspectFile(const LocalPath& path, std::optional<int> model) {
     const SmallFile read = readSmallFile(path, kLargestCameraFile);
     if (read.status != SmallFile::Status::Read) {
-        DecodedFile failed;
+        InspectedFile failed;
         failed.path = path.text();
         failed.problem = readProblem(read);
         return failed;
     }
     const QString name = path.fileName().toLower();
-    DecodedFile decoded = cameraFileNames().contains(name) ? decodeByName(name, read.bytes, model)
-                                                           : decodeByContent(read.bytes, model);
-    decoded.path = path.text();
-    return decoded;
+    InspectedFile inspected = cameraFileNames().contains(name) ? readByName(name, read.bytes, model)
+                                                               : readByContent(read.bytes, model);
+    inspected.path = path.text();
+    return inspected;
 }
