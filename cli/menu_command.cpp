@@ -5,10 +5,10 @@
 #include "camera/camera_keys.h"
 #include "camera/camera_memory.h"
 #include "camera/menu_file.h"
+#include "cards/card_file.h"
 #include "cli/command_line.h"
 #include "cli/option_values.h"
 #include "cli/write_pipeline.h"
-#include "common/card_file.h"
 #include "common/dialog_names.h"
 #include "common/session.h"
 

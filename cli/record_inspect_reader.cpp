@@ -8,13 +8,13 @@
 #include "smtp/smtp_records.h"
 
 namespace {
-DecodedField languageField(int language) {
+InspectedField languageField(int language) {
     return numberField(QStringLiteral("language"), language, languageName(language));
 }
 
 // Country and operator bytes; in Manual mode both read "Other".
-QList<DecodedField> networkFields(int country, int operatorIndex, const QStringList& countries,
-                                  const QStringList& operators) {
+QList<InspectedField> networkFields(int country, int operatorIndex, const QStringList& countries,
+                                    const QStringList& operators) {
     if (country == kManualModeCountry) {
         const QString other = otherEntryName(kLanguageEnglish);
         return {numberField(QStringLiteral("country"), country, other),
@@ -46,11 +46,11 @@ template <typename Field> bool masked(const Field& field, bool valid) {
 //                          not known; the directory's lists come with the country
 //   ownFields(shown)       what only this kind holds, after the fields of its table
 template <typename Kind>
-DecodedFile readForInspect(const QByteArray& bytes, std::optional<int> model) {
+InspectedFile readForInspect(const QByteArray& bytes, std::optional<int> model) {
     using Field = typename Kind::Field;
     const auto shown = Kind::read(bytes, model);
     const auto& reading = shown.reading;
-    DecodedFile file = decodedFileOf(Kind::fileName, reading);
+    InspectedFile file = inspectedFileOf(Kind::fileName, reading);
     if (!reading.wellFormed)
         return file;
     file.form = shown.form;
@@ -84,7 +84,7 @@ struct SetupShown {
     SetupFileReading reading;
     std::optional<MmsLayout> layout;
     QString form;
-    QList<DecodedField> first;
+    QList<InspectedField> first;
 };
 
 struct SetupInspect : SetupRecords {
@@ -101,7 +101,7 @@ struct SetupInspect : SetupRecords {
         return mmsFieldOptions(field, shown.layout.value_or(MmsLayout()), kLanguageEnglish,
                                shown.reading.countryByte);
     }
-    static QList<DecodedField> ownFields(const SetupShown& shown) {
+    static QList<InspectedField> ownFields(const SetupShown& shown) {
         return {numberField(QStringLiteral("status-code"), shown.reading.statusCode),
                 languageField(shown.reading.language),
                 numberField(QStringLiteral("tv-mode"), shown.reading.tvMode)};
@@ -112,7 +112,7 @@ struct SmtpShown {
     SmtpFileReading reading;
     SmtpLayout layout;
     QString form;
-    QList<DecodedField> first;
+    QList<InspectedField> first;
 };
 
 // What the header tells: the full header alone holds the status, an unknown one not even the
@@ -157,17 +157,17 @@ struct SmtpInspect : SmtpRecords {
     static QStringList options(const SmtpField& field, const SmtpShown& shown) {
         return smtpFieldOptions(field, kLanguageEnglish, shown.reading.countryByte);
     }
-    static QList<DecodedField> ownFields(const SmtpShown& shown) {
+    static QList<InspectedField> ownFields(const SmtpShown& shown) {
         return {languageField(shown.reading.language),
                 textField(QStringLiteral("sender-name"), shown.reading.senderName)};
     }
 };
 } // namespace
 
-DecodedFile readSetupFileForInspect(const QByteArray& bytes, std::optional<int> model) {
+InspectedFile readSetupFileForInspect(const QByteArray& bytes, std::optional<int> model) {
     return readForInspect<SetupInspect>(bytes, model);
 }
 
-DecodedFile readSmtpFileForInspect(const QByteArray& bytes, std::optional<int> model) {
+InspectedFile readSmtpFileForInspect(const QByteArray& bytes, std::optional<int> model) {
     return readForInspect<SmtpInspect>(bytes, model);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "cli/decoded_file.h"
+#include "cli/inspected_file.h"
 
 #include <QByteArray>
 #include <optional>
@@ -9,5 +9,5 @@
 // setup.dat and smtp.dat as inspect shows them: the engine's reading, every value under the
 // name of its command-line key. With the model known, its dialog's lists name the positions
 // that depend on it, and its dialog tells the smtp.dat header variant.
-DecodedFile readSetupFileForInspect(const QByteArray& bytes, std::optional<int> model);
-DecodedFile readSmtpFileForInspect(const QByteArray& bytes, std::optional<int> model);
+InspectedFile readSetupFileForInspect(const QByteArray& bytes, std::optional<int> model);
+InspectedFile readSmtpFileForInspect(const QByteArray& bytes, std::optional<int> model);
