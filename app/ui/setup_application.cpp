@@ -7,7 +7,9 @@
 #include "common/session.h"
 #include "common/ui/qt_translations.h"
 
-SetupApplication::SetupApplication(const Services& services) : m_services(services) {}
+SetupApplication::SetupApplication(const Services& services) : m_services(services) {
+    m_services.session = &m_session;
+}
 
 int SetupApplication::run() {
     applyStartup(*m_services.preferences, m_services.system);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/session.h"
 #include "common/ui/services.h"
 
 // The program's run: start-up from the stored preferences, then the main window and the
@@ -14,5 +15,6 @@ class SetupApplication {
     int run();
 
   private:
+    Session m_session;
     Services m_services;
 };

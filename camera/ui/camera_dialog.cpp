@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "camera/ui/camera_dialog.h"
 
-#include "camera/camera_memory.h"
 #include "camera/camera_messages.h"
 #include "camera/camera_profile.h"
 #include "camera/menu_file.h"
@@ -111,8 +110,10 @@ QString CameraDialog::clockTextIn(int dateFormat) const {
 }
 
 GenerateResult CameraDialog::generateFile(const CameraForm& form) {
-    return generateMenuFile(m_layout, form, cameraMemory().settings, cameraMemory().beepSound,
-                            {cameraLanguage(), displayMode()});
+    const MenuGeneration generated = generateMenuFile(
+        m_layout, form, services().session->menuInterval, {cameraLanguage(), displayMode()});
+    services().session->menuInterval = generated.interval;
+    return generated.file;
 }
 
 Message CameraDialog::generatedMessage() const {
@@ -138,8 +139,9 @@ void CameraDialog::onDefault() {
     m_form = reset;
     showForm();
     fillControls();
-    const QByteArray bytes =
-        defaultMenuFile(m_layout, reset, cameraMemory().settings, cameraMemory().beepSound,
-                        {cameraLanguage(), displayMode()});
-    writeToCard(bytes, [kind = m_layout.kind] { return menuDefaultMessage(kind); });
+    const MenuGeneration generated = defaultMenuFile(
+        m_layout, reset, services().session->menuInterval, {cameraLanguage(), displayMode()});
+    services().session->menuInterval = generated.interval;
+    writeToCard(std::get<QByteArray>(generated.file),
+                [kind = m_layout.kind] { return menuDefaultMessage(kind); });
 }

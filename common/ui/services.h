@@ -15,6 +15,7 @@
 #include <optional>
 
 class ProfileFileChooser;
+struct Session;
 class QMessageBox;
 class QWidget;
 
@@ -86,6 +87,8 @@ struct Services {
     Beeper* beeper = nullptr;
     // How a written file is read back from the card to be compared.
     const CardReadBack* readBack = &systemCardReadBack();
+    // The run's shared values; the run that opens the windows owns it.
+    Session* session = nullptr;
 };
 
 // The platform's own implementations.

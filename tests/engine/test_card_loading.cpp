@@ -73,9 +73,7 @@ CameraForm tellingCameraForm(const CameraLayout& layout) {
 }
 
 QByteArray menuFileOf(const CameraLayout& layout, const CameraForm& form) {
-    CameraSettings settings;
-    int beepSound = 1;
-    return generatedBytes(generateMenuFile(layout, form, settings, beepSound, kCameraContext));
+    return generatedBytes(generateMenuFile(layout, form, 0, kCameraContext).file);
 }
 
 // `file` with byte `offset` set to `value` and its checksum mended, as another tool might

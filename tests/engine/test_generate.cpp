@@ -405,23 +405,19 @@ class TestGenerate : public QObject {
         CameraForm form = openingForm(layout, ClockReading{}, QString(), QStringLiteral("0000"));
         form.dateFormat = 1;
         form.clockText = clockText;
-        CameraSettings settings;
-        settings.clockMonth = 1;
-        int beepSound = 7;
-        const GenerateResult result = generateMenuFile(layout, form, settings, beepSound, {2, 0});
+        const MenuGeneration generated = generateMenuFile(layout, form, 0, {2, 0});
+        const GenerateResult& result = generated.file;
         if (!refused) {
-            QVERIFY(std::holds_alternative<QByteArray>(result));
-            QCOMPARE(settings.clockMonth, 6);
-            QCOMPARE(settings.clockDay, 30);
+            const auto* bytes = std::get_if<QByteArray>(&result);
+            QVERIFY(bytes);
+            QCOMPARE(bytes->at(MenuOffset::Clock + 1), char(6));
+            QCOMPARE(bytes->at(MenuOffset::Clock + 2), char(30));
             return;
         }
         const auto* refusal = std::get_if<GenerateRefusal>(&result);
         QVERIFY(refusal);
         QCOMPARE(refusal->field, QStringLiteral("clock"));
         QVERIFY(refusal->message.english().contains(clockText));
-        // Nothing is stored from a refused form.
-        QCOMPARE(settings.clockMonth, 1);
-        QCOMPARE(beepSound, 7);
     }
 };
 

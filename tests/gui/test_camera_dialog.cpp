@@ -112,6 +112,19 @@ class TestCameraDialog : public QObject {
                  QString("Camera menu configuration file is generated"));
     }
 
+    // The interval a Generate wrote stays with the run that opened the dialog, for the next
+    // camera dialog of that run.
+    void theIntervalWrittenStaysWithTheRun() {
+        {
+            CameraDialog dialog(m_test.services(), 1);
+            choose(combo(dialog, 1029), 0);
+            type(edit(dialog, 1003), "45");
+            useCard(dialog);
+            press(dialog.findChild<QPushButton*>("1"));
+        }
+        QCOMPARE(m_test.session.menuInterval, 173);
+    }
+
     void fieldRules_data() {
         QTest::addColumn<int>("unit"); // interval unit chosen first, -1 for none
         QTest::addColumn<int>("field");
