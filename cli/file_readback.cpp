@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/file_readback.h"
 
-#include <QDir>
-
 #include "camera/menu_file.h"
 #include "cli/menu_decoder.h"
 #include "cli/record_decoders.h"
@@ -10,6 +8,8 @@
 #include "common/file_access.h"
 #include "mms/mms_form.h"
 #include "smtp/smtp_form.h"
+
+#include <QDir>
 
 namespace {
 constexpr qint64 kLargestCameraFile = kRecordFileSize;
@@ -30,15 +30,17 @@ QString foreignSizeMessage(qint64 size) {
 }
 
 DecodedFile decodeRecordFileNamed(const QString& name, const QByteArray& bytes,
-                                  std::optional<int> model) {
+                                  std::optional<int> model, const QByteArray& codePage) {
     const bool namedSetup = name == QLatin1String(kSetupFileName);
-    DecodedFile named = namedSetup ? decodeSetupFile(bytes, model) : decodeSmtpFile(bytes, model);
+    DecodedFile named = namedSetup ? decodeSetupFile(bytes, model, codePage)
+                                   : decodeSmtpFile(bytes, model, codePage);
     if (named.valid)
         return named;
     // The content of the other kind under this name: decoded as what it is, so that no
     // password shows under the other kind's field names, and refused, since the camera reads
     // this name as the other kind.
-    DecodedFile other = namedSetup ? decodeSmtpFile(bytes, model) : decodeSetupFile(bytes, model);
+    DecodedFile other = namedSetup ? decodeSmtpFile(bytes, model, codePage)
+                                   : decodeSetupFile(bytes, model, codePage);
     if (!other.valid)
         return named;
     other.valid = false;
@@ -48,23 +50,25 @@ DecodedFile decodeRecordFileNamed(const QString& name, const QByteArray& bytes,
     return other;
 }
 
-DecodedFile decodeByName(const QString& name, const QByteArray& bytes, std::optional<int> model) {
+DecodedFile decodeByName(const QString& name, const QByteArray& bytes, std::optional<int> model,
+                         const QByteArray& codePage) {
     if (name == QLatin1String(kMenuFileName)) {
         const std::optional<CameraLayout> layout =
             model ? std::optional(cameraLayoutForModel(*model)) : std::nullopt;
         return decodeMenuFile(bytes, layout);
     }
-    return decodeRecordFileNamed(name, bytes, model);
+    return decodeRecordFileNamed(name, bytes, model, codePage);
 }
 
 // A copy under another name ("menu-backup.dat") is told by its size; of the two record files
 // the one whose checksum holds is taken.
-DecodedFile decodeByContent(const QByteArray& bytes, std::optional<int> model) {
+DecodedFile decodeByContent(const QByteArray& bytes, std::optional<int> model,
+                            const QByteArray& codePage) {
     if (bytes.size() == kMenuFileSize)
-        return decodeByName(QString::fromLatin1(kMenuFileName), bytes, model);
+        return decodeByName(QString::fromLatin1(kMenuFileName), bytes, model, codePage);
     if (bytes.size() == kRecordFileSize) {
-        DecodedFile smtp = decodeSmtpFile(bytes, model);
-        return smtp.valid ? smtp : decodeSetupFile(bytes, model);
+        DecodedFile smtp = decodeSmtpFile(bytes, model, codePage);
+        return smtp.valid ? smtp : decodeSetupFile(bytes, model, codePage);
     }
     DecodedFile unknown;
     unknown.problem = foreignSizeMessage(bytes.size());
@@ -121,7 +125,8 @@ QList<LocalPath> leftoverTemporariesAt(const LocalPath& folder) {
     return leftovers;
 }
 
-DecodedFile inspectFile(const LocalPath& path, std::optional<int> model) {
+DecodedFile inspectFile(const LocalPath& path, std::optional<int> model,
+                        const QByteArray& codePage) {
     const SmallFile read = readSmallFile(path, kLargestCameraFile);
     if (read.status != SmallFile::Status::Read) {
         DecodedFile failed;
@@ -130,8 +135,9 @@ DecodedFile inspectFile(const LocalPath& path, std::optional<int> model) {
         return failed;
     }
     const QString name = path.fileName().toLower();
-    DecodedFile decoded = cameraFileNames().contains(name) ? decodeByName(name, read.bytes, model)
-                                                           : decodeByContent(read.bytes, model);
+    DecodedFile decoded = cameraFileNames().contains(name)
+                              ? decodeByName(name, read.bytes, model, codePage)
+                              : decodeByContent(read.bytes, model, codePage);
     decoded.path = path.text();
     return decoded;
 }

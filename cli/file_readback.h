@@ -18,4 +18,5 @@ QList<LocalPath> leftoverTemporariesAt(const LocalPath& folder);
 // Reads and decodes one file. Its kind comes from its content where the checksum tells it,
 // else from its name, and for another name from its size. `model` names the positions whose
 // texts depend on the model.
-DecodedFile inspectFile(const LocalPath& path, std::optional<int> model);
+DecodedFile inspectFile(const LocalPath& path, std::optional<int> model,
+                        const QByteArray& codePage);

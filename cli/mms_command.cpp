@@ -13,7 +13,7 @@
 
 namespace {
 // The form as the dialog holds it at Generate, and the setup.dat it writes.
-Outcome prepareSetupFile(const QCommandLineParser&, const WriteRequest& request, CardWrite& file) {
+Outcome prepareSetupFile(const WriteRequest& request, const QByteArray& codePage, CardWrite& file) {
     const ModelInfo& info = modelInfo(request.model);
     if (auto failure = refuseWithoutModule(QStringLiteral("mms"), request.model, info.mmsEnabled,
                                            QStringLiteral("MMS"), QStringLiteral("MMS Setup")))
@@ -29,16 +29,21 @@ Outcome prepareSetupFile(const QCommandLineParser&, const WriteRequest& request,
 
     // The dialog opens in Auto mode; a form in Manual mode has been switched there, which set
     // the chosen network to the Manual-mode bytes.
-    const GenerateResult generated = generateSetupFile(
-        draft.layout(), draft.form, {request.language, request.tvMode}, kManualModeNetwork);
+    const GenerateResult generated =
+        generateSetupFile(draft.layout(), draft.form, {request.language, request.tvMode, codePage},
+                          kManualModeNetwork);
     if (auto failure = refusedByGenerate(generated))
         return failure;
-    warnAboutMissingCharacters(textValues(mmsFields(), draft.form));
+    warnAboutMissingCharacters(textValues(mmsFields(), draft.form), codePage);
     file = recordFileWrite(kSetupFileName, std::get<QByteArray>(generated));
     return std::nullopt;
 }
 } // namespace
 
-Outcome runMmsCommand(const QStringList& arguments) {
-    return runWriteCommand({QStringLiteral("mms"), {}, true, prepareSetupFile}, arguments);
+Outcome runMmsCommand(const QStringList& arguments, const QByteArray& codePage) {
+    const auto prepare = [&codePage](const QCommandLineParser&, const WriteRequest& request,
+                                     CardWrite& file) {
+        return prepareSetupFile(request, codePage, file);
+    };
+    return runWriteCommand({QStringLiteral("mms"), {}, true, prepare}, arguments);
 }

@@ -74,8 +74,9 @@ QList<DecodedField> formFields(const QList<Field>& fields, const Form& form, boo
 }
 } // namespace
 
-DecodedFile decodeSetupFile(const QByteArray& bytes, std::optional<int> model) {
-    const SetupFileReading reading = readSetupFile(bytes);
+DecodedFile decodeSetupFile(const QByteArray& bytes, std::optional<int> model,
+                            const QByteArray& codePage) {
+    const SetupFileReading reading = readSetupFile(bytes, codePage);
     DecodedFile file = decodedFileOf(kSetupFileName, reading);
     if (!reading.wellFormed)
         return file;
@@ -97,10 +98,11 @@ DecodedFile decodeSetupFile(const QByteArray& bytes, std::optional<int> model) {
     return file;
 }
 
-DecodedFile decodeSmtpFile(const QByteArray& bytes, std::optional<int> model) {
+DecodedFile decodeSmtpFile(const QByteArray& bytes, std::optional<int> model,
+                           const QByteArray& codePage) {
     const std::optional<SmtpHeaderVariant> modelHeader =
         model ? std::optional(smtpLayoutForModel(*model).header) : std::nullopt;
-    const SmtpFileReading reading = readSmtpFile(bytes, modelHeader);
+    const SmtpFileReading reading = readSmtpFile(bytes, modelHeader, codePage);
     DecodedFile file = decodedFileOf(kSmtpFileName, reading);
     if (!reading.wellFormed)
         return file;

@@ -9,5 +9,7 @@
 // setup.dat and smtp.dat as inspect shows them: the engine's reading, every value under the
 // name of its command-line key. With the model known, its dialog's lists name the positions
 // that depend on it, and its dialog tells the smtp.dat header variant.
-DecodedFile decodeSetupFile(const QByteArray& bytes, std::optional<int> model);
-DecodedFile decodeSmtpFile(const QByteArray& bytes, std::optional<int> model);
+DecodedFile decodeSetupFile(const QByteArray& bytes, std::optional<int> model,
+                            const QByteArray& codePage);
+DecodedFile decodeSmtpFile(const QByteArray& bytes, std::optional<int> model,
+                           const QByteArray& codePage);

@@ -12,7 +12,7 @@
 
 namespace {
 // The form as the dialog holds it at Generate, and the smtp.dat it writes.
-Outcome prepareSmtpFile(const QCommandLineParser&, const WriteRequest& request, CardWrite& file) {
+Outcome prepareSmtpFile(const WriteRequest& request, const QByteArray& codePage, CardWrite& file) {
     const ModelInfo& info = modelInfo(request.model);
     if (auto failure = refuseWithoutModule(QStringLiteral("smtp"), request.model, info.smtpEnabled,
                                            QStringLiteral("e-mail"), QStringLiteral("SMTP Setup")))
@@ -26,15 +26,21 @@ Outcome prepareSmtpFile(const QCommandLineParser&, const WriteRequest& request, 
             fillDraft<SmtpDraft>(smtpKeys(), draft, request.settings, dialog, finishSmtpDraft))
         return failure;
 
-    const GenerateResult generated = generateSmtpFile(draft.layout(), draft.form, request.language);
+    const GenerateResult generated =
+        generateSmtpFile(draft.layout(), draft.form, request.language, codePage);
     if (auto failure = refusedByGenerate(generated))
         return failure;
-    warnAboutMissingCharacters(textValues(smtpFields(), withGprsFromOperator(draft.form)));
+    warnAboutMissingCharacters(textValues(smtpFields(), withGprsFromOperator(draft.form)),
+                               codePage);
     file = recordFileWrite(kSmtpFileName, std::get<QByteArray>(generated));
     return std::nullopt;
 }
 } // namespace
 
-Outcome runSmtpCommand(const QStringList& arguments) {
-    return runWriteCommand({QStringLiteral("smtp"), {}, false, prepareSmtpFile}, arguments);
+Outcome runSmtpCommand(const QStringList& arguments, const QByteArray& codePage) {
+    const auto prepare = [&codePage](const QCommandLineParser&, const WriteRequest& request,
+                                     CardWrite& file) {
+        return prepareSmtpFile(request, codePage, file);
+    };
+    return runWriteCommand({QStringLiteral("smtp"), {}, false, prepare}, arguments);
 }

@@ -2,7 +2,6 @@
 #include "common/preferences.h"
 
 #include "common/catalogue.h"
-#include "common/oem_text.h"
 #include "common/session.h"
 
 #include <QLocale>
@@ -196,5 +195,4 @@ void applyStartup(PreferenceStore& store, const SystemLocale& system) {
     session().chineseSelected = result.chineseSelected;
     session().model = result.model;
     session().tvMode = result.tvMode;
-    setOemCodePage(system.oemCodePage);
 }

@@ -52,5 +52,5 @@ struct StartupResult {
 };
 StartupResult runStartup(PreferenceStore& store, int systemLanguageId);
 
-// Runs the start sequence and sets the session's values and the OEM code page from it.
+// Runs the start sequence and sets the session's values from it.
 void applyStartup(PreferenceStore& store, const SystemLocale& system);

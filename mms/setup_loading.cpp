@@ -53,10 +53,10 @@ QString labelOf(const MmsField& field, const MmsLayout& layout) {
 }
 } // namespace
 
-std::variant<SetupLoad, LoadRefusal> loadSetupFile(const QByteArray& bytes,
-                                                   const MmsLayout& layout) {
+std::variant<SetupLoad, LoadRefusal> loadSetupFile(const QByteArray& bytes, const MmsLayout& layout,
+                                                   const QByteArray& codePage) {
     using Reason = LoadRefusal::Reason;
-    const SetupFileReading reading = readSetupFile(bytes);
+    const SetupFileReading reading = readSetupFile(bytes, codePage);
     if (!reading.wellFormed)
         return recordFileRefusal(Reason::Foreign, kSetupFileName);
     if (!reading.valid) {
@@ -74,8 +74,8 @@ std::variant<SetupLoad, LoadRefusal> loadSetupFile(const QByteArray& bytes,
 
     // What the dialog's Generate writes from these values, with the same language and display
     // mode; a refusal names its field in English, as the load messages name settings.
-    const GenerateResult again =
-        generateSetupFile(layout, form, {reading.language, reading.tvMode}, reading.network);
+    const GenerateResult again = generateSetupFile(
+        layout, form, {reading.language, reading.tvMode, codePage}, reading.network);
     if (const auto* refusal = std::get_if<GenerateRefusal>(&again))
         return refusedByCheckRefusal(kSetupFileName, refusal->message);
     MmsForm written = form;

@@ -24,7 +24,7 @@ void checkChecksum(const DecodedRecordFile& decoded, bool international,
 
 } // namespace
 
-SetupFileReading readSetupFile(const QByteArray& bytes) {
+SetupFileReading readSetupFile(const QByteArray& bytes, const QByteArray& codePage) {
     SetupFileReading reading;
     const auto decoded =
         decodeRecordFileAs(bytes, QString::fromLatin1(kSetupFileName), reading.problem);
@@ -50,6 +50,6 @@ SetupFileReading readSetupFile(const QByteArray& bytes) {
         form.country = reading.network.country;
         form.operatorIndex = reading.network.operatorIndex;
     }
-    readTextRecords(mmsFields(), decoded->records, form);
+    readTextRecords(mmsFields(), decoded->records, form, codePage);
     return reading;
 }

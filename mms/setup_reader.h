@@ -23,4 +23,5 @@ struct SetupFileReading {
     ChosenNetwork network;
 };
 
-SetupFileReading readSetupFile(const QByteArray& bytes);
+// The texts are read in the OEM code page `codePage`.
+SetupFileReading readSetupFile(const QByteArray& bytes, const QByteArray& codePage);

@@ -5,8 +5,8 @@
 #include "records/text_fit.h"
 #include "smtp/smtp_fields.h"
 
-GenerateResult generateSmtpFile(const SmtpLayout& layout, const SmtpForm& form,
-                                int cameraLanguage) {
+GenerateResult generateSmtpFile(const SmtpLayout& layout, const SmtpForm& form, int cameraLanguage,
+                                const QByteArray& codePage) {
     if (form.mode == kAutoMode)
         if (auto missing =
                 missingGprsSettings(form.country, form.operatorIndex, Message("smtp.mode_list.1")))
@@ -15,8 +15,9 @@ GenerateResult generateSmtpFile(const SmtpLayout& layout, const SmtpForm& form,
     const SmtpForm written = withGprsFromOperator(form);
     if (auto failure = checkSmtpForm(layout, written))
         return GenerateRefusal{*failure, {}};
-    if (const SmtpField* field = firstUnstorableText(smtpFields(), written))
+    if (const SmtpField* field = firstUnstorableText(smtpFields(), written, codePage))
         return GenerateRefusal{textTooLongMessage(Message(field->label)),
                                QString::fromLatin1(field->key)};
-    return buildRecordFile(buildSmtpRecords(layout.header, written, cameraLanguage), kSmtpAddend);
+    return buildRecordFile(buildSmtpRecords(layout.header, written, cameraLanguage, codePage),
+                           kSmtpAddend);
 }

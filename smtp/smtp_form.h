@@ -42,5 +42,6 @@ SmtpForm withGprsFromOperator(SmtpForm form);
 // Generate's checks in their order, on the values after withGprsFromOperator.
 std::optional<Message> checkSmtpForm(const SmtpLayout& layout, const SmtpForm& form);
 
+// Records 0..10 of smtp.dat, the texts in the OEM code page `codePage`.
 QList<SetupRecord> buildSmtpRecords(SmtpHeaderVariant variant, const SmtpForm& form,
-                                    int cameraLanguage);
+                                    int cameraLanguage, const QByteArray& codePage);

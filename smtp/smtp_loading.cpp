@@ -17,8 +17,9 @@ bool within(int value, int first, int last) {
 
 // Whether the file's header is one the other variant writes: the Status list tells the full
 // dialog from the compact one.
-bool headerOfOtherVariant(const QByteArray& bytes, const SmtpLayout& layout) {
-    const SmtpHeaderReading header = readSmtpFile(bytes, std::nullopt).header;
+bool headerOfOtherVariant(const QByteArray& bytes, const SmtpLayout& layout,
+                          const QByteArray& codePage) {
+    const SmtpHeaderReading header = readSmtpFile(bytes, std::nullopt, codePage).header;
     if (layout.header == SmtpHeaderVariant::Full)
         return header == SmtpHeaderReading::Compact;
     return header == SmtpHeaderReading::Full;
@@ -46,10 +47,10 @@ LoadRefusal notFitting(const char* setting) {
 }
 } // namespace
 
-std::variant<SmtpForm, LoadRefusal> loadSmtpFile(const QByteArray& bytes,
-                                                 const SmtpLayout& layout) {
+std::variant<SmtpForm, LoadRefusal> loadSmtpFile(const QByteArray& bytes, const SmtpLayout& layout,
+                                                 const QByteArray& codePage) {
     using Reason = LoadRefusal::Reason;
-    const SmtpFileReading reading = readSmtpFile(bytes, layout.header);
+    const SmtpFileReading reading = readSmtpFile(bytes, layout.header, codePage);
     if (!reading.wellFormed)
         return recordFileRefusal(Reason::Foreign, kSmtpFileName);
     if (!reading.valid) {
@@ -59,7 +60,7 @@ std::variant<SmtpForm, LoadRefusal> loadSmtpFile(const QByteArray& bytes,
         foreign.otherKind = QString::fromLatin1(kSetupFileName);
         return foreign;
     }
-    if (headerOfOtherVariant(bytes, layout))
+    if (headerOfOtherVariant(bytes, layout, codePage))
         return notFitting("smtp.status");
     const SmtpForm& form = reading.values;
     if (const char* setting = controlNotFitting(form, layout))
@@ -69,7 +70,7 @@ std::variant<SmtpForm, LoadRefusal> loadSmtpFile(const QByteArray& bytes,
 
     // What the dialog's Generate writes from these values, with the same language; a refusal
     // names its field in English, as the load messages name settings.
-    const GenerateResult again = generateSmtpFile(layout, form, reading.language);
+    const GenerateResult again = generateSmtpFile(layout, form, reading.language, codePage);
     if (const auto* refusal = std::get_if<GenerateRefusal>(&again))
         return refusedByCheckRefusal(kSmtpFileName, refusal->message);
     if (const SmtpField* field = textDiffering(smtpFields(), withGprsFromOperator(form), form))

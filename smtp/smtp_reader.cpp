@@ -49,7 +49,8 @@ void readHeader(const SetupRecord& control, SmtpFileReading& reading) {
 
 } // namespace
 
-SmtpFileReading readSmtpFile(const QByteArray& bytes, std::optional<SmtpHeaderVariant> variant) {
+SmtpFileReading readSmtpFile(const QByteArray& bytes, std::optional<SmtpHeaderVariant> variant,
+                             const QByteArray& codePage) {
     SmtpFileReading reading;
     const auto decoded =
         decodeRecordFileAs(bytes, QString::fromLatin1(kSmtpFileName), reading.problem);
@@ -74,7 +75,7 @@ SmtpFileReading readSmtpFile(const QByteArray& bytes, std::optional<SmtpHeaderVa
     form.operatorIndex = reading.operatorByte;
     if (form.mode == kAutoMode)
         form.country = reading.countryByte;
-    readTextRecords(smtpFields(), decoded->records, form);
-    reading.senderName = recordText(decoded->records.at(SmtpText::SenderName));
+    readTextRecords(smtpFields(), decoded->records, form, codePage);
+    reading.senderName = recordText(decoded->records.at(SmtpText::SenderName), codePage);
     return reading;
 }

@@ -34,7 +34,7 @@ MmsDialog::MmsDialog(const Services& services, int model, QWidget* parent)
     auto* remoteHour =
         new RemoteHourSection(group, formContext(context), remoteHourIds(m_layout.kind));
     m_operatorFields = new OperatorFieldsSection(group, context);
-    m_recipients = new RecipientsSection(group, context);
+    m_recipients = new RecipientsSection(group, context, services.system.oemCodePage);
     m_sections = {m_mode, pictures, m_networkChoice, remoteHour, m_operatorFields, m_recipients};
     auto* folder = new FolderSection(group, {MmsControl::FolderButton, MmsControl::Folder},
                                      m_form.folder, exchange(), services);
@@ -156,7 +156,9 @@ void MmsDialog::onStatusChosen() {
 }
 
 GenerateResult MmsDialog::generateFile(const MmsForm& form) {
-    return generateSetupFile(m_layout, form, {cameraLanguage(), displayMode()}, m_chosenNetwork);
+    return generateSetupFile(m_layout, form,
+                             {cameraLanguage(), displayMode(), services().system.oemCodePage},
+                             m_chosenNetwork);
 }
 
 Message MmsDialog::generatedMessage() const {

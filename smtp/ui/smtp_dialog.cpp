@@ -115,7 +115,7 @@ void SmtpDialog::onModeChosen() {
 }
 
 GenerateResult SmtpDialog::generateFile(const SmtpForm& form) {
-    return generateSmtpFile(m_layout, form, cameraLanguage());
+    return generateSmtpFile(m_layout, form, cameraLanguage(), services().system.oemCodePage);
 }
 
 Message SmtpDialog::generatedMessage() const {

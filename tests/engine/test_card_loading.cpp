@@ -158,7 +158,7 @@ MmsForm mmsForm(int mode) {
 
 QList<SetupRecord> setupRecordsOf(const MmsLayout& layout, MmsForm form) {
     const ChosenNetwork network = lookUpOperator(form, kManualModeNetwork);
-    return buildSetupRecords(layout, form, {2, 0}, network);
+    return buildSetupRecords(layout, form, {2, 0, "IBM437"}, network);
 }
 
 QByteArray setupFileOf(const QList<SetupRecord>& records) {
@@ -189,7 +189,7 @@ SmtpForm smtpForm(int mode) {
 }
 
 QList<SetupRecord> smtpRecordsOf(SmtpHeaderVariant variant, const SmtpForm& form) {
-    return buildSmtpRecords(variant, withGprsFromOperator(form), 2);
+    return buildSmtpRecords(variant, withGprsFromOperator(form), 2, "IBM437");
 }
 } // namespace
 
@@ -432,7 +432,7 @@ class TestCardLoading : public QObject {
         const MmsLayout layout = mmsLayoutForModel(model);
         const MmsForm written = mmsForm(mode);
         const QList<SetupRecord> records = setupRecordsOf(layout, written);
-        const auto loaded = loadSetupFile(setupFileOf(records), layout);
+        const auto loaded = loadSetupFile(setupFileOf(records), layout, "IBM437");
         QCOMPARE(outcome(loaded), QStringLiteral("loaded"));
         const SetupLoad& load = std::get<SetupLoad>(loaded);
         QCOMPARE(load.form.url, written.url);
@@ -503,7 +503,8 @@ class TestCardLoading : public QObject {
                    records(17, [](MmsForm& form) { form.phone = QStringLiteral("me@ex.org"); }))
             << "other model: check \"Only numbers(+) are allowed phone number\"";
         QList<SetupRecord> otherUrl = records(4, [](MmsForm& form) { form = mmsForm(kAutoMode); });
-        otherUrl[SetupText::Url] = textRecord(QStringLiteral("http://elsewhere.example/"));
+        otherUrl[SetupText::Url] =
+            textRecord(QStringLiteral("http://elsewhere.example/"), "IBM437");
         QTest::newRow("Auto mode with values the directory does not give")
             << 4 << setupFileOf(otherUrl) << "other model: mms.url";
         QList<SetupRecord> statusCode = records(4, unchanged);
@@ -523,7 +524,7 @@ class TestCardLoading : public QObject {
         QFETCH(int, model);
         QFETCH(QByteArray, file);
         QFETCH(QString, expected);
-        QCOMPARE(outcome(loadSetupFile(file, mmsLayoutForModel(model))), expected);
+        QCOMPARE(outcome(loadSetupFile(file, mmsLayoutForModel(model), "IBM437")), expected);
     }
 
     void smtpFileLoads_data() {
@@ -542,7 +543,7 @@ class TestCardLoading : public QObject {
         const SmtpLayout layout = smtpLayoutForModel(model);
         const SmtpForm written = smtpForm(mode);
         const QList<SetupRecord> records = smtpRecordsOf(layout.header, written);
-        const auto loaded = loadSmtpFile(buildRecordFile(records, kSmtpAddend), layout);
+        const auto loaded = loadSmtpFile(buildRecordFile(records, kSmtpAddend), layout, "IBM437");
         QCOMPARE(outcome(loaded), QStringLiteral("loaded"));
         const SmtpForm& form = std::get<SmtpForm>(loaded);
         QCOMPARE(form.apn, written.apn);
@@ -589,12 +590,12 @@ class TestCardLoading : public QObject {
                       })
             << "other model: check \"Phone No. Error\"";
         QList<SetupRecord> otherApn = smtpRecordsOf(SmtpHeaderVariant::Full, smtpForm(kAutoMode));
-        otherApn[SmtpText::Apn] = textRecord(QStringLiteral("elsewhere.example"));
+        otherApn[SmtpText::Apn] = textRecord(QStringLiteral("elsewhere.example"), "IBM437");
         QTest::newRow("Auto mode with an APN the directory does not give")
             << 4 << buildRecordFile(otherApn, kSmtpAddend) << "other model: smtp.apn";
         QList<SetupRecord> senderName =
             smtpRecordsOf(SmtpHeaderVariant::Full, smtpForm(kManualMode));
-        senderName[SmtpText::SenderName] = textRecord(QStringLiteral("someone"));
+        senderName[SmtpText::SenderName] = textRecord(QStringLiteral("someone"), "IBM437");
         QTest::newRow("a sender name not the sender's")
             << 4 << buildRecordFile(senderName, kSmtpAddend) << "other model";
         QList<SetupRecord> status = smtpRecordsOf(SmtpHeaderVariant::Full, smtpForm(kManualMode));
@@ -606,7 +607,7 @@ class TestCardLoading : public QObject {
         QFETCH(int, model);
         QFETCH(QByteArray, file);
         QFETCH(QString, expected);
-        QCOMPARE(outcome(loadSmtpFile(file, smtpLayoutForModel(model))), expected);
+        QCOMPARE(outcome(loadSmtpFile(file, smtpLayoutForModel(model), "IBM437")), expected);
     }
 
     // Status VGA with remote control at hour 1 in the full header is byte for byte the compact
@@ -617,8 +618,10 @@ class TestCardLoading : public QObject {
         form.remoteHour = 1;
         const QByteArray file =
             buildRecordFile(smtpRecordsOf(SmtpHeaderVariant::Full, form), kSmtpAddend);
-        QCOMPARE(outcome(loadSmtpFile(file, smtpLayoutForModel(3))), QStringLiteral("loaded"));
-        QCOMPARE(outcome(loadSmtpFile(file, smtpLayoutForModel(4))), QStringLiteral("loaded"));
+        QCOMPARE(outcome(loadSmtpFile(file, smtpLayoutForModel(3), "IBM437")),
+                 QStringLiteral("loaded"));
+        QCOMPARE(outcome(loadSmtpFile(file, smtpLayoutForModel(4), "IBM437")),
+                 QStringLiteral("loaded"));
     }
 
     // A text whose places do not match the English one would show the wrong value, or none.

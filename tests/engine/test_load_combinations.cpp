@@ -84,9 +84,9 @@ void TestLoadCombinations::setupCombination() {
     ChosenNetwork network = lookUpOperator(form, kManualModeNetwork);
     if (change)
         change(form, network);
-    const QList<SetupRecord> records = buildSetupRecords(layout, form, {2, 0}, network);
+    const QList<SetupRecord> records = buildSetupRecords(layout, form, {2, 0, "IBM437"}, network);
     const QByteArray bytes = buildRecordFile(records, setupAddend(form.phoneType != 0));
-    QCOMPARE(isLoaded(loadSetupFile(bytes, layout)), !change);
+    QCOMPARE(isLoaded(loadSetupFile(bytes, layout, "IBM437")), !change);
 }
 
 void TestLoadCombinations::smtpCombination_data() {
@@ -106,8 +106,8 @@ void TestLoadCombinations::smtpCombination() {
     if (change)
         change(form);
     const QByteArray bytes = buildRecordFile(
-        buildSmtpRecords(layout.header, withGprsFromOperator(form), 2), kSmtpAddend);
-    QCOMPARE(isLoaded(loadSmtpFile(bytes, layout)), !change);
+        buildSmtpRecords(layout.header, withGprsFromOperator(form), 2, "IBM437"), kSmtpAddend);
+    QCOMPARE(isLoaded(loadSmtpFile(bytes, layout, "IBM437")), !change);
 }
 
 QTEST_GUILESS_MAIN(TestLoadCombinations)

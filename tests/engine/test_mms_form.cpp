@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/crc16.h"
 #include "common/languages.h"
-#include "common/oem_text.h"
 #include "common/text_table.h"
 #include "fixtures/form_edits.h"
 #include "fixtures/record_bytes.h"
@@ -106,7 +105,6 @@ class TestMmsForm : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void init() { setOemCodePage("IBM437"); }
 
     void statusLists_data() {
         QTest::addColumn<K>("kind");
@@ -248,7 +246,7 @@ class TestMmsForm : public QObject {
         QFETCH(QStringList, changes);
         MmsForm form = validForm(1);
         edit(form, changes);
-        compareOutcome(checkMmsForm(mmsLayout(kind, model), form));
+        compareOutcome(checkMmsForm(mmsLayout(kind, model), form, "IBM437"));
     }
 
     // Fixing one fault at a time brings up the next check: the checks run in this order.
@@ -286,7 +284,7 @@ class TestMmsForm : public QObject {
         form.remoteHour = 5;
         for (const auto& step : steps) {
             edit(form, step.changes);
-            const auto outcome = checkMmsForm(mmsLayout(kind, model), form);
+            const auto outcome = checkMmsForm(mmsLayout(kind, model), form, "IBM437");
             const QString actual = outcome ? outcome->english() : QString();
             QVERIFY2(actual == QString::fromUtf8(step.english),
                      qPrintable(QStringLiteral("after %1: \"%2\"")
@@ -343,7 +341,7 @@ class TestMmsForm : public QObject {
         MmsForm form = validForm(status);
         edit(form, changes);
         QVERIFY(smsRulesApply(mmsLayout(kind, model), status));
-        compareOutcome(checkMmsForm(mmsLayout(kind, model), form));
+        compareOutcome(checkMmsForm(mmsLayout(kind, model), form, "IBM437"));
     }
 
     // "SMS" on other models, and other choices on SMS models, get the ordinary checks.
@@ -370,7 +368,7 @@ class TestMmsForm : public QObject {
         QVERIFY(!smsRulesApply(mmsLayout(kind, model), status));
         MmsForm form = validForm(status);
         form.email = QStringLiteral("not an address");
-        const auto outcome = checkMmsForm(mmsLayout(kind, model), form);
+        const auto outcome = checkMmsForm(mmsLayout(kind, model), form, "IBM437");
         QVERIFY(outcome);
         QCOMPARE(outcome->english(), QStringLiteral("Email Error(@)"));
     }
@@ -422,7 +420,7 @@ class TestMmsForm : public QObject {
         QFETCH(QStringList, changes);
         MmsForm form = validForm(1);
         edit(form, changes);
-        compareOutcome(checkMmsForm(mmsLayout(K::Extended, 17), form));
+        compareOutcome(checkMmsForm(mmsLayout(K::Extended, 17), form, "IBM437"));
     }
 
     // Default values of the MMS dialog for the B140MG: English, display mode 0, Auto, "VGA",
@@ -431,7 +429,7 @@ class TestMmsForm : public QObject {
         MmsForm form;
         const ChosenNetwork network = lookUpOperator(form, ChosenNetwork{});
         const QList<SetupRecord> records =
-            buildSetupRecords(mmsLayout(K::Standard, 3), form, {2, 0}, network);
+            buildSetupRecords(mmsLayout(K::Standard, 3), form, {2, 0, "IBM437"}, network);
         QCOMPARE(records.size(), 11);
         QByteArray expected = hex("efdfffffffdfffffffff6e");
         expected.append(39, '\xFF');
@@ -443,7 +441,7 @@ class TestMmsForm : public QObject {
         MmsForm form;
         form.mode = 1;
         const QList<SetupRecord> records =
-            buildSetupRecords(mmsLayout(K::Standard, 3), form, {2, 0}, {128, 0});
+            buildSetupRecords(mmsLayout(K::Standard, 3), form, {2, 0, "IBM437"}, {128, 0});
         QCOMPARE(int(records[0][8]), 128);
         QCOMPARE(int(records[0][9]), 0);
         QCOMPARE(stored(records[0]).mid(8, 2), hex("f7ff"));
@@ -475,7 +473,7 @@ class TestMmsForm : public QObject {
         MmsForm form;
         form.status = status;
         const SetupRecord control =
-            buildSetupRecords(mmsLayout(kind, model), form, {2, 0}, {0, 0}).first();
+            buildSetupRecords(mmsLayout(kind, model), form, {2, 0, "IBM437"}, {0, 0}).first();
         QCOMPARE(int(control[0]), byte0);
         QCOMPARE(int(control[1]), byte1);
     }
@@ -501,7 +499,8 @@ class TestMmsForm : public QObject {
         form.phoneType = international;
         form.apnType = apnType;
         const SetupRecord control =
-            buildSetupRecords(mmsLayout(K::Extended, 4), form, {1, 0x1FF}, {43, 3}).first();
+            buildSetupRecords(mmsLayout(K::Extended, 4), form, {1, 0x1FF, "IBM437"}, {43, 3})
+                .first();
         const QByteArray head(reinterpret_cast<const char*>(control.data()), 11);
         QCOMPARE(head.toHex(' '), bytes({1, 2, apnType, pictures / 10, pictures % 10, 1, 0xFF,
                                          international, 43, 3, remoteHour})
@@ -517,10 +516,10 @@ class TestMmsForm : public QObject {
         for (size_t i = 0; i < std::size(fields); ++i)
             *fields[i] = QStringLiteral("text %1").arg(i + 1);
         const QList<SetupRecord> records =
-            buildSetupRecords(mmsLayout(K::Standard, 3), form, {2, 0}, {0, 0});
+            buildSetupRecords(mmsLayout(K::Standard, 3), form, {2, 0, "IBM437"}, {0, 0});
         QCOMPARE(records.size(), 11);
         for (int i = 1; i <= 10; ++i) {
-            QCOMPARE(recordText(records[i]), QStringLiteral("text %1").arg(i));
+            QCOMPARE(recordText(records[i], "IBM437"), QStringLiteral("text %1").arg(i));
             QCOMPARE(int(records[i][57]), QStringLiteral("text %1").arg(i).size());
         }
     }
@@ -571,7 +570,7 @@ class TestMmsForm : public QObject {
         MmsForm form = validForm(1);
         form.phoneType = international;
         const QList<SetupRecord> records =
-            buildSetupRecords(mmsLayout(K::Standard, 3), form, {2, 0}, {128, 0});
+            buildSetupRecords(mmsLayout(K::Standard, 3), form, {2, 0, "IBM437"}, {128, 0});
         QVERIFY(!writeRecordFile(folder.path(), QString::fromLatin1(kSetupFileName),
                                  buildRecordFile(records, setupAddend(international != 0))));
         QFile file(QDir(folder.path()).filePath(QStringLiteral("setup.dat")));

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/crc16.h"
-#include "common/oem_text.h"
 #include "common/text_table.h"
 #include "fixtures/record_bytes.h"
 #include "mms/mms_rules.h"
@@ -56,13 +55,14 @@ struct Written {
 
 Written generate(SmtpHeaderVariant variant, SmtpForm form) {
     form = withGprsFromOperator(form);
-    return {form, buildRecordFile(buildSmtpRecords(variant, form, kLanguage), kSmtpAddend)};
+    return {form,
+            buildRecordFile(buildSmtpRecords(variant, form, kLanguage, "IBM437"), kSmtpAddend)};
 }
 
 // A file with the header bytes 6..8 set to `header`, checksum mended.
 QByteArray withHeader(const QList<int>& header) {
     QList<SetupRecord> records = buildSmtpRecords(
-        SmtpHeaderVariant::Full, edgeForm(SmtpDialogKind::Full, 0, Ends::Low), kLanguage);
+        SmtpHeaderVariant::Full, edgeForm(SmtpDialogKind::Full, 0, Ends::Low), kLanguage, "IBM437");
     for (int i = 0; i < 3; ++i)
         records[0][size_t(6 + i)] = uchar(header.at(i));
     return buildRecordFile(records, kSmtpAddend);
@@ -102,7 +102,6 @@ class TestSmtpReader : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void init() { setOemCodePage("IBM437"); }
 
     void everyValueReadsBack_data() {
         QTest::addColumn<int>("model");
@@ -129,7 +128,7 @@ class TestSmtpReader : public QObject {
         const SmtpHeaderVariant variant = smtpLayout(kind).header;
         const Written written = generate(variant, edgeForm(kind, mode, ends));
 
-        const SmtpFileReading reading = readSmtpFile(written.bytes, variant);
+        const SmtpFileReading reading = readSmtpFile(written.bytes, variant, "IBM437");
 
         QVERIFY(reading.wellFormed);
         QVERIFY2(reading.valid, qPrintable(reading.problem));
@@ -142,10 +141,11 @@ class TestSmtpReader : public QObject {
         QCOMPARE(reading.operatorByte, written.form.operatorIndex);
         QCOMPARE(reading.senderName, written.form.senderEmail.section(QLatin1Char('@'), 0, 0));
         // What a window filled from the card would write again is the very same file.
-        QCOMPARE(buildRecordFile(buildSmtpRecords(variant, reading.values, reading.language),
-                                 kSmtpAddend)
-                     .toHex(' '),
-                 written.bytes.toHex(' '));
+        QCOMPARE(
+            buildRecordFile(buildSmtpRecords(variant, reading.values, reading.language, "IBM437"),
+                            kSmtpAddend)
+                .toHex(' '),
+            written.bytes.toHex(' '));
     }
 
     // Without the model the header bytes tell the variant, except where both fit.
@@ -188,7 +188,7 @@ class TestSmtpReader : public QObject {
         QFETCH(QList<int>, headerBytes);
         const SmtpForm unread;
 
-        const SmtpFileReading reading = readSmtpFile(bytes, std::nullopt);
+        const SmtpFileReading reading = readSmtpFile(bytes, std::nullopt, "IBM437");
 
         QVERIFY2(reading.valid, qPrintable(reading.problem));
         QCOMPARE(reading.header, header);
@@ -212,7 +212,7 @@ class TestSmtpReader : public QObject {
         QFETCH(SmtpHeaderReading, header);
         QFETCH(int, status);
         QFETCH(int, remoteHour);
-        const SmtpFileReading reading = readSmtpFile(withHeader({5, 6, 7}), variant);
+        const SmtpFileReading reading = readSmtpFile(withHeader({5, 6, 7}), variant, "IBM437");
         QCOMPARE(reading.header, header);
         QCOMPARE(reading.values.smtpStatus, status);
         QCOMPARE(reading.values.remoteHour, remoteHour);
@@ -236,7 +236,7 @@ class TestSmtpReader : public QObject {
         bytes[716] = char(shifted & 0xFF);
         bytes[717] = char(shifted >> 8);
 
-        const SmtpFileReading reading = readSmtpFile(bytes, SmtpHeaderVariant::Full);
+        const SmtpFileReading reading = readSmtpFile(bytes, SmtpHeaderVariant::Full, "IBM437");
 
         QVERIFY(reading.wellFormed);
         QCOMPARE(reading.valid, valid);
@@ -273,7 +273,7 @@ class TestSmtpReader : public QObject {
         QFETCH(QString, reason);
         for (const std::optional<SmtpHeaderVariant>& variant :
              {std::optional<SmtpHeaderVariant>(), std::optional(SmtpHeaderVariant::Compact)}) {
-            const SmtpFileReading reading = readSmtpFile(bytes, variant);
+            const SmtpFileReading reading = readSmtpFile(bytes, variant, "IBM437");
             QCOMPARE(reading.wellFormed, wellFormed);
             QVERIFY(!reading.valid);
             QVERIFY2(reading.problem.startsWith(reason), qPrintable(reading.problem));
@@ -289,14 +289,13 @@ class TestSmtpReader : public QObject {
     }
     void anyByteAnywhere() {
         QFETCH(QByteArray, codePage);
-        setOemCodePage(codePage);
         const QByteArray file = sampleFile();
         for (int offset = 0; offset < kDataRecordCount * kRecordSize; ++offset) {
             if (offset % kRecordSize >= kLineEndOffset)
                 continue;
             for (const int value : {0x00, 0x01, 0x3F, 0x7F, 0x80, 0x81, 0xFE, 0xFF}) {
-                const SmtpFileReading reading =
-                    readSmtpFile(withStoredByte(file, offset, value, kSmtpAddend), std::nullopt);
+                const SmtpFileReading reading = readSmtpFile(
+                    withStoredByte(file, offset, value, kSmtpAddend), std::nullopt, codePage);
                 QVERIFY(reading.valid);
                 QCOMPARE(reading.headerBytes.size(), 3);
                 for (const QString* text : {&reading.senderName, &reading.values.recipientEmail})
