@@ -188,11 +188,11 @@ StartupResult runStartup(PreferenceStore& store, int systemLanguageId) {
     return {language, chineseSystem, chineseSelected, model, tvMode};
 }
 
-void applyStartup(PreferenceStore& store, const SystemLocale& system) {
+void applyStartup(PreferenceStore& store, const SystemLocale& system, Session& session) {
     const StartupResult result = runStartup(store, system.languageId);
-    session().language = result.language;
-    session().chineseSystem = result.chineseSystem;
-    session().chineseSelected = result.chineseSelected;
-    session().model = result.model;
-    session().tvMode = result.tvMode;
+    session.language = result.language;
+    session.chineseSystem = result.chineseSystem;
+    session.chineseSelected = result.chineseSelected;
+    session.model = result.model;
+    session.tvMode = result.tvMode;
 }

@@ -20,6 +20,4 @@ struct Session {
     int cameraLanguage() const;
 };
 
-Session& session();
-
 inline constexpr const char* kProgramCaption = "Vell Tarn";

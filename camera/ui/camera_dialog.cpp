@@ -125,8 +125,8 @@ void CameraDialog::onDefault() {
         return;
     // Default sits beside Generate and reads like "reset this form", but it resets the camera:
     // ask before anything changes, in the dialog or on the card.
-    if (!services().messages->confirm(this, uiText("camera.default_question"),
-                                      uiText("camera.default_confirm")))
+    if (!services().messages->confirm(this, uiText(this, "camera.default_question"),
+                                      uiText(this, "camera.default_confirm")))
         return;
     readControls();
     // The folder the field shows is the one written to, also when typed by hand just now.

@@ -9,7 +9,8 @@ CameraSection::CameraSection(QWidget* parent, const Context& context)
     : DialogSection(parent, context.exchange), m_context(context) {}
 
 void CameraSection::fillFieldList(int id, const CameraField& field) const {
-    setComboItems(control<QComboBox>(id), cameraFieldOptions(field, layout(), uiOptions),
+    const auto listTexts = [this](const char* key) { return uiOptions(this, key); };
+    setComboItems(control<QComboBox>(id), cameraFieldOptions(field, layout(), listTexts),
                   form().*field.number);
 }
 

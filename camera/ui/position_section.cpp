@@ -96,18 +96,18 @@ void PositionSection::correctAfterTyping(const Row& row, int typedPart) {
 
 void PositionSection::fillTexts() {
     const PositionIds& ids = this->ids().position;
-    setLabelText(control<QLabel>(ids.title), uiText("camera.coordinate"));
-    setLabelText(control<QLabel>(ids.directionHead), uiText("camera.direction"));
+    setLabelText(control<QLabel>(ids.title), uiText(this, "camera.coordinate"));
+    setLabelText(control<QLabel>(ids.directionHead), uiText(this, "camera.direction"));
     for (size_t part = 0; part < 3; ++part)
-        setLabelText(control<QLabel>(ids.unitHeads[part]), uiText(kUnitKeys[part]));
+        setLabelText(control<QLabel>(ids.unitHeads[part]), uiText(this, kUnitKeys[part]));
     for (const Row& row : rows()) {
-        const QString name = uiText(row.labelKey);
+        const QString name = uiText(this, row.labelKey);
         setLabelText(control<QLabel>(row.ids.label), name);
-        setComboItems(control<QComboBox>(row.ids.list), uiOptions(row.lettersKey),
+        setComboItems(control<QComboBox>(row.ids.list), uiOptions(this, row.lettersKey),
                       form().*row.direction);
         for (size_t part = 0; part < 3; ++part)
             control<QLineEdit>(row.ids.edits[part])
-                ->setAccessibleName(name + QStringLiteral(": ") + uiText(kUnitKeys[part]));
+                ->setAccessibleName(name + QStringLiteral(": ") + uiText(this, kUnitKeys[part]));
     }
 }
 

@@ -67,19 +67,19 @@ TimeFieldsSection::TimeFieldsSection(QWidget* parent, const Context& context,
 
 void TimeFieldsSection::fillTexts() {
     fillFieldList(m_description.list, *m_description.switchField);
-    setLabelText(control<QLabel>(m_description.label), uiText(m_description.labelKey));
-    const QString rowName = uiText(m_description.labelKey);
+    setLabelText(control<QLabel>(m_description.label), uiText(this, m_description.labelKey));
+    const QString rowName = uiText(this, m_description.labelKey);
     for (const FieldGroup& group : m_description.groups) {
         QString prefix;
         if (group.caption != 0) {
-            setLabelText(control<QLabel>(group.caption), uiText(group.captionKey));
-            prefix = uiText(group.captionKey) + QLatin1Char(' ');
+            setLabelText(control<QLabel>(group.caption), uiText(this, group.captionKey));
+            prefix = uiText(this, group.captionKey) + QLatin1Char(' ');
         }
         for (const Field& field : group.fields) {
-            setLabelText(control<QLabel>(field.unitLabel), uiText(field.unitKey));
+            setLabelText(control<QLabel>(field.unitLabel), uiText(this, field.unitKey));
             control<QLineEdit>(field.edit)
                 ->setAccessibleName(rowName + QStringLiteral(": ") + prefix +
-                                    uiText(field.unitKey));
+                                    uiText(this, field.unitKey));
         }
     }
 }

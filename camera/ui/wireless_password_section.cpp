@@ -41,12 +41,12 @@ WirelessPasswordSection::WirelessPasswordSection(QWidget* parent, const Context&
 
 void WirelessPasswordSection::fillTexts() {
     const WirelessPasswordIds& ids = this->ids().wireless;
-    const QString name = uiText(m_switch.label);
+    const QString name = uiText(this, m_switch.label);
     setLabelText(control<QLabel>(ids.label), name);
     fillFieldList(ids.list, m_switch);
     control<QLineEdit>(ids.edit)->setAccessibleName(name);
     control<QComboBox>(ids.list)->setAccessibleName(name + QStringLiteral(": ") +
-                                                    uiText("camera.wireless_switch_name"));
+                                                    uiText(this, "camera.wireless_switch_name"));
 }
 
 void WirelessPasswordSection::showSelections() {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/ui/access_keys.h"
 
-#include "common/session.h"
+#include "common/languages.h"
+#include "common/ui/controls.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -159,7 +160,7 @@ template <class Widget> void setKeyed(Widget* widget, KeyChooser& chooser) {
 } // namespace
 
 void assignAccessKeys(QWidget* window) {
-    KeyChooser chooser(session().language == kLanguageChinese);
+    KeyChooser chooser(interfaceLanguage(window) == kLanguageChinese);
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         if (button->isVisibleTo(window) && !button->text().isEmpty())
             setKeyed(button, chooser);

@@ -24,9 +24,12 @@ MmsDialog::MmsDialog(const Services& services, int model, QWidget* parent)
     : FormDialog(services, model, mmsLayoutForModel(model), parent) {
     auto* group = new QGroupBox(this);
     group->setObjectName(QString::number(MmsControl::Group));
-    const MmsSection::Context context{m_layout, m_form, exchange(),
+    const MmsSection::Context context{m_layout,
+                                      m_form,
+                                      exchange(),
                                       [this] { return readFields(Strictness::WhileTyping); },
-                                      [this](const Message& message) { showMessage(message); }};
+                                      [this](const Message& message) { showMessage(message); },
+                                      services.session->language};
     // Built in reading order, which is also the Tab order.
     m_mode = new ModeSection(group, formContext(context), kMmsModeIds);
     auto* pictures = new PicturesSection(group, formContext(context), kMmsPicturesIds);
@@ -55,7 +58,7 @@ MmsDialog::MmsDialog(const Services& services, int model, QWidget* parent)
 
     exchange().setOrder(mmsExchangeOrder());
     fillControls();
-    group->setTitle(uiText("mms.group"));
+    group->setTitle(uiText(this, "mms.group"));
     for (FormSection* section : std::as_const(m_sections))
         section->fillTexts();
     folder->fillTexts();

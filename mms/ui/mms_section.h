@@ -18,6 +18,7 @@ class MmsSection : public FormSection {
         // Reads every field into the form with its checks; false when one refused.
         std::function<bool()> takeValues;
         std::function<void(const Message&)> showMessage;
+        int language = 0; // the interface language
     };
     MmsSection(QWidget* parent, const Context& context);
 
@@ -33,7 +34,7 @@ class MmsSection : public FormSection {
 const MmsField& mmsField(const char* key);
 
 // The MMS form's fields as the shared sections reach them.
-FormFields mmsFormFields(const MmsLayout& layout, MmsForm& form);
+FormFields mmsFormFields(const MmsLayout& layout, MmsForm& form, int language);
 
 // The context of a shared section in an MMS dialog.
 FormSection::Context formContext(const MmsSection::Context& context);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mms/ui/operator_fields_section.h"
 
-#include "common/session.h"
 #include "common/ui/colours.h"
 #include "common/ui/controls.h"
 #include "common/ui/password_field.h"
@@ -53,9 +52,10 @@ void OperatorFieldsSection::fillTexts() {
     labelField(MmsControl::PortLabel, "port");
     labelField(MmsControl::AccountLabel, "account");
     labelField(MmsControl::PasswordLabel, "password");
-    control<QComboBox>(MmsControl::ApnType)->setAccessibleName(uiText("mms.apn_type"));
+    control<QComboBox>(MmsControl::ApnType)->setAccessibleName(uiText(this, "mms.apn_type"));
     control<QLineEdit>(MmsControl::Apn)->setAccessibleName(QStringLiteral("APN"));
-    m_password->setToggleTexts(uiText("mms.show_password"), uiText("mms.show_password_name"));
+    m_password->setToggleTexts(uiText(this, "mms.show_password"),
+                               uiText(this, "mms.show_password_name"));
     showApnTypes();
 }
 
@@ -69,7 +69,8 @@ void OperatorFieldsSection::showSelections() {
 }
 
 void OperatorFieldsSection::showApnTypes() {
-    QStringList entries = mmsFieldOptions(mmsField("apn-type"), layout(), session().language, 0);
+    QStringList entries =
+        mmsFieldOptions(mmsField("apn-type"), layout(), interfaceLanguage(this), 0);
     if (form().mode != kManualMode) {
         entries = entries.mid(0, 1);
         form().apnType = 0;

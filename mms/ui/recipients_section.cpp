@@ -2,7 +2,6 @@
 #include "mms/ui/recipients_section.h"
 
 #include "common/oem_text.h"
-#include "common/session.h"
 #include "common/ui/colours.h"
 #include "common/ui/controls.h"
 #include "common/ui/phone_number_validator.h"
@@ -89,7 +88,8 @@ void RecipientsSection::fillTexts() {
             ->setAccessibleName(QStringLiteral("%1 %2").arg(name).arg(place));
     }
     if (!layout().phoneOrEmail)
-        control<QComboBox>(MmsControl::PhoneType)->setAccessibleName(uiText("mms.phone_type"));
+        control<QComboBox>(MmsControl::PhoneType)
+            ->setAccessibleName(uiText(this, "mms.phone_type"));
     showSelections();
 }
 

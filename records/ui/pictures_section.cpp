@@ -39,5 +39,5 @@ PicturesSection::PicturesSection(QWidget* parent, const Context& context, Ids id
 
 void PicturesSection::fillTexts() {
     labelField(m_ids.label, kKey);
-    control<QLabel>(m_ids.note)->setText(uiText(m_ids.noteText));
+    control<QLabel>(m_ids.note)->setText(uiText(this, m_ids.noteText));
 }

@@ -29,7 +29,7 @@ RemoteHourSection::RemoteHourSection(QWidget* parent, const Context& context, Re
 
 void RemoteHourSection::fillTexts() {
     labelField(m_ids.label, "remote-hour");
-    control<QLabel>(m_ids.unit)->setText(uiText(m_ids.unitText));
+    control<QLabel>(m_ids.unit)->setText(uiText(this, m_ids.unitText));
     showSelections();
 }
 

@@ -22,8 +22,8 @@
 SmtpDialog::SmtpDialog(const Services& services, int model, QWidget* parent)
     : FormDialog(services, model, smtpLayoutForModel(model), parent) {
     const SmtpVariantIds ids = smtpVariantIds(m_layout.kind);
-    const FormSection::Context context{smtpFormFields(m_layout, m_form), exchange(),
-                                       [this] { return readControls(); },
+    const FormSection::Context context{smtpFormFields(m_layout, m_form, services.session->language),
+                                       exchange(), [this] { return readControls(); },
                                        [this](const Message& message) { showMessage(message); }};
     using namespace SmtpControl;
     using Row = TextGroupSection::Row;

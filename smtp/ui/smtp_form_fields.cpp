@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "smtp/ui/smtp_form_fields.h"
 
-#include "common/session.h"
+#include "common/text_table.h"
 #include "common/ui/controls.h"
 #include "records/ui/form_fields_of.h"
 
-FormFields smtpFormFields(const SmtpLayout& layout, SmtpForm& form) {
+FormFields smtpFormFields(const SmtpLayout& layout, SmtpForm& form, int language) {
     return formFieldsOf<SmtpForm, SmtpLayout>(
         smtpFields(), layout, form,
-        [&form](const SmtpField& field) {
-            return smtpFieldOptions(field, session().language, form.country);
+        [&form, language](const SmtpField& field) {
+            return smtpFieldOptions(field, language, form.country);
         },
-        [](const SmtpField& field) { return uiText(field.label); });
+        [language](const SmtpField& field) {
+            return localText(QString::fromLatin1(field.label), language);
+        });
 }

@@ -5,4 +5,5 @@
 #include "smtp/smtp_fields.h"
 
 // The e-mail form's fields as the shared sections reach them.
-FormFields smtpFormFields(const SmtpLayout& layout, SmtpForm& form);
+// `language`: the interface language of the lists and labels.
+FormFields smtpFormFields(const SmtpLayout& layout, SmtpForm& form, int language);

@@ -40,8 +40,6 @@ class TestPreferences : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void init() { session() = Session{}; }
-    void cleanup() { session() = Session{}; }
 
     void startup_data() {
         QTest::addColumn<Key>("key");
@@ -228,7 +226,7 @@ class TestPreferences : public QObject {
         QCOMPARE(int(readTvMode), tvMode);
     }
 
-    void applyStartupSetsTheProcessValues_data() {
+    void applyStartupSetsTheRunsSession_data() {
         QTest::addColumn<int>("systemLanguage");
         QTest::addColumn<QVariantMap>("stored");
         QTest::addColumn<int>("language");
@@ -238,20 +236,21 @@ class TestPreferences : public QObject {
         QTest::newRow("Chinese chosen on an English system")
             << 1033 << allStored(1, 8, 3) << 2 << false << true;
     }
-    void applyStartupSetsTheProcessValues() {
+    void applyStartupSetsTheRunsSession() {
         QFETCH(int, systemLanguage);
         QFETCH(QVariantMap, stored);
         QFETCH(int, language);
         QFETCH(bool, chineseSystem);
         QFETCH(bool, chineseSelected);
         MemoryPreferenceStore store = makeStore(Key::Present, stored);
-        applyStartup(store, SystemLocale{systemLanguage, "IBM437"});
-        QCOMPARE(session().language, language);
-        QCOMPARE(session().chineseSystem, chineseSystem);
-        QCOMPARE(session().chineseSelected, chineseSelected);
-        QCOMPARE(session().model, 8);
-        QCOMPARE(session().tvMode, 3);
-        QCOMPARE(session().cameraLanguage(), 1);
+        Session session;
+        applyStartup(store, SystemLocale{systemLanguage, "IBM437"}, session);
+        QCOMPARE(session.language, language);
+        QCOMPARE(session.chineseSystem, chineseSystem);
+        QCOMPARE(session.chineseSelected, chineseSelected);
+        QCOMPARE(session.model, 8);
+        QCOMPARE(session.tvMode, 3);
+        QCOMPARE(session.cameraLanguage(), 1);
     }
 
     void defaultLanguage_data() {

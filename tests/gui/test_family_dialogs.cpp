@@ -208,8 +208,8 @@ class TestFamilyDialogs : public QObject {
     void defaultMessageInChinese() {
         QFETCH(int, model);
         QFETCH(QString, message);
-        session().language = kLanguageChinese;
-        session().chineseSystem = true;
+        m_test.session.language = kLanguageChinese;
+        m_test.session.chineseSystem = true;
         CameraDialog dialog(m_test.services(), model);
         press(dialog, 1062);
         QCOMPARE(m_test.messages.texts, QStringList{message});

@@ -90,7 +90,6 @@ class TestMmsDialog : public QObject {
 
   private Q_SLOTS:
     void init() {
-        session() = Session{};
         m_test = TestServices{};
         m_card.empty();
     }
@@ -146,7 +145,7 @@ class TestMmsDialog : public QObject {
     void generateChecksInOrder() {
         QFETCH(int, language);
         QFETCH(QStringList, messages);
-        session().language = language;
+        m_test.session.language = language;
         MmsDialog dialog(m_test.services(), kB140MG);
         choose(list(dialog, Id::Mode), kManualMode);
         qsizetype next = 0;
@@ -422,7 +421,7 @@ class TestMmsDialog : public QObject {
         QFETCH(QString, kept);
         QFETCH(int, beeps);
         QFETCH(QStringList, note);
-        useInterfaceLanguage(language);
+        useInterfaceLanguage(m_test, language);
         MmsDialog dialog(m_test.services(), model);
         dialog.show();
         choose(list(dialog, Id::PhoneType), phoneType);
@@ -578,7 +577,7 @@ class TestMmsDialog : public QObject {
                 .compare(QStringLiteral("联"), QStringLiteral("移")) > 0)
             QSKIP("needs Chinese collation by pinyin; this system's collation (Wine's "
                   "CompareStringEx) orders Han characters by their code");
-        session().language = kLanguageChinese;
+        m_test.session.language = kLanguageChinese;
         const QStringList chinese{QStringLiteral("中国联通"), QStringLiteral("中国移动")};
         MmsDialog dialog(m_test.services(), kC140MG);
         QCOMPARE(entries(list(dialog, Id::Operator)), chinese);
