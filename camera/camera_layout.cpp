@@ -2,38 +2,6 @@
 #include "camera/camera_layout.h"
 
 namespace {
-QStringList standardImageSizes(int model) {
-    if (model == 5)
-        return {QStringLiteral("12MP"), QStringLiteral("5MP"), QStringLiteral("1.3MP")};
-    return {QStringLiteral("5MP"), QStringLiteral("12MP"), QStringLiteral("1.3MP")};
-}
-
-QStringList standardVideoSizes(int model) {
-    if (model == 5)
-        return {QStringLiteral("1280x720"), QStringLiteral("640x480"), QStringLiteral("320x240")};
-    if (model == 15 || model == 16)
-        return {QStringLiteral("1920x1080"), QStringLiteral("1280x720"), QStringLiteral("640x480"),
-                QStringLiteral("320x240")};
-    return {QStringLiteral("640x480"), QStringLiteral("320x240")};
-}
-
-QStringList b450ImageSizes(int model) {
-    if (model == 11 || model == 12)
-        return {QStringLiteral("5MP"), QStringLiteral("12MP"), QStringLiteral("14MP")};
-    if (model == 13)
-        return {QStringLiteral("5MP"), QStringLiteral("12MP"), QStringLiteral("1.3MP"),
-                QStringLiteral("14MP")};
-    return {QStringLiteral("5MP"), QStringLiteral("12MP"), QStringLiteral("1.3MP")};
-}
-
-int b450ImageDefault(int model) {
-    if (model == 11 || model == 12)
-        return 2;
-    if (model == 13)
-        return 3;
-    return 1;
-}
-
 void resetTimersAndLapse(CameraForm& form) {
     form.timer1 = 0;
     form.serialNo = 0;
@@ -53,54 +21,76 @@ void resetTimer2(CameraForm& form) {
 }
 } // namespace
 
-int sidePirDefault(int model) {
-    return model == 9 || model == 10 || model == 17 ? 0 : 1;
+QStringList imageSizeEntries(ImageSizeList list) {
+    const QString fiveMp = QStringLiteral("5MP");
+    const QString twelveMp = QStringLiteral("12MP");
+    const QString smallest = QStringLiteral("1.3MP");
+    switch (list) {
+    case ImageSizeList::FiveTwelveOne:
+        return {fiveMp, twelveMp, smallest};
+    case ImageSizeList::TwelveFiveOne:
+        return {twelveMp, fiveMp, smallest};
+    case ImageSizeList::TwelveFiveTwo:
+        return {twelveMp, fiveMp, QStringLiteral("2MP")};
+    case ImageSizeList::FiveTwelveFourteen:
+        return {fiveMp, twelveMp, QStringLiteral("14MP")};
+    case ImageSizeList::FiveTwelveOneFourteen:
+        return {fiveMp, twelveMp, smallest, QStringLiteral("14MP")};
+    case ImageSizeList::ThreeFiveOne:
+        return {QStringLiteral("3MP"), fiveMp, smallest};
+    }
+    return {};
 }
 
-CameraLayout cameraLayout(CameraDialogKind kind, int model) {
+QStringList videoSizeEntries(VideoSizeList list) {
+    const QStringList vga{QStringLiteral("640x480"), QStringLiteral("320x240")};
+    switch (list) {
+    case VideoSizeList::Vga:
+        return vga;
+    case VideoSizeList::Hd:
+        return QStringList{QStringLiteral("1280x720")} + vga;
+    case VideoSizeList::FullHd:
+        return QStringList{QStringLiteral("1920x1080"), QStringLiteral("1280x720")} + vga;
+    case VideoSizeList::HdFourThree:
+        return {QStringLiteral("1440x1080"), QStringLiteral("1280x720"), QStringLiteral("640x480")};
+    }
+    return {};
+}
+
+CameraLayout cameraLayout(const ModelInfo& model) {
+    const CameraColumns& columns = model.cameraColumns;
     CameraLayout layout;
-    layout.kind = kind;
-    layout.model = model;
-    switch (kind) {
+    layout.kind = model.camera;
+    layout.cameraModeCount = columns.cameraModes;
+    layout.imageSizes = imageSizeEntries(columns.imageSizes);
+    layout.videoSizes = videoSizeEntries(columns.videoSizes);
+    layout.openingImageSize = columns.imageSize;
+    layout.openingVideoSize = columns.videoSize;
+    layout.openingSidePir = columns.sidePirOn ? 1 : 0;
+    layout.hasSdCycle = columns.sdCycle;
+    layout.timer1LabelNumbered = columns.timer1Numbered;
+    switch (model.camera) {
     case CameraDialogKind::Standard:
-        layout.cameraModeCount = model == 0 ? 2 : 3;
-        layout.imageSizes = standardImageSizes(model);
-        layout.videoSizes = standardVideoSizes(model);
         layout.hasSidePir = true;
-        layout.hasSdCycle = model == 15 || model == 16 || model == 17;
         layout.defaultWritesFactory = false;
         break;
     case CameraDialogKind::C140:
+        layout.hasSidePir = true;
+        layout.hasBeepSound = true;
+        break;
     case CameraDialogKind::C380:
-        layout.imageSizes = {QStringLiteral("12MP"), QStringLiteral("5MP"), QStringLiteral("2MP")};
-        layout.videoSizes = {QStringLiteral("1440x1080"), QStringLiteral("1280x720"),
-                             QStringLiteral("640x480")};
-        layout.hasSidePir = kind == CameraDialogKind::C140;
-        layout.hasSdCycle = true;
         layout.hasBeepSound = true;
         break;
     case CameraDialogKind::B450:
-        layout.imageSizes = b450ImageSizes(model);
-        layout.videoSizes = {QStringLiteral("1920x1080"), QStringLiteral("1280x720"),
-                             QStringLiteral("640x480"), QStringLiteral("320x240")};
         layout.hasSidePir = true;
-        layout.hasSdCycle = true;
         layout.sidePirAfterSdCycle = true;
         layout.hasCoordinates = true;
         layout.clockEditable = true;
-        layout.timer1LabelNumbered = model != 17;
         break;
     case CameraDialogKind::B380:
-        layout.imageSizes = {QStringLiteral("12MP"), QStringLiteral("5MP"),
-                             QStringLiteral("1.3MP")};
-        layout.videoSizes = {QStringLiteral("1280x720"), QStringLiteral("640x480"),
-                             QStringLiteral("320x240")};
         break;
     case CameraDialogKind::A270:
-        layout.imageSizes = {QStringLiteral("3MP"), QStringLiteral("5MP"), QStringLiteral("1.3MP")};
-        layout.videoSizes = {QStringLiteral("640x480"), QStringLiteral("320x240")};
         layout.hasWirelessPassword = true;
-        layout.timer1LabelNumbered = true;
         break;
     }
     return layout;
@@ -111,30 +101,11 @@ CameraForm openingForm(const CameraLayout& layout, const ClockReading& clock, co
     CameraForm form;
     form.clock = clock;
     form.folder = folder;
-    form.sidePir = layout.hasSidePir ? sidePirDefault(layout.model) : 0;
-    switch (layout.kind) {
-    case CameraDialogKind::Standard: {
-        const bool fullHd = layout.model == 15 || layout.model == 16;
-        form.imageSize = fullHd || layout.model == 0 ? 1 : 0;
-        form.videoSize = fullHd ? 1 : 0;
-        form.sidePir = 1;
-        break;
-    }
-    case CameraDialogKind::C140:
-    case CameraDialogKind::C380:
-        form.videoSize = 1;
-        break;
-    case CameraDialogKind::B450:
-        form.imageSize = b450ImageDefault(layout.model);
-        form.videoSize = 1;
-        break;
-    case CameraDialogKind::B380:
-        break;
-    case CameraDialogKind::A270:
-        form.imageSize = 1;
+    form.imageSize = layout.openingImageSize;
+    form.videoSize = layout.openingVideoSize;
+    form.sidePir = layout.hasSidePir ? layout.openingSidePir : 0;
+    if (layout.hasWirelessPassword)
         form.wirelessPassword = wirelessPassword;
-        break;
-    }
     // The B450 dialog opens with its clock month first; all others year first.
     form.clockText = formatClock(clock, layout.kind == CameraDialogKind::B450 ? 1 : 0);
     return form;
@@ -153,7 +124,7 @@ CameraForm defaultResetForm(const CameraLayout& layout, const CameraForm& curren
     case CameraDialogKind::Standard:
         form.imageSize = 1;
         form.videoSize = 1;
-        form.sidePir = 1;
+        form.sidePir = layout.openingSidePir;
         form.sdCycle = 0;
         form.interval = 1;
         resetTimer2(form);
@@ -161,15 +132,15 @@ CameraForm defaultResetForm(const CameraLayout& layout, const CameraForm& curren
     case CameraDialogKind::C140:
         form.imageSize = 0;
         form.videoSize = 1;
-        form.sidePir = sidePirDefault(layout.model);
+        form.sidePir = layout.openingSidePir;
         form.beepSound = 1;
         form.interval = 1;
         resetTimer2(form);
         break;
     case CameraDialogKind::B450:
-        form.imageSize = b450ImageDefault(layout.model);
+        form.imageSize = layout.openingImageSize;
         form.videoSize = 1;
-        form.sidePir = sidePirDefault(layout.model);
+        form.sidePir = layout.openingSidePir;
         form.interval = 1;
         resetTimer2(form);
         form.longitudeDir = form.latitudeDir = 0;

@@ -8,14 +8,18 @@
 #include <QStringList>
 
 // What a camera dialog offers for a model: which rows it has, its model-dependent lists and the
-// values it opens with and resets to. One description serves all six camera dialog families.
+// values it opens with and resets to, read from the model's row of the model table: its family
+// fixes which rows the dialog has and how Default resets, the row's camera columns give the
+// rest. One description serves all six camera dialog families.
 
 struct CameraLayout {
     CameraDialogKind kind = CameraDialogKind::Standard;
-    int model = 0;
     int cameraModeCount = 3;
     QStringList imageSizes;
     QStringList videoSizes;
+    int openingImageSize = 0; // positions in those lists
+    int openingVideoSize = 0;
+    int openingSidePir = 1; // where the dialog has Side PIR
     bool hasSidePir = false;
     bool hasSdCycle = false;
     bool sidePirAfterSdCycle = false; // the B450's row order; the others have it after Sensor Level
@@ -27,13 +31,14 @@ struct CameraLayout {
     bool timer1LabelNumbered = false; // "Timer1" instead of "Timer"
 };
 
-CameraLayout cameraLayout(CameraDialogKind kind, int model);
+CameraLayout cameraLayout(const ModelInfo& model);
 inline CameraLayout cameraLayoutForModel(int model) {
-    return cameraLayout(modelInfo(model).camera, model);
+    return cameraLayout(modelInfo(model));
 }
 
-// Side PIR is off when the camera opens for models 9, 10 and 17, on for all others.
-int sidePirDefault(int model);
+// The entries of a size list, in the order menu.dat numbers them.
+QStringList imageSizeEntries(ImageSizeList list);
+QStringList videoSizeEntries(VideoSizeList list);
 
 // The values a dialog opens with: `clock` is the clock captured at construction.
 CameraForm openingForm(const CameraLayout& layout, const ClockReading& clock, const QString& folder,

@@ -12,7 +12,7 @@ struct MmsDraft {
     MmsForm form;
     NetworkChoice network;
 
-    MmsLayout layout() const { return mmsLayout(kind, model); }
+    MmsLayout layout() const { return mmsLayout(kind, modelInfo(model)); }
 };
 
 const QList<SettingKey<MmsDraft>>& mmsKeys();

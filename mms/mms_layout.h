@@ -7,12 +7,11 @@
 #include <QStringList>
 
 // What an MMS dialog offers for a model: its MMS Status list, which choice turns it into a
-// phone-only form, its phone and recipient limits and its messages. One description serves the
-// MMS dialog and the extended MMS dialog.
+// phone-only form, its phone and recipient limits and its messages, read from the dialog kind and
+// the model's MMS columns. One description serves the MMS dialog and the extended MMS dialog.
 
 struct MmsLayout {
     MmsDialogKind kind = MmsDialogKind::Standard;
-    int model = 0;
     const char* statusList = "mms.status_list4"; // text table of the MMS Status list
     QStringList statusEntries;                   // its English entries
     int smsChoice = 3;                           // the "SMS" position of that list
@@ -25,9 +24,14 @@ struct MmsLayout {
     Message gatewayWithoutDot;
 };
 
-MmsLayout mmsLayout(MmsDialogKind kind, int model);
+// `kind` is the model's own (`model.mms`) unless a test asks how the other dialog would treat
+// the model.
+MmsLayout mmsLayout(MmsDialogKind kind, const ModelInfo& model);
+inline MmsLayout mmsLayout(const ModelInfo& model) {
+    return mmsLayout(model.mms, model);
+}
 inline MmsLayout mmsLayoutForModel(int model) {
-    return mmsLayout(modelInfo(model).mms, model);
+    return mmsLayout(modelInfo(model));
 }
 
 // Longest Phone No the layout accepts for the phone type; 0 when it has no limit of this kind.

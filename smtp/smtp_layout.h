@@ -24,7 +24,11 @@ struct SmtpLayout {
     bool refusesShortPhone = false;
 };
 
+// The e-mail dialog has no per-model columns: its kind says everything.
 SmtpLayout smtpLayout(SmtpDialogKind kind);
+inline SmtpLayout smtpLayout(const ModelInfo& model) {
+    return smtpLayout(model.smtp);
+}
 inline SmtpLayout smtpLayoutForModel(int model) {
-    return smtpLayout(modelInfo(model).smtp);
+    return smtpLayout(modelInfo(model));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/ui/button_row.h"
 
+#include "common/ui/access_keys.h"
 #include "common/ui/controls.h"
 
 #include <QHBoxLayout>
@@ -10,6 +11,7 @@ ButtonRow::ButtonRow(QWidget* parent, const QList<Button>& buttons)
     : QWidget(parent), m_buttons(buttons) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
+    markCommandRow(this);
     for (qsizetype index = 0; index < buttons.size(); ++index) {
         QPushButton* pushButton = makeButton(this, buttons.at(index).id);
         pushButton->setDefault(index == 0);

@@ -4,6 +4,7 @@
 #include "common/card_file.h"
 #include "common/card_monitor.h"
 #include "common/text_table.h"
+#include "common/ui/access_keys.h"
 #include "common/ui/controls.h"
 
 #include <QDir>
@@ -26,6 +27,7 @@ FolderSection::FolderSection(QWidget* parent, Ids ids, QString& folder, DataExch
       m_chooser(*services.folders), m_monitor(new CardMonitor(*services.volumes, this)) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
+    markCommandRow(this);
     QPushButton* select = makeButton(this, ids.button);
     row->addWidget(select);
     QLineEdit* field = makeTextEdit(this, ids.field);

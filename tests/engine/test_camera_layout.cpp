@@ -324,7 +324,8 @@ class TestCameraLayout : public QObject {
 
     void sidePirDefaults() {
         for (int model = 0; model <= 19; ++model)
-            QCOMPARE(sidePirDefault(model), model == 9 || model == 10 || model == 17 ? 0 : 1);
+            QCOMPARE(cameraLayoutForModel(model).openingSidePir,
+                     model == 9 || model == 10 || model == 17 ? 0 : 1);
     }
 
     void serialCharacters() {

@@ -222,7 +222,6 @@ class TestCatalogue : public QObject {
         const ModelInfo& info = modelInfo(model);
         const CameraLayout camera = cameraLayoutForModel(model);
         QCOMPARE(camera.kind, info.camera);
-        QCOMPARE(camera.model, model);
         QVERIFY(camera.imageSizes.size() >= 3);
         QVERIFY(camera.videoSizes.size() >= 2);
         if (info.mmsEnabled) {
@@ -239,6 +238,60 @@ class TestCatalogue : public QObject {
             QCOMPARE(smtp.kind, info.smtp);
             QCOMPARE(smtp.header == SmtpHeaderVariant::Full, info.smtp == SmtpDialogKind::Full);
             QCOMPARE(smtp.hasStatus, info.smtp == SmtpDialogKind::Full);
+        }
+    }
+
+    // A row's columns say what its family leaves open, and agree with what the family fixes:
+    // the opening sizes are entries of the row's lists, SD Cycle is a row of every C and B450
+    // dialog and of no B380 or A270 one, only the B450 and A270 dialogs number their first
+    // timer, and the extended MMS dialog is the only one with a twelve-digit Phone No or a field
+    // for a phone number or an e-mail address.
+    void columnsAgreeWithTheFamily_data() { eachModuleHasItsLayout_data(); }
+    void columnsAgreeWithTheFamily() {
+        QFETCH(int, model);
+        const ModelInfo& info = modelInfo(model);
+        const CameraColumns& camera = info.cameraColumns;
+        QVERIFY(camera.imageSize >= 0 &&
+                camera.imageSize < imageSizeEntries(camera.imageSizes).size());
+        QVERIFY(camera.videoSize >= 0 &&
+                camera.videoSize < videoSizeEntries(camera.videoSizes).size());
+        QVERIFY(camera.cameraModes == 3 || (model == 0 && camera.cameraModes == 2));
+        switch (info.camera) {
+        case CameraDialogKind::C140:
+        case CameraDialogKind::C380:
+        case CameraDialogKind::B450:
+            QVERIFY(camera.sdCycle);
+            break;
+        case CameraDialogKind::B380:
+        case CameraDialogKind::A270:
+            QVERIFY(!camera.sdCycle);
+            break;
+        case CameraDialogKind::Standard:
+            break;
+        }
+        if (camera.timer1Numbered)
+            QVERIFY(info.camera == CameraDialogKind::B450 || info.camera == CameraDialogKind::A270);
+        const MmsColumns& mms = info.mmsColumns;
+        if (mms.twelveDigits || mms.phoneOrEmail)
+            QCOMPARE(info.mms, MmsDialogKind::Extended);
+        QVERIFY(!(mms.twelveDigits && mms.phoneOrEmail));
+    }
+
+    // Models of one camera body and variant differ only in their modules: where both have MMS,
+    // their MMS dialogs follow the same rules.
+    void oneBodyOneMmsDialog_data() { addModels(); }
+    void oneBodyOneMmsDialog() {
+        QFETCH(int, model);
+        const ModelInfo& info = modelInfo(model);
+        for (int other = 1; other <= kModelCount; ++other) {
+            const ModelInfo& otherInfo = modelInfo(other);
+            if (qstrcmp(info.title, otherInfo.title) != 0 || !info.mmsEnabled ||
+                !otherInfo.mmsEnabled)
+                continue;
+            QCOMPARE(otherInfo.mmsColumns.smsRules, info.mmsColumns.smsRules);
+            QCOMPARE(otherInfo.mmsColumns.twelveDigits, info.mmsColumns.twelveDigits);
+            QCOMPARE(otherInfo.mmsColumns.qvga, info.mmsColumns.qvga);
+            QCOMPARE(otherInfo.mmsColumns.phoneOrEmail, info.mmsColumns.phoneOrEmail);
         }
     }
 

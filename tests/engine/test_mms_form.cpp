@@ -125,7 +125,7 @@ class TestMmsForm : public QObject {
         QFETCH(int, model);
         QFETCH(QStringList, entries);
         QFETCH(int, smsChoice);
-        const MmsLayout layout = mmsLayout(kind, model);
+        const MmsLayout layout = mmsLayout(kind, modelInfo(model));
         QCOMPARE(localOptions(QString::fromLatin1(layout.statusList), kLanguageEnglish), entries);
         QCOMPARE(layout.smsChoice, smsChoice);
     }
@@ -147,8 +147,8 @@ class TestMmsForm : public QObject {
         QFETCH(int, model);
         QFETCH(int, domestic);
         QFETCH(int, international);
-        QCOMPARE(phoneLengthLimit(mmsLayout(kind, model), false), domestic);
-        QCOMPARE(phoneLengthLimit(mmsLayout(kind, model), true), international);
+        QCOMPARE(phoneLengthLimit(mmsLayout(kind, modelInfo(model)), false), domestic);
+        QCOMPARE(phoneLengthLimit(mmsLayout(kind, modelInfo(model)), true), international);
     }
 
     void phoneLengthMessage() {
@@ -158,9 +158,9 @@ class TestMmsForm : public QObject {
     }
 
     void recipientLength() {
-        QCOMPARE(mmsLayout(K::Standard, 3).recipientLimit, 32);
-        QCOMPARE(mmsLayout(K::Extended, 4).recipientLimit, 32);
-        QCOMPARE(mmsLayout(K::Extended, 17).recipientLimit, 40);
+        QCOMPARE(mmsLayout(K::Standard, modelInfo(3)).recipientLimit, 32);
+        QCOMPARE(mmsLayout(K::Extended, modelInfo(4)).recipientLimit, 32);
+        QCOMPARE(mmsLayout(K::Extended, modelInfo(17)).recipientLimit, 40);
     }
 
     // Each row breaks one rule of a correctly filled form (VGA, Manual mode).
@@ -246,7 +246,7 @@ class TestMmsForm : public QObject {
         QFETCH(QStringList, changes);
         MmsForm form = validForm(1);
         edit(form, changes);
-        compareOutcome(checkMmsForm(mmsLayout(kind, model), form, "IBM437"));
+        compareOutcome(checkMmsForm(mmsLayout(kind, modelInfo(model)), form, "IBM437"));
     }
 
     // Fixing one fault at a time brings up the next check: the checks run in this order.
@@ -284,7 +284,7 @@ class TestMmsForm : public QObject {
         form.remoteHour = 5;
         for (const auto& step : steps) {
             edit(form, step.changes);
-            const auto outcome = checkMmsForm(mmsLayout(kind, model), form, "IBM437");
+            const auto outcome = checkMmsForm(mmsLayout(kind, modelInfo(model)), form, "IBM437");
             const QString actual = outcome ? outcome->english() : QString();
             QVERIFY2(actual == QString::fromUtf8(step.english),
                      qPrintable(QStringLiteral("after %1: \"%2\"")
@@ -340,8 +340,8 @@ class TestMmsForm : public QObject {
         QFETCH(QStringList, changes);
         MmsForm form = validForm(status);
         edit(form, changes);
-        QVERIFY(smsRulesApply(mmsLayout(kind, model), status));
-        compareOutcome(checkMmsForm(mmsLayout(kind, model), form, "IBM437"));
+        QVERIFY(smsRulesApply(mmsLayout(kind, modelInfo(model)), status));
+        compareOutcome(checkMmsForm(mmsLayout(kind, modelInfo(model)), form, "IBM437"));
     }
 
     // "SMS" on other models, and other choices on SMS models, get the ordinary checks.
@@ -365,10 +365,10 @@ class TestMmsForm : public QObject {
         QFETCH(K, kind);
         QFETCH(int, model);
         QFETCH(int, status);
-        QVERIFY(!smsRulesApply(mmsLayout(kind, model), status));
+        QVERIFY(!smsRulesApply(mmsLayout(kind, modelInfo(model)), status));
         MmsForm form = validForm(status);
         form.email = QStringLiteral("not an address");
-        const auto outcome = checkMmsForm(mmsLayout(kind, model), form, "IBM437");
+        const auto outcome = checkMmsForm(mmsLayout(kind, modelInfo(model)), form, "IBM437");
         QVERIFY(outcome);
         QCOMPARE(outcome->english(), QStringLiteral("Email Error(@)"));
     }
@@ -420,7 +420,7 @@ class TestMmsForm : public QObject {
         QFETCH(QStringList, changes);
         MmsForm form = validForm(1);
         edit(form, changes);
-        compareOutcome(checkMmsForm(mmsLayout(K::Extended, 17), form, "IBM437"));
+        compareOutcome(checkMmsForm(mmsLayout(K::Extended, modelInfo(17)), form, "IBM437"));
     }
 
     // Default values of the MMS dialog for the B140MG: English, display mode 0, Auto, "VGA",
@@ -428,8 +428,8 @@ class TestMmsForm : public QObject {
     void setupWorkedExample() {
         MmsForm form;
         const ChosenNetwork network = lookUpOperator(form, ChosenNetwork{});
-        const QList<SetupRecord> records =
-            buildSetupRecords(mmsLayout(K::Standard, 3), form, {2, 0, "IBM437"}, network);
+        const QList<SetupRecord> records = buildSetupRecords(mmsLayout(K::Standard, modelInfo(3)),
+                                                             form, {2, 0, "IBM437"}, network);
         QCOMPARE(records.size(), 11);
         QByteArray expected = hex("efdfffffffdfffffffff6e");
         expected.append(39, '\xFF');
@@ -440,8 +440,8 @@ class TestMmsForm : public QObject {
     void manualModeNetworkBytes() {
         MmsForm form;
         form.mode = 1;
-        const QList<SetupRecord> records =
-            buildSetupRecords(mmsLayout(K::Standard, 3), form, {2, 0, "IBM437"}, {128, 0});
+        const QList<SetupRecord> records = buildSetupRecords(mmsLayout(K::Standard, modelInfo(3)),
+                                                             form, {2, 0, "IBM437"}, {128, 0});
         QCOMPARE(int(records[0][8]), 128);
         QCOMPARE(int(records[0][9]), 0);
         QCOMPARE(stored(records[0]).mid(8, 2), hex("f7ff"));
@@ -473,7 +473,8 @@ class TestMmsForm : public QObject {
         MmsForm form;
         form.status = status;
         const SetupRecord control =
-            buildSetupRecords(mmsLayout(kind, model), form, {2, 0, "IBM437"}, {0, 0}).first();
+            buildSetupRecords(mmsLayout(kind, modelInfo(model)), form, {2, 0, "IBM437"}, {0, 0})
+                .first();
         QCOMPARE(int(control[0]), byte0);
         QCOMPARE(int(control[1]), byte1);
     }
@@ -498,9 +499,9 @@ class TestMmsForm : public QObject {
         form.remoteHour = remoteHour;
         form.phoneType = international;
         form.apnType = apnType;
-        const SetupRecord control =
-            buildSetupRecords(mmsLayout(K::Extended, 4), form, {1, 0x1FF, "IBM437"}, {43, 3})
-                .first();
+        const SetupRecord control = buildSetupRecords(mmsLayout(K::Extended, modelInfo(4)), form,
+                                                      {1, 0x1FF, "IBM437"}, {43, 3})
+                                        .first();
         const QByteArray head(reinterpret_cast<const char*>(control.data()), 11);
         QCOMPARE(head.toHex(' '), bytes({1, 2, apnType, pictures / 10, pictures % 10, 1, 0xFF,
                                          international, 43, 3, remoteHour})
@@ -516,7 +517,7 @@ class TestMmsForm : public QObject {
         for (size_t i = 0; i < std::size(fields); ++i)
             *fields[i] = QStringLiteral("text %1").arg(i + 1);
         const QList<SetupRecord> records =
-            buildSetupRecords(mmsLayout(K::Standard, 3), form, {2, 0, "IBM437"}, {0, 0});
+            buildSetupRecords(mmsLayout(K::Standard, modelInfo(3)), form, {2, 0, "IBM437"}, {0, 0});
         QCOMPARE(records.size(), 11);
         for (int i = 1; i <= 10; ++i) {
             QCOMPARE(recordText(records[i], "IBM437"), QStringLiteral("text %1").arg(i));
@@ -569,8 +570,8 @@ class TestMmsForm : public QObject {
         QVERIFY(folder.isValid());
         MmsForm form = validForm(1);
         form.phoneType = international;
-        const QList<SetupRecord> records =
-            buildSetupRecords(mmsLayout(K::Standard, 3), form, {2, 0, "IBM437"}, {128, 0});
+        const QList<SetupRecord> records = buildSetupRecords(mmsLayout(K::Standard, modelInfo(3)),
+                                                             form, {2, 0, "IBM437"}, {128, 0});
         QVERIFY(!writeRecordFile(folder.path(), QString::fromLatin1(kSetupFileName),
                                  buildRecordFile(records, setupAddend(international != 0))));
         QFile file(QDir(folder.path()).filePath(QStringLiteral("setup.dat")));

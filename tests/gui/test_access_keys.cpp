@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
@@ -184,6 +185,84 @@ class TestAccessKeys : public QObject {
         QCOMPARE(shown, keyed);
         for (qsizetype index = 0; index < plain.size(); ++index)
             QCOMPARE(shownText(shown.at(index)), plain.at(index));
+    }
+
+    // The window's default button chooses first, then every button whose initial is free
+    // takes it, and only then do the other buttons and the labels choose: "Get Time" before
+    // Generate no longer leaves Generate with Alt+E and Exit with Alt+X.
+    void buttonsTakeTheirInitialsFirst() {
+        useInterfaceLanguage(m_test, kLanguageEnglish);
+        QWidget window;
+        const QStringList plain{"Get Time", "Select", "Generate", "Exit"};
+        QList<QPushButton*> buttons;
+        for (const QString& text : plain)
+            buttons << new QPushButton(text, &window);
+        buttons.at(2)->setDefault(true);
+        auto* label = new QLabel(QStringLiteral("Time Stamp"), &window);
+        label->setBuddy(new QComboBox(&window));
+        assignAccessKeys(&window);
+        QStringList shown;
+        for (const QPushButton* button : std::as_const(buttons))
+            shown << button->text();
+        QCOMPARE(shown, (QStringList{"Get &Time", "&Select", "&Generate", "&Exit"}));
+        QCOMPARE(label->text(), QStringLiteral("T&ime Stamp"));
+    }
+
+    // A label whose letters are all taken gets one from an earlier label that can move to
+    // another letter: on the B450 dialog "Side PIR" used to have none.
+    void aLabelGivesWayToOneWithoutAnotherLetter() {
+        useInterfaceLanguage(m_test, kLanguageEnglish);
+        QWidget window;
+        QList<QLabel*> labels;
+        for (const QString& text : {QStringLiteral("Sd"), QStringLiteral("S")}) {
+            labels << new QLabel(text, &window);
+            labels.last()->setBuddy(new QLineEdit(&window));
+        }
+        assignAccessKeys(&window);
+        QCOMPARE(labels.at(0)->text(), QStringLiteral("S&d"));
+        QCOMPARE(labels.at(1)->text(), QStringLiteral("&S"));
+    }
+
+    // The buttons every settings dialog of a language shows (Generate, Default, Load, Exit,
+    // Select, ...) answer to one key in all of them, whatever else a dialog holds: Alt+G learnt
+    // in one dialog is Generate in the next.
+    void sharedButtonsKeepTheirKeys_data() {
+        QTest::addColumn<int>("language");
+        for (int language = 1; language <= kLanguageCount; ++language)
+            QTest::addRow("language %d", language) << language;
+    }
+    void sharedButtonsKeepTheirKeys() {
+        QFETCH(int, language);
+        useInterfaceLanguage(m_test, language);
+        QHash<QString, QSet<QString>> keysOfText;
+        QHash<QString, QSet<QString>> dialogsOfText;
+        QSet<QString> dialogs;
+        for (int kind : {Camera, Mms, Smtp}) {
+            for (int model : modelsWithDialog(kind)) {
+                const QString name = QStringLiteral("%1 %2").arg(kindName(kind)).arg(model);
+                dialogs.insert(name);
+                const auto dialog =
+                    createSettingsDialog(setupChoice(kind), model, m_test.services());
+                for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+                    if (!button->isVisibleTo(dialog.get()) || button->text().isEmpty())
+                        continue;
+                    const QString plain = shownText(button->text());
+                    keysOfText[plain].insert(QKeySequence::mnemonic(button->text()).toString());
+                    dialogsOfText[plain].insert(name);
+                }
+            }
+        }
+        int shared = 0;
+        for (auto text = keysOfText.cbegin(); text != keysOfText.cend(); ++text) {
+            if (dialogsOfText.value(text.key()) != dialogs)
+                continue;
+            ++shared;
+            const QStringList keys(text.value().begin(), text.value().end());
+            QVERIFY2(keys.size() == 1,
+                     qPrintable(QStringLiteral("\"%1\" answers to %2")
+                                    .arg(text.key(), keys.join(QStringLiteral(" or ")))));
+        }
+        QVERIFY2(shared >= 4, "the dialogs share fewer buttons than Generate, Default, Load, Exit");
     }
 
     void noClashInAnyDialog_data() {
