@@ -108,10 +108,7 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     quint16 model = static_cast<quint16>(m_services.session->model);
     Preferences(*m_services.preferences, m_services.system.languageId).readModel(model);
     m_services.session->model = model;
-    m_models->setCurrentIndex(m_services.session->model >= 1 &&
-                                      m_services.session->model <= kModelCount
-                                  ? m_services.session->model - 1
-                                  : -1);
+    m_models->setCurrentIndex(model >= 1 && model <= kModelCount ? model - 1 : -1);
     updateButtons();
 
     m_update->setEnabled(updatePageUrl(*m_services.preferences).isValid());

@@ -85,6 +85,7 @@ int interfaceLanguage(const QWidget* widget) {
         if (language.isValid())
             return language.toInt();
     }
+    // Only a widget outside every window of a run has none; the program's default is English.
     return kLanguageEnglish;
 }
 
