@@ -19,17 +19,8 @@ Table readTable(const QString& path) {
         return table;
     const QString content = QString::fromUtf8(file.readAll());
     for (const QString& line : content.split(QLatin1Char('\n'))) {
-        QString row = line;
-        if (row.endsWith(QLatin1Char('\r')))
-            row.chop(1);
-        if (row.isEmpty() || row.startsWith(QLatin1Char('#')))
-            continue;
-        const qsizetype tab = row.indexOf(QLatin1Char('\t'));
-        const QString key = row.left(tab);
-        if (key == QLatin1String("key"))
-            continue;
-        const QString texts = tab < 0 ? QString() : row.mid(tab + 1);
-        table.insert(key, texts);
+        if (std::optional<TextLine> row = parseTextLine(line))
+            table.insert(row->key, row->texts);
     }
     return table;
 }
@@ -64,6 +55,18 @@ QString textIn(const Table& table, const QString& key, int language) {
     return text.isEmpty() ? key : text;
 }
 } // namespace
+
+std::optional<TextLine> parseTextLine(QString line) {
+    if (line.endsWith(QLatin1Char('\r')))
+        line.chop(1);
+    if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+        return std::nullopt;
+    const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+    TextLine row{line.left(tab), tab < 0 ? QString() : line.mid(tab + 1)};
+    if (row.key == QLatin1String("key"))
+        return std::nullopt;
+    return row;
+}
 
 QString localText(const QString& key, int language) {
     return textIn(tableOf(key), key, language);

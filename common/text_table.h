@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // Per-language texts, kept as data in res/texts/*.tsv: one row per label or option, a key
 // column and then one column per language in the language list's order (Chinese, English,
@@ -17,3 +18,12 @@ QString localText(const QString& key, int language);
 QStringList localOptions(const QString& key, int language);
 
 bool hasLocalText(const QString& key);
+
+// One line of a table file: its key and the rest of the row, the texts still joined by tabs.
+struct TextLine {
+    QString key;
+    QString texts;
+};
+// Nothing for a blank line, a # comment or the "key" heading; a CR before the line end is not
+// part of the last text.
+std::optional<TextLine> parseTextLine(QString line);

@@ -35,7 +35,7 @@ QList<MmsField> buildFields() {
         F::list("mode", "mms.mode", &MmsForm::mode, S::TextTable, "mms.mode_list"),
         F::list("country", "mms.country", &MmsForm::country, S::MmsCountries).describedAs("English name or index 0..43"),
         F::list("operator", "mms.operator", &MmsForm::operatorIndex, S::MmsOperators).describedAs("name or index"),
-        F::list("apn-type", nullptr, &MmsForm::apnType, S::Untranslated, "APN|CSD").describedAs("APN|CSD (CSD in manual mode only)"),
+        F::list("apn-type", nullptr, &MmsForm::apnType, S::Untranslated, "APN|CSD").namedBy("mms.apn_type").describedAs("APN|CSD (CSD in manual mode only)"),
         F::textIn(SetupText::Url, "url", "mms.url", &MmsForm::url, kMmsUrlLimit).withFlags(kDirectory),
         F::textIn(SetupText::Apn, "apn", nullptr, &MmsForm::apn, kMmsApnLimit).withFlags(kDirectory),
         F::textIn(SetupText::Gateway, "gateway", "mms.gateway", &MmsForm::gateway, kMmsGatewayLimit).withFlags(kDirectory),
@@ -46,7 +46,7 @@ QList<MmsField> buildFields() {
         F::textIn(SetupText::Email, "email", "mms.email", &MmsForm::email, kMmsEmailLimit),
         F::textIn(SetupText::Recipient2, "recipient2", "mms.phone_or_email", &MmsForm::recipient2, recipientLimit).describedAs(kRecipient),
         F::textIn(SetupText::Recipient3, "recipient3", "mms.phone_or_email", &MmsForm::recipient3, recipientLimit).describedAs(kRecipient),
-        F::list("phone-type", nullptr, &MmsForm::phoneType, S::TextTable, "mms.phone_type_list").offeredWhen(hasPhoneType),
+        F::list("phone-type", nullptr, &MmsForm::phoneType, S::TextTable, "mms.phone_type_list").namedBy("mms.phone_type").offeredWhen(hasPhoneType),
         F::numeric("pictures-per-day", "mms.pictures_per_day", &MmsForm::picturesPerDay, kPicturesPerDayRange),
         F::list("remote-hour", "mms.remote_control", &MmsForm::remoteHour, S::HourList, "mms.off"),
     };

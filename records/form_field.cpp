@@ -35,3 +35,15 @@ QStringList listOptions(OptionSource source, const char* options, int language, 
     }
     return {};
 }
+
+bool isCountryList(OptionSource source) {
+    return source == OptionSource::MmsCountries || source == OptionSource::GprsCountries;
+}
+
+bool isOperatorList(OptionSource source) {
+    return source == OptionSource::MmsOperators || source == OptionSource::GprsOperators;
+}
+
+bool isNetworkList(OptionSource source) {
+    return isCountryList(source) || isOperatorList(source);
+}

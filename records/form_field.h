@@ -14,6 +14,11 @@
 // `country` chooses the operators.
 QStringList listOptions(OptionSource source, const char* options, int language, int country);
 
+// The operator directory's lists, which hold "Other" alone in Manual mode.
+bool isCountryList(OptionSource source);
+bool isOperatorList(OptionSource source);
+bool isNetworkList(OptionSource source);
+
 // Records 1..10: each text field's text record, in the OEM code page `codePage`.
 template <typename Form, typename Layout>
 void writeTextRecords(const QList<FieldRow<Form, Layout>>& fields, const Form& form,

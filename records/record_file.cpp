@@ -74,7 +74,7 @@ std::optional<CardWriteFailure> writeRecordFile(const CardDestination& destinati
     return std::nullopt;
 }
 
-std::optional<DecodedRecordFile> decodeRecordFile(const QByteArray& bytes, QString* error) {
+std::optional<StoredRecords> readStoredRecords(const QByteArray& bytes, QString* error) {
     if (bytes.size() != kRecordFileSize) {
         if (error)
             *error = QStringLiteral("the file has %1 bytes; a record file has exactly %2")
@@ -89,37 +89,37 @@ std::optional<DecodedRecordFile> decodeRecordFile(const QByteArray& bytes, QStri
             return std::nullopt;
         }
     }
-    DecodedRecordFile decoded;
-    decoded.computedChecksum =
+    StoredRecords stored;
+    stored.computedChecksum =
         crc16Xmodem(QByteArrayView(bytes).first(kDataRecordCount * kRecordSize));
     const int checksumOffset = kDataRecordCount * kRecordSize + kChecksumOffset;
-    decoded.storedChecksum = static_cast<quint16>(uchar(bytes[checksumOffset]) |
-                                                  (uchar(bytes[checksumOffset + 1]) << 8));
+    stored.storedChecksum = static_cast<quint16>(uchar(bytes[checksumOffset]) |
+                                                 (uchar(bytes[checksumOffset + 1]) << 8));
     for (int index = 0; index < kDataRecordCount; ++index) {
         SetupRecord record;
         std::copy_n(reinterpret_cast<const uchar*>(bytes.constData()) + index * kRecordSize,
                     kRecordSize, record.begin());
         unscrambleRecord(record);
-        decoded.records.append(record);
+        stored.records.append(record);
     }
-    return decoded;
+    return stored;
 }
 
-std::optional<DecodedRecordFile> decodeRecordFileAs(const QByteArray& bytes, const QString& kind,
-                                                    QString& problem) {
+std::optional<StoredRecords> readStoredRecordsAs(const QByteArray& bytes, const QString& kind,
+                                                 QString& problem) {
     QString error;
-    auto decoded = decodeRecordFile(bytes, &error);
-    if (!decoded)
+    auto stored = readStoredRecords(bytes, &error);
+    if (!stored)
         problem = QStringLiteral("%1: %2").arg(bytes.size() < kRecordFileSize
                                                    ? QStringLiteral("truncated")
                                                    : QStringLiteral("not a valid %1").arg(kind),
                                                error);
-    return decoded;
+    return stored;
 }
 
-QString checksumMismatch(const DecodedRecordFile& decoded, const QString& expected) {
+QString checksumMismatch(const StoredRecords& stored, const QString& expected) {
     return QStringLiteral("checksum mismatch: the file holds %1, its records give %2")
-        .arg(checksumText(decoded.storedChecksum), expected);
+        .arg(checksumText(stored.storedChecksum), expected);
 }
 
 QString recordText(const SetupRecord& record, const QByteArray& codePage) {

@@ -61,21 +61,21 @@ std::optional<CardWriteFailure>
 writeRecordFile(const CardDestination& destination, const QString& fileName, const QByteArray& file,
                 const CardReadBack& readBack = systemCardReadBack());
 
-// Reading a record file back.
-struct DecodedRecordFile {
+// The records a record file stores, unscrambled: the first step of every record reader.
+struct StoredRecords {
     QList<SetupRecord> records; // the eleven data records, unscrambled
     quint16 storedChecksum = 0;
     quint16 computedChecksum = 0; // without any addend
 };
-std::optional<DecodedRecordFile> decodeRecordFile(const QByteArray& bytes, QString* error);
+std::optional<StoredRecords> readStoredRecords(const QByteArray& bytes, QString* error);
 
 // Reads a record file of the named kind ("setup.dat"): its records, or in `problem` why the
 // bytes are no such file ("truncated: ..." or "not a valid setup.dat: ...").
-std::optional<DecodedRecordFile> decodeRecordFileAs(const QByteArray& bytes, const QString& kind,
-                                                    QString& problem);
+std::optional<StoredRecords> readStoredRecordsAs(const QByteArray& bytes, const QString& kind,
+                                                 QString& problem);
 
 // Why a record file whose stored checksum is not `expected` is refused.
-QString checksumMismatch(const DecodedRecordFile& decoded, const QString& expected);
+QString checksumMismatch(const StoredRecords& stored, const QString& expected);
 
 // The text of a text record as the camera reads it: up to the first zero, and never into the
 // character count.

@@ -1,20 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/record_file_kind.h"
 
-#include "records/record_file.h"
+QList<ChecksumAddend> checksumAddends(RecordFileKind kind, const SetupRecord& control) {
+    switch (kind) {
+    case RecordFileKind::Setup:
+        if (control[kSetupPhoneTypeOffset] != 1)
+            return {{}};
+        return {{}, {kSetupInternationalAddend, "International"}};
+    case RecordFileKind::Smtp:
+        return {{kSmtpAddend}};
+    case RecordFileKind::Neither:
+        break;
+    }
+    return {};
+}
 
 RecordFileKind recordFileKind(const QByteArray& bytes) {
     QString problem;
-    const auto decoded = decodeRecordFileAs(bytes, QString::fromLatin1(kSetupFileName), problem);
-    if (!decoded)
+    const auto stored = readStoredRecordsAs(bytes, QString::fromLatin1(kSetupFileName), problem);
+    if (!stored)
         return RecordFileKind::Neither;
-    const quint16 computed = decoded->computedChecksum;
-    const quint16 stored = decoded->storedChecksum;
-    if (stored == static_cast<quint16>(computed + kSmtpAddend))
-        return RecordFileKind::Smtp;
-    const bool international = decoded->records.at(0)[kSetupPhoneTypeOffset] == 1;
-    if (stored == computed ||
-        (international && stored == static_cast<quint16>(computed + kSetupInternationalAddend)))
-        return RecordFileKind::Setup;
+    for (const RecordFileKind kind : {RecordFileKind::Smtp, RecordFileKind::Setup}) {
+        for (const ChecksumAddend& accepted : checksumAddends(kind, stored->records.at(0))) {
+            if (stored->storedChecksum ==
+                static_cast<quint16>(stored->computedChecksum + accepted.addend))
+                return kind;
+        }
+    }
     return RecordFileKind::Neither;
 }

@@ -4,6 +4,7 @@
 #include "network/operator_settings_check.h"
 #include "records/text_fit.h"
 #include "smtp/smtp_fields.h"
+#include "smtp/smtp_records.h"
 
 GenerateResult generateSmtpFile(const SmtpLayout& layout, const SmtpForm& form, int cameraLanguage,
                                 const QByteArray& codePage) {
@@ -12,7 +13,7 @@ GenerateResult generateSmtpFile(const SmtpLayout& layout, const SmtpForm& form, 
                 missingGprsSettings(form.country, form.operatorIndex, Message("smtp.mode_list.1")))
             return GenerateRefusal{*missing, QStringLiteral("operator")};
     // Auto mode's directory values go into the file only; the caller's form keeps its texts.
-    const SmtpForm written = withGprsFromOperator(form);
+    const SmtpForm written = withDirectoryTexts<SmtpRecords>(form);
     if (auto failure = checkSmtpForm(layout, written))
         return GenerateRefusal{*failure, {}};
     if (const SmtpField* field = firstUnstorableText(smtpFields(), written, codePage))

@@ -2,7 +2,6 @@
 #include "smtp/smtp_form.h"
 
 #include "common/oem_text.h"
-#include "network/operator_directory.h"
 #include "smtp/smtp_fields.h"
 
 namespace {
@@ -39,16 +38,6 @@ SetupRecord senderNameRecord(const QString& senderEmail, const QByteArray& codeP
     return record;
 }
 } // namespace
-
-SmtpForm withGprsFromOperator(SmtpForm form) {
-    if (form.mode != kAutoMode)
-        return form;
-    const GprsOperatorEntry entry = gprsOperatorParams(form.country, form.operatorIndex);
-    form.apn = entry.apn;
-    form.account = entry.account;
-    form.gprsPassword = entry.password;
-    return form;
-}
 
 std::optional<Message> checkSmtpForm(const SmtpLayout& layout, const SmtpForm& form) {
     if (form.mode == kManualMode && form.apn.size() < 2)

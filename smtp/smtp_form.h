@@ -35,11 +35,8 @@ inline constexpr int kSmtpServerLimit = 40;
 inline constexpr int kSmtpPortLimit = 10;
 inline constexpr int kSmtpPhoneLimit = 30;
 
-// Generate's directory step: in Auto mode the chosen operator's APN, account and password
-// replace the form's; in Manual mode the form stays as typed.
-SmtpForm withGprsFromOperator(SmtpForm form);
-
-// Generate's checks in their order, on the values after withGprsFromOperator.
+// Generate's checks in their order, on the values after the directory step
+// (withDirectoryTexts).
 std::optional<Message> checkSmtpForm(const SmtpLayout& layout, const SmtpForm& form);
 
 // Records 0..10 of smtp.dat, the texts in the OEM code page `codePage`.

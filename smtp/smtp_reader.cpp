@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "smtp/smtp_reader.h"
 
-#include "common/crc16.h"
-#include "smtp/smtp_fields.h"
+#include "smtp/smtp_records.h"
 
 namespace {
 bool fits(const SetupRecord& control, SmtpHeaderVariant variant) {
@@ -51,31 +50,12 @@ void readHeader(const SetupRecord& control, SmtpFileReading& reading) {
 
 SmtpFileReading readSmtpFile(const QByteArray& bytes, std::optional<SmtpHeaderVariant> variant,
                              const QByteArray& codePage) {
-    SmtpFileReading reading;
-    const auto decoded =
-        decodeRecordFileAs(bytes, QString::fromLatin1(kSmtpFileName), reading.problem);
-    if (!decoded)
-        return reading;
-    reading.wellFormed = true;
-    const auto expected = static_cast<quint16>(decoded->computedChecksum + kSmtpAddend);
-    reading.valid = decoded->storedChecksum == expected;
-    if (!reading.valid)
-        reading.problem = checksumMismatch(*decoded, checksumText(expected));
-
-    const SetupRecord& control = decoded->records.at(0);
-    reading.header = headerOf(control, variant);
-    readHeader(control, reading);
-    SmtpForm& form = reading.values;
-    const SharedControlValues shared = readSharedControl(control);
-    form.mode = shared.mode;
-    form.picturesPerDay = shared.picturesPerDay;
-    reading.language = shared.language;
-    reading.countryByte = control[SmtpOffset::Country];
-    reading.operatorByte = control[SmtpOffset::Operator];
-    form.operatorIndex = reading.operatorByte;
-    if (form.mode == kAutoMode)
-        form.country = reading.countryByte;
-    readTextRecords(smtpFields(), decoded->records, form, codePage);
-    reading.senderName = recordText(decoded->records.at(SmtpText::SenderName), codePage);
-    return reading;
+    return readRecordFile<SmtpRecords, SmtpFileReading>(
+        bytes, codePage,
+        [variant, &codePage](const QList<SetupRecord>& records, SmtpFileReading& reading) {
+            const SetupRecord& control = records.at(0);
+            reading.header = headerOf(control, variant);
+            readHeader(control, reading);
+            reading.senderName = recordText(records.at(SmtpText::SenderName), codePage);
+        });
 }

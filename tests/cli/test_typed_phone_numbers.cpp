@@ -26,7 +26,7 @@ const QString kInternational = QStringLiteral("+49 151 2345 6789");
 
 // The phone number of `command`'s file, as the camera reads it; empty when there is no file.
 QString writtenPhone(const QString& command, const QByteArray& file) {
-    const auto decoded = decodeRecordFile(file, nullptr);
+    const auto decoded = readStoredRecords(file, nullptr);
     if (!decoded)
         return {};
     const int record =

@@ -275,7 +275,7 @@ void TestUntrustedInput::textTooLongForItsRecord() {
     QVERIFY2(!result.err.contains(QStringLiteral("warning")), qPrintable(result.err));
     const QByteArray codePage = locale == QLatin1String("C") ? "IBM437" : "GBK";
     const auto decoded =
-        decodeRecordFile(workspace.readFile(QStringLiteral("card/") + fileName), nullptr);
+        readStoredRecords(workspace.readFile(QStringLiteral("card/") + fileName), nullptr);
     QVERIFY(decoded);
     QCOMPARE(recordText(decoded->records.at(record), codePage), text);
 }

@@ -4,6 +4,7 @@
 #include "common/card_reading.h"
 #include "fixtures/generated_bytes.h"
 #include "fixtures/record_bytes.h"
+#include "fixtures/record_kinds.h"
 #include "fixtures/text_rows.h"
 #include "mms/mms_fields.h"
 #include "mms/mms_rules.h"
@@ -13,6 +14,7 @@
 #include "network/operator_directory.h"
 #include "smtp/smtp_fields.h"
 #include "smtp/smtp_loading.h"
+#include "smtp/smtp_records.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,113 +86,10 @@ QByteArray withMenuByte(QByteArray file, int offset, int value) {
     return file;
 }
 
-QString reasonName(Reason reason) {
-    switch (reason) {
-    case Reason::NoFolder:
-        return QStringLiteral("no folder");
-    case Reason::FolderMissing:
-        return QStringLiteral("folder missing");
-    case Reason::NotAFolder:
-        return QStringLiteral("not a folder");
-    case Reason::Missing:
-        return QStringLiteral("missing");
-    case Reason::NotAFile:
-        return QStringLiteral("not a file");
-    case Reason::Unreadable:
-        return QStringLiteral("unreadable");
-    case Reason::WrongSize:
-        return QStringLiteral("wrong size");
-    case Reason::Foreign:
-        return QStringLiteral("foreign");
-    case Reason::Damaged:
-        return QStringLiteral("damaged");
-    case Reason::OtherModel:
-        return QStringLiteral("other model");
-    case Reason::Factory:
-        return QStringLiteral("factory");
-    }
-    return QString();
-}
-
-// What a load gave, as one comparable text: "loaded", or the reason and what it names.
-template <typename Loaded> QString outcome(const std::variant<Loaded, LoadRefusal>& loaded) {
-    const auto* refusal = std::get_if<LoadRefusal>(&loaded);
-    if (!refusal)
-        return QStringLiteral("loaded");
-    QString text = reasonName(refusal->reason);
-    if (!refusal->setting.isEmpty())
-        text += QStringLiteral(": ") + refusal->setting;
-    if (!refusal->otherKind.isEmpty())
-        text += QStringLiteral(": holds ") + refusal->otherKind;
-    if (refusal->check)
-        text += QStringLiteral(": check \"%1\"").arg(refusal->check->english());
-    return text;
-}
-
 // The first model of each camera dialog family.
 const std::pair<const char*, int> kCameraFamilies[] = {{"standard", 1}, {"C140", 2},  {"B380", 6},
                                                        {"C380", 8},     {"B450", 13}, {"A270", 14}};
 
-// An MMS form Generate takes for every model, in `mode`, with the settings of every section set.
-MmsForm mmsForm(int mode) {
-    MmsForm form;
-    form.mode = mode;
-    form.status = 1;
-    form.picturesPerDay = 12;
-    form.remoteHour = 7;
-    form.phone = QStringLiteral("01701234");
-    form.email = QStringLiteral("ranger@example.org");
-    form.recipient2 = QStringLiteral("87654321");
-    if (mode == kManualMode) {
-        form.apnType = 1;
-        form.url = QStringLiteral("http://mms.example.net/");
-        form.apn = QStringLiteral("mms.example");
-        form.gateway = QStringLiteral("10.0.0.1");
-        form.port = QStringLiteral("8080");
-        form.account = QStringLiteral("hunter");
-        form.password = QStringLiteral("s3cret");
-    } else {
-        form.country = 3;
-        form.operatorIndex = 1;
-    }
-    return form;
-}
-
-QList<SetupRecord> setupRecordsOf(const MmsLayout& layout, MmsForm form) {
-    const ChosenNetwork network = lookUpOperator(form, kManualModeNetwork);
-    return buildSetupRecords(layout, form, {2, 0, "IBM437"}, network);
-}
-
-QByteArray setupFileOf(const QList<SetupRecord>& records) {
-    const bool international = records.at(0)[SetupOffset::PhoneType] == 1;
-    return buildRecordFile(records, setupAddend(international));
-}
-
-SmtpForm smtpForm(int mode) {
-    SmtpForm form;
-    form.mode = mode;
-    form.smtpStatus = 2;
-    form.picturesPerDay = 20;
-    form.remoteHour = 6;
-    form.smtpServer = QStringLiteral("smtp.example.com");
-    form.smtpPort = QStringLiteral("587");
-    form.senderEmail = QStringLiteral("camera@example.com");
-    form.senderPassword = QStringLiteral("mail-secret");
-    form.recipientEmail = QStringLiteral("ranger@example.org");
-    form.phoneNumber = QStringLiteral("01701234");
-    if (mode == kManualMode) {
-        form.apn = QStringLiteral("internet.example");
-        form.account = QStringLiteral("hunter");
-        form.gprsPassword = QStringLiteral("gprs-secret");
-    } else {
-        form.country = 5;
-    }
-    return form;
-}
-
-QList<SetupRecord> smtpRecordsOf(SmtpHeaderVariant variant, const SmtpForm& form) {
-    return buildSmtpRecords(variant, withGprsFromOperator(form), 2, "IBM437");
-}
 } // namespace
 
 class TestCardLoading : public QObject {
@@ -323,7 +222,7 @@ class TestCardLoading : public QObject {
         const CameraLayout written = cameraLayoutForModel(writer);
         const auto loaded = loadMenuFile(menuFileOf(written, tellingCameraForm(written)),
                                          cameraLayoutForModel(reader));
-        QCOMPARE(outcome(loaded).section(QLatin1Char(':'), 0, 0), expected);
+        QCOMPARE(loadOutcome(loaded).section(QLatin1Char(':'), 0, 0), expected);
     }
 
     // What loads is what the dialog writes again, byte for byte but the clock.
@@ -337,7 +236,7 @@ class TestCardLoading : public QObject {
         const CameraLayout layout = cameraLayoutForModel(model);
         const QByteArray file = menuFileOf(layout, tellingCameraForm(layout));
         const auto loaded = loadMenuFile(file, layout);
-        QCOMPARE(outcome(loaded), QStringLiteral("loaded"));
+        QCOMPARE(loadOutcome(loaded), QStringLiteral("loaded"));
         CameraForm form = std::get<CameraForm>(loaded);
         QCOMPARE(menuFileOf(layout, form), file);
         // Another clock changes the clock bytes and the checksum only.
@@ -411,7 +310,7 @@ class TestCardLoading : public QObject {
         QFETCH(int, model);
         QFETCH(QByteArray, file);
         QFETCH(QString, expected);
-        QCOMPARE(outcome(loadMenuFile(file, cameraLayoutForModel(model))), expected);
+        QCOMPARE(loadOutcome(loadMenuFile(file, cameraLayoutForModel(model))), expected);
     }
 
     void setupFileLoads_data() {
@@ -433,7 +332,7 @@ class TestCardLoading : public QObject {
         const MmsForm written = mmsForm(mode);
         const QList<SetupRecord> records = setupRecordsOf(layout, written);
         const auto loaded = loadSetupFile(setupFileOf(records), layout, "IBM437");
-        QCOMPARE(outcome(loaded), QStringLiteral("loaded"));
+        QCOMPARE(loadOutcome(loaded), QStringLiteral("loaded"));
         const SetupLoad& load = std::get<SetupLoad>(loaded);
         QCOMPARE(load.form.url, written.url);
         QCOMPARE(load.form.password, written.password);
@@ -457,17 +356,6 @@ class TestCardLoading : public QObject {
             return setupRecordsOf(layout, form);
         };
         const auto unchanged = [](MmsForm&) {};
-        QByteArray flipped = setupFileOf(records(4, unchanged));
-        flipped[100] = char(flipped[100] ^ 0x10);
-        QTest::newRow("a flipped bit") << 4 << flipped << "damaged";
-        QByteArray noLineEnd = setupFileOf(records(4, unchanged));
-        noLineEnd[59] = 'x';
-        QTest::newRow("a record without its line end") << 4 << noLineEnd << "foreign";
-        QTest::newRow("an smtp.dat's content")
-            << 4
-            << buildRecordFile(smtpRecordsOf(SmtpHeaderVariant::Full, smtpForm(kManualMode)),
-                               kSmtpAddend)
-            << "foreign: holds smtp.dat";
         // Model 1's four-entry list writes QVGA as 2/2; model 5's three-entry list has no QVGA
         // and writes its SMS (position 2) with the code 3.
         QTest::newRow("QVGA in a list without it")
@@ -502,11 +390,6 @@ class TestCardLoading : public QObject {
             << setupFileOf(
                    records(17, [](MmsForm& form) { form.phone = QStringLiteral("me@ex.org"); }))
             << "other model: check \"Only numbers(+) are allowed phone number\"";
-        QList<SetupRecord> otherUrl = records(4, [](MmsForm& form) { form = mmsForm(kAutoMode); });
-        otherUrl[SetupText::Url] =
-            textRecord(QStringLiteral("http://elsewhere.example/"), "IBM437");
-        QTest::newRow("Auto mode with values the directory does not give")
-            << 4 << setupFileOf(otherUrl) << "other model: mms.url";
         QList<SetupRecord> statusCode = records(4, unchanged);
         statusCode[0][SetupOffset::StatusCode] = 9;
         QTest::newRow("a status code the list does not give")
@@ -515,16 +398,12 @@ class TestCardLoading : public QObject {
         strayByte[0][20] = 1;
         QTest::newRow("a control byte no dialog writes")
             << 4 << setupFileOf(strayByte) << "other model";
-        QList<SetupRecord> country = records(4, [](MmsForm& form) { form = mmsForm(kAutoMode); });
-        country[0][SetupOffset::Country] = kCountryCount;
-        QTest::newRow("a country beyond the directory")
-            << 4 << setupFileOf(country) << "other model: mms.country";
     }
     void setupFileRefused() {
         QFETCH(int, model);
         QFETCH(QByteArray, file);
         QFETCH(QString, expected);
-        QCOMPARE(outcome(loadSetupFile(file, mmsLayoutForModel(model), "IBM437")), expected);
+        QCOMPARE(loadOutcome(loadSetupFile(file, mmsLayoutForModel(model), "IBM437")), expected);
     }
 
     void smtpFileLoads_data() {
@@ -544,7 +423,7 @@ class TestCardLoading : public QObject {
         const SmtpForm written = smtpForm(mode);
         const QList<SetupRecord> records = smtpRecordsOf(layout.header, written);
         const auto loaded = loadSmtpFile(buildRecordFile(records, kSmtpAddend), layout, "IBM437");
-        QCOMPARE(outcome(loaded), QStringLiteral("loaded"));
+        QCOMPARE(loadOutcome(loaded), QStringLiteral("loaded"));
         const SmtpForm& form = std::get<SmtpForm>(loaded);
         QCOMPARE(form.apn, written.apn);
         QCOMPARE(form.gprsPassword, written.gprsPassword);
@@ -564,12 +443,6 @@ class TestCardLoading : public QObject {
             return buildRecordFile(smtpRecordsOf(variant, form), kSmtpAddend);
         };
         const auto unchanged = [](SmtpForm&) {};
-        QByteArray flipped = fileOf(SmtpHeaderVariant::Full, unchanged);
-        flipped[300] = char(flipped[300] ^ 0x01);
-        QTest::newRow("a flipped bit") << 4 << flipped << "damaged";
-        QTest::newRow("a setup.dat's content")
-            << 4 << setupFileOf(setupRecordsOf(mmsLayoutForModel(4), mmsForm(kManualMode)))
-            << "foreign: holds setup.dat";
         QTest::newRow("the full header in the compact dialog")
             << 3 << fileOf(SmtpHeaderVariant::Full, unchanged) << "other model: smtp.status";
         QTest::newRow("the compact header in the full dialog")
@@ -589,10 +462,6 @@ class TestCardLoading : public QObject {
                           form.phoneNumber = QStringLiteral("123");
                       })
             << "other model: check \"Phone No. Error\"";
-        QList<SetupRecord> otherApn = smtpRecordsOf(SmtpHeaderVariant::Full, smtpForm(kAutoMode));
-        otherApn[SmtpText::Apn] = textRecord(QStringLiteral("elsewhere.example"), "IBM437");
-        QTest::newRow("Auto mode with an APN the directory does not give")
-            << 4 << buildRecordFile(otherApn, kSmtpAddend) << "other model: smtp.apn";
         QList<SetupRecord> senderName =
             smtpRecordsOf(SmtpHeaderVariant::Full, smtpForm(kManualMode));
         senderName[SmtpText::SenderName] = textRecord(QStringLiteral("someone"), "IBM437");
@@ -607,7 +476,7 @@ class TestCardLoading : public QObject {
         QFETCH(int, model);
         QFETCH(QByteArray, file);
         QFETCH(QString, expected);
-        QCOMPARE(outcome(loadSmtpFile(file, smtpLayoutForModel(model), "IBM437")), expected);
+        QCOMPARE(loadOutcome(loadSmtpFile(file, smtpLayoutForModel(model), "IBM437")), expected);
     }
 
     // Status VGA with remote control at hour 1 in the full header is byte for byte the compact
@@ -618,9 +487,9 @@ class TestCardLoading : public QObject {
         form.remoteHour = 1;
         const QByteArray file =
             buildRecordFile(smtpRecordsOf(SmtpHeaderVariant::Full, form), kSmtpAddend);
-        QCOMPARE(outcome(loadSmtpFile(file, smtpLayoutForModel(3), "IBM437")),
+        QCOMPARE(loadOutcome(loadSmtpFile(file, smtpLayoutForModel(3), "IBM437")),
                  QStringLiteral("loaded"));
-        QCOMPARE(outcome(loadSmtpFile(file, smtpLayoutForModel(4), "IBM437")),
+        QCOMPARE(loadOutcome(loadSmtpFile(file, smtpLayoutForModel(4), "IBM437")),
                  QStringLiteral("loaded"));
     }
 

@@ -103,7 +103,7 @@ QStringList writtenTexts(const GenerateResult& result, const QList<int>& indexes
     const auto* bytes = std::get_if<QByteArray>(&result);
     if (!bytes)
         return {};
-    const auto decoded = decodeRecordFile(*bytes, nullptr);
+    const auto decoded = readStoredRecords(*bytes, nullptr);
     if (!decoded)
         return {};
     QStringList texts;
@@ -200,7 +200,7 @@ class TestGenerate : public QObject {
         if (refusedLabel.isEmpty()) {
             const auto* bytes = std::get_if<QByteArray>(&result);
             QVERIFY(bytes);
-            const auto decoded = decodeRecordFile(*bytes, nullptr);
+            const auto decoded = readStoredRecords(*bytes, nullptr);
             QVERIFY(decoded);
             QCOMPARE(recordText(decoded->records.at(record), codePage), text);
             return;
@@ -273,7 +273,7 @@ class TestGenerate : public QObject {
             generateSetupFile(mmsLayoutForModel(3), form, {2, 0, "IBM437"}, kManualModeNetwork);
         const auto* bytes = std::get_if<QByteArray>(&result);
         QVERIFY(bytes);
-        const auto decoded = decodeRecordFile(*bytes, nullptr);
+        const auto decoded = readStoredRecords(*bytes, nullptr);
         QVERIFY(decoded);
         QVERIFY(!recordText(decoded->records.at(SetupText::Url), "IBM437").isEmpty());
         QCOMPARE(networkAfterGenerate(form, kManualModeNetwork), (ChosenNetwork{0, 0}));

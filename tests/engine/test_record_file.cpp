@@ -194,7 +194,7 @@ class TestRecordFile : public QObject {
     void decodeReadsBack() {
         const QList<SetupRecord> records = sampleRecords();
         QString error;
-        const auto decoded = decodeRecordFile(buildRecordFile(records, kSmtpAddend), &error);
+        const auto decoded = readStoredRecords(buildRecordFile(records, kSmtpAddend), &error);
         QVERIFY2(decoded, qPrintable(error));
         QCOMPARE(decoded->records.size(), 11);
         for (int i = 0; i < 11; ++i)
@@ -215,7 +215,7 @@ class TestRecordFile : public QObject {
     void decodeRefusesForeignFiles() {
         QFETCH(QByteArray, bytes);
         QString error;
-        QVERIFY(!decodeRecordFile(bytes, &error));
+        QVERIFY(!readStoredRecords(bytes, &error));
         QVERIFY(!error.isEmpty());
     }
 

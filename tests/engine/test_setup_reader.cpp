@@ -8,7 +8,7 @@
 
 #include <QTest>
 
-// setup.dat read back: every value of the MMS dialogs comes back as the dialog held it, for
+// The setup.dat reader: every value of the MMS dialogs comes back as the dialog held it, for
 // each model's dialog, and a file that is not a setup.dat is refused with the reason.
 
 namespace {
@@ -136,11 +136,11 @@ class TestSetupReader : public QObject {
         const ChosenNetwork writtenNetwork =
             mode == 0 ? ChosenNetwork{written.form.country, written.form.operatorIndex}
                       : kManualModeNetwork;
-        QCOMPARE(reading.network, writtenNetwork);
+        QCOMPARE(reading.network(), writtenNetwork);
         // What a window filled from the card would write again is the very same file.
         const QList<SetupRecord> again =
             buildSetupRecords(mmsLayoutForModel(model), reading.values,
-                              {reading.language, reading.tvMode, "IBM437"}, reading.network);
+                              {reading.language, reading.tvMode, "IBM437"}, reading.network());
         QCOMPARE(buildRecordFile(again, setupAddend(reading.values.phoneType != 0)).toHex(' '),
                  written.bytes.toHex(' '));
     }
@@ -213,62 +213,6 @@ class TestSetupReader : public QObject {
         QVERIFY2(reading.problem.contains(problem), qPrintable(reading.problem));
         QCOMPARE(reading.problem.isEmpty(), problem.isEmpty());
         QCOMPARE(reading.values.phone, edgeForm(4, 1, international, Ends::High).phone);
-    }
-
-    void refusesWhatIsNoSetupFile_data() {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("wellFormed"); // the values are read all the same
-        QTest::addColumn<QString>("reason");  // how the problem starts
-
-        const QByteArray valid = sampleFile(0);
-        QByteArray noLineEnd = valid;
-        noLineEnd[5 * kRecordSize + 59] = 'x';
-        QByteArray changed = valid;
-        changed[kRecordSize + 3] = char(changed[kRecordSize + 3] ^ 0x10);
-
-        QTest::newRow("empty") << QByteArray() << false
-                               << "truncated: the file has 0 bytes; a record file has exactly 720";
-        QTest::newRow("cut short") << valid.left(700) << false << "truncated";
-        QTest::newRow("without its checksum record") << valid.left(660) << false << "truncated";
-        QTest::newRow("a menu.dat") << QByteArray(58, '\0') + "\r\n" << false << "truncated";
-        QTest::newRow("one byte too many") << valid + 'x' << false << "not a valid setup.dat";
-        QTest::newRow("a record without CR LF")
-            << noLineEnd << false << "not a valid setup.dat: record 5 does not end in CR LF";
-        QTest::newRow("text") << QByteArray(720, 'a') << false
-                              << "not a valid setup.dat: record 0 does not end in CR LF";
-        QTest::newRow("a text changed") << changed << true << "checksum mismatch";
-    }
-    void refusesWhatIsNoSetupFile() {
-        QFETCH(QByteArray, bytes);
-        QFETCH(bool, wellFormed);
-        QFETCH(QString, reason);
-        const SetupFileReading reading = readSetupFile(bytes, "IBM437");
-        QCOMPARE(reading.wellFormed, wellFormed);
-        QVERIFY(!reading.valid);
-        QVERIFY2(reading.problem.startsWith(reason), qPrintable(reading.problem));
-    }
-
-    // Any byte anywhere, in both code pages (a two-byte character of GBK can swallow a
-    // text's ending zero): read without fault, every text within its record.
-    void anyByteAnywhere_data() {
-        QTest::addColumn<QByteArray>("codePage");
-        QTest::newRow("IBM437") << QByteArray("IBM437");
-        QTest::newRow("GBK") << QByteArray("GBK");
-    }
-    void anyByteAnywhere() {
-        QFETCH(QByteArray, codePage);
-        const QByteArray file = sampleFile(0);
-        for (int offset = 0; offset < kDataRecordCount * kRecordSize; ++offset) {
-            if (offset % kRecordSize >= kLineEndOffset)
-                continue;
-            for (const int value : {0x00, 0x01, 0x3F, 0x7F, 0x80, 0x81, 0xFE, 0xFF}) {
-                const SetupFileReading reading =
-                    readSetupFile(withStoredByte(file, offset, value, 0), codePage);
-                QVERIFY(reading.valid);
-                for (const QString* text : {&reading.values.url, &reading.values.recipient3})
-                    QVERIFY(text->size() < kRecordSize);
-            }
-        }
     }
 };
 

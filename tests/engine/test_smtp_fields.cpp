@@ -19,11 +19,11 @@ SmtpForm filled(const SmtpLayout& layout, int mode, Ends ends) {
         });
 }
 
-// The offered fields' values by key; Manual mode keeps no country position.
+// The offered fields' values by key; Manual mode keeps no list positions.
 QStringList values(const SmtpLayout& layout, const SmtpForm& form) {
     return tableValues<SmtpForm, SmtpLayout>(
         smtpFields(), layout, form, [&form](const SmtpField& field) {
-            return form.mode == kManualMode && (field.source == OptionSource::GprsCountries);
+            return form.mode == kManualMode && isNetworkList(field.source);
         });
 }
 } // namespace

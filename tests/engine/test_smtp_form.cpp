@@ -5,6 +5,7 @@
 #include "fixtures/record_bytes.h"
 #include "network/operator_directory.h"
 #include "smtp/smtp_form.h"
+#include "smtp/smtp_records.h"
 
 #include <QDir>
 #include <QFile>
@@ -373,24 +374,12 @@ class TestSmtpForm : public QObject {
         form.country = 41;
         form.operatorIndex = 0;
         form.apn = QStringLiteral("typed");
-        form = withGprsFromOperator(form);
+        form = withDirectoryTexts<SmtpRecords>(form);
         const GprsOperatorEntry entry = gprsOperatorParams(41, 0);
         QVERIFY(!entry.apn.isEmpty());
         QCOMPARE(form.apn, entry.apn);
         QCOMPARE(form.account, entry.account);
         QCOMPARE(form.gprsPassword, entry.password);
-    }
-
-    void manualModeKeepsWhatWasTyped() {
-        SmtpForm form;
-        form.mode = 1;
-        form.apn = QStringLiteral("internet");
-        form.account = QStringLiteral("user");
-        form.gprsPassword = QStringLiteral("pw");
-        form = withGprsFromOperator(form);
-        QCOMPARE(form.apn, QStringLiteral("internet"));
-        QCOMPARE(form.account, QStringLiteral("user"));
-        QCOMPARE(form.gprsPassword, QStringLiteral("pw"));
     }
 
     // smtp.dat carries its own addend whatever the settings; the outer bytes of each record can

@@ -5,10 +5,11 @@
 #include "mms/mms_rules.h"
 #include "network/operator_directory.h"
 #include "smtp/smtp_reader.h"
+#include "smtp/smtp_records.h"
 
 #include <QTest>
 
-// smtp.dat read back: every value of both e-mail dialogs comes back as the dialog held it, the
+// The smtp.dat reader: every value of both e-mail dialogs comes back as the dialog held it, the
 // header variant is told where it can be, and a file that is not a smtp.dat is refused with
 // the reason.
 
@@ -30,7 +31,8 @@ SmtpForm edgeForm(SmtpDialogKind kind, int mode, Ends ends) {
              : 0;
     form.picturesPerDay = high ? kPicturesPerDayRange.max : kPicturesPerDayRange.min;
     form.country = high ? kGprsCountryCount - 1 : 0;
-    form.operatorIndex = high ? gprsOperatorCount(form.country) - 1 : 0;
+    // The dialog's operator list holds "Other" alone in Manual mode.
+    form.operatorIndex = high && mode == 0 ? gprsOperatorCount(form.country) - 1 : 0;
     form.remoteHour = high ? kSmtpRemoteControlOff : 0;
     if (!high)
         return form;
@@ -54,7 +56,7 @@ struct Written {
 };
 
 Written generate(SmtpHeaderVariant variant, SmtpForm form) {
-    form = withGprsFromOperator(form);
+    form = withDirectoryTexts<SmtpRecords>(form);
     return {form,
             buildRecordFile(buildSmtpRecords(variant, form, kLanguage, "IBM437"), kSmtpAddend)};
 }
@@ -73,7 +75,6 @@ QStringList storedValues(SmtpHeaderVariant variant, const SmtpForm& form) {
     QStringList values{
         QStringLiteral("mode=%1").arg(form.mode),
         QStringLiteral("picturesPerDay=%1").arg(form.picturesPerDay),
-        QStringLiteral("operator=%1").arg(form.operatorIndex),
         QStringLiteral("remoteHour=%1").arg(form.remoteHour),
         QStringLiteral("apn=") + form.apn,
         QStringLiteral("account=") + form.account,
@@ -87,9 +88,10 @@ QStringList storedValues(SmtpHeaderVariant variant, const SmtpForm& form) {
     };
     if (variant == SmtpHeaderVariant::Full)
         values << QStringLiteral("status=%1").arg(form.smtpStatus);
-    // Manual mode keeps no country position.
+    // Manual mode keeps no list positions.
     if (form.mode == 0)
-        values << QStringLiteral("country=%1").arg(form.country);
+        values << QStringLiteral("country=%1").arg(form.country)
+               << QStringLiteral("operator=%1").arg(form.operatorIndex);
     return values;
 }
 
@@ -244,64 +246,6 @@ class TestSmtpReader : public QObject {
             QCOMPARE(reading.problem,
                      QStringLiteral("checksum mismatch: the file holds %1, its records give %2")
                          .arg(checksumText(shifted), checksumText(stored)));
-    }
-
-    void refusesWhatIsNoSmtpFile_data() {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("wellFormed"); // the values are read all the same
-        QTest::addColumn<QString>("reason");  // how the problem starts
-
-        const QByteArray valid = sampleFile();
-        QByteArray noLineEnd = valid;
-        noLineEnd[11 * kRecordSize + 58] = '\n';
-        QByteArray changed = valid;
-        changed[10 * kRecordSize] = char(changed[10 * kRecordSize] ^ 0x01);
-
-        QTest::newRow("empty") << QByteArray() << false
-                               << "truncated: the file has 0 bytes; a record file has exactly 720";
-        QTest::newRow("cut short") << valid.left(719) << false << "truncated";
-        QTest::newRow("twice as long") << valid + valid << false << "not a valid smtp.dat";
-        QTest::newRow("checksum record without CR LF")
-            << noLineEnd << false << "not a valid smtp.dat: record 11 does not end in CR LF";
-        QTest::newRow("zeros") << QByteArray(720, '\0') << false
-                               << "not a valid smtp.dat: record 0 does not end in CR LF";
-        QTest::newRow("the recipient changed") << changed << true << "checksum mismatch";
-    }
-    void refusesWhatIsNoSmtpFile() {
-        QFETCH(QByteArray, bytes);
-        QFETCH(bool, wellFormed);
-        QFETCH(QString, reason);
-        for (const std::optional<SmtpHeaderVariant>& variant :
-             {std::optional<SmtpHeaderVariant>(), std::optional(SmtpHeaderVariant::Compact)}) {
-            const SmtpFileReading reading = readSmtpFile(bytes, variant, "IBM437");
-            QCOMPARE(reading.wellFormed, wellFormed);
-            QVERIFY(!reading.valid);
-            QVERIFY2(reading.problem.startsWith(reason), qPrintable(reading.problem));
-        }
-    }
-
-    // Any byte anywhere, in both code pages (a two-byte character of GBK can swallow a
-    // text's ending zero): read without fault, every text within its record.
-    void anyByteAnywhere_data() {
-        QTest::addColumn<QByteArray>("codePage");
-        QTest::newRow("IBM437") << QByteArray("IBM437");
-        QTest::newRow("GBK") << QByteArray("GBK");
-    }
-    void anyByteAnywhere() {
-        QFETCH(QByteArray, codePage);
-        const QByteArray file = sampleFile();
-        for (int offset = 0; offset < kDataRecordCount * kRecordSize; ++offset) {
-            if (offset % kRecordSize >= kLineEndOffset)
-                continue;
-            for (const int value : {0x00, 0x01, 0x3F, 0x7F, 0x80, 0x81, 0xFE, 0xFF}) {
-                const SmtpFileReading reading = readSmtpFile(
-                    withStoredByte(file, offset, value, kSmtpAddend), std::nullopt, codePage);
-                QVERIFY(reading.valid);
-                QCOMPARE(reading.headerBytes.size(), 3);
-                for (const QString* text : {&reading.senderName, &reading.values.recipientEmail})
-                    QVERIFY(text->size() < kRecordSize);
-            }
-        }
     }
 };
 

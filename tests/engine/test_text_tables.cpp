@@ -10,6 +10,39 @@ class TestTextTables : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
+    // The one line parser the program and these tests read the tables with.
+    void linesOfATableFile_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("isRow");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("texts");
+        QTest::newRow("a row") << "a.b\tEins\tZwei" << true << "a.b"
+                               << "Eins\tZwei";
+        QTest::newRow("a row written with CR LF") << "a.b\tEins\r" << true << "a.b"
+                                                  << "Eins";
+        QTest::newRow("an empty last text") << "a.b\tEins\t" << true << "a.b"
+                                            << "Eins\t";
+        QTest::newRow("a key without texts") << "a.b" << true << "a.b" << QString();
+        QTest::newRow("a blank line") << QString() << false << QString() << QString();
+        QTest::newRow("a blank line with CR") << "\r" << false << QString() << QString();
+        QTest::newRow("a comment") << "# a.b\tEins" << false << QString() << QString();
+        QTest::newRow("the heading") << "key\tChinese\tEnglish" << false << QString() << QString();
+        QTest::newRow("a key that starts like the heading") << "keys.x\tEins" << true << "keys.x"
+                                                            << "Eins";
+    }
+    void linesOfATableFile() {
+        QFETCH(QString, line);
+        QFETCH(bool, isRow);
+        QFETCH(QString, key);
+        QFETCH(QString, texts);
+        const std::optional<TextLine> row = parseTextLine(line);
+        QCOMPARE(row.has_value(), isRow);
+        if (!row)
+            return;
+        QCOMPARE(row->key, key);
+        QCOMPARE(row->texts, texts);
+    }
+
     void everyRowHasFifteenTexts() {
         const QList<TextRow> rows = allTextRows();
         QVERIFY(rows.size() > 100);

@@ -5,20 +5,20 @@
 // may crash on it or tell anything false about it.
 //
 // The input is the file itself, so the seed corpus holds real files. Its first byte also picks
-// the model the decoders and loaders are given, besides decoding without one.
+// the model the readers and loaders are given, besides reading without one.
 //
 // Speed: under the sanitizers nearly all the time goes into allocating, mostly in the JSON that
-// inspect builds. So each distinct decoded file is printed once (an input that is no camera file
-// decodes the same with and without a model, and a record file without bytes above 0x7F the
+// inspect builds. So each distinct file read is printed once (an input that is no camera file
+// reads the same with and without a model, and a record file without bytes above 0x7F the
 // same in both code pages), and the printed JSON is read back once, not once per way of
 // showing secrets, unless masking changed it.
 
 #include "camera/camera_layout.h"
 #include "camera/menu_format.h"
 #include "camera/menu_loading.h"
-#include "cli/menu_decoder.h"
-#include "cli/readback_output.h"
-#include "cli/record_decoders.h"
+#include "cli/inspect_output.h"
+#include "cli/menu_inspect_reader.h"
+#include "cli/record_inspect_reader.h"
 #include "common/catalogue.h"
 #include "mms/mms_layout.h"
 #include "mms/setup_loading.h"
@@ -69,27 +69,27 @@ bool hasControlCharacter(const QString& text) {
 
 void checkRecordFile(const QByteArray& bytes) {
     QString error;
-    const std::optional<DecodedRecordFile> decoded = decodeRecordFile(bytes, &error);
+    const std::optional<StoredRecords> stored = readStoredRecords(bytes, &error);
     const bool wellFormed = bytes.size() == kRecordFileSize && endsRecordsWithCrLf(bytes);
-    require(decoded.has_value() == wellFormed, "a record file is read exactly when well formed");
-    if (!decoded) {
+    require(stored.has_value() == wellFormed, "a record file is read exactly when well formed");
+    if (!stored) {
         require(!error.isEmpty(), "a record file that is not read says why");
         return;
     }
-    require(decoded->records.size() == kDataRecordCount, "a record file has eleven data records");
-    for (const SetupRecord& record : decoded->records)
+    require(stored->records.size() == kDataRecordCount, "a record file has eleven data records");
+    for (const SetupRecord& record : stored->records)
         require(recordText(record, kDefaultCodePage).size() <= kTextBytes,
                 "a record's text fits its record");
 }
 
-bool sameFile(const DecodedFile& one, const DecodedFile& other) {
+bool sameFile(const InspectedFile& one, const InspectedFile& other) {
     if (one.path != other.path || one.kind != other.kind || one.form != other.form ||
         one.valid != other.valid || one.problem != other.problem ||
         one.fields.size() != other.fields.size())
         return false;
     for (qsizetype index = 0; index < one.fields.size(); ++index) {
-        const DecodedField& field = one.fields.at(index);
-        const DecodedField& otherField = other.fields.at(index);
+        const InspectedField& field = one.fields.at(index);
+        const InspectedField& otherField = other.fields.at(index);
         if (field.key != otherField.key || field.value != otherField.value ||
             field.text != otherField.text || field.secret != otherField.secret)
             return false;
@@ -106,13 +106,13 @@ void requireReadsBack(const QJsonObject& json) {
             "inspect --json prints JSON that reads back unchanged");
 }
 
-QJsonObject checkedJson(const DecodedFile& file, bool showSecrets) {
+QJsonObject checkedJson(const InspectedFile& file, bool showSecrets) {
     const QJsonObject json = inspectJson(file, showSecrets);
     require(json.value(QStringLiteral("valid")).toBool() == file.valid,
             "inspect --json tells the file's verdict");
     const QJsonObject fields = json.value(QStringLiteral("fields")).toObject();
     require(fields.size() == file.fields.size(), "inspect --json shows every field once");
-    for (const DecodedField& field : file.fields) {
+    for (const InspectedField& field : file.fields) {
         const QJsonValue shown = fields.value(field.key).toObject().value(QStringLiteral("value"));
         if (field.secret && !showSecrets)
             require(shown.toString().isEmpty() || shown.toString() == kMask,
@@ -123,7 +123,7 @@ QJsonObject checkedJson(const DecodedFile& file, bool showSecrets) {
     return json;
 }
 
-void checkLines(const DecodedFile& file, bool showSecrets) {
+void checkLines(const InspectedFile& file, bool showSecrets) {
     const QStringList lines = inspectLines(file, showSecrets);
     require(lines.size() == file.fields.size() + 1, "inspect shows a headline and each field");
     for (const QString& line : lines) {
@@ -133,11 +133,11 @@ void checkLines(const DecodedFile& file, bool showSecrets) {
     }
 }
 
-// The decoded files of one input whose printers have run.
-using PrintedFiles = QList<DecodedFile>;
+// The files read from one input whose printers have run.
+using PrintedFiles = QList<InspectedFile>;
 
-void checkPrinters(const DecodedFile& file, PrintedFiles& printed) {
-    for (const DecodedFile& done : std::as_const(printed)) {
+void checkPrinters(const InspectedFile& file, PrintedFiles& printed) {
+    for (const InspectedFile& done : std::as_const(printed)) {
         if (sameFile(done, file))
             return;
     }
@@ -153,7 +153,7 @@ void checkPrinters(const DecodedFile& file, PrintedFiles& printed) {
 
 // Load takes a file only when it is one the camera reads: never a file inspect calls damaged,
 // foreign or of the wrong size, and never the factory-settings command.
-void requireLoadedIsValid(const DecodedFile& file) {
+void requireLoadedIsValid(const InspectedFile& file) {
     require(file.valid, "Load takes only a file that inspect calls valid");
     require(file.form != QLatin1String("factory"), "Load takes no factory-settings file");
 }
@@ -168,16 +168,16 @@ void requireRefusalFits(const LoadRefusal& refusal, const QByteArray& bytes, qin
                 "Load refuses a file of another size as what it is");
 }
 
-void checkMenuLoading(const QByteArray& bytes, int model, const DecodedFile& decoded) {
+void checkMenuLoading(const QByteArray& bytes, int model, const InspectedFile& inspected) {
     const auto loaded = loadMenuFile(bytes, cameraLayoutForModel(model));
     if (std::holds_alternative<CameraForm>(loaded))
-        requireLoadedIsValid(decoded);
+        requireLoadedIsValid(inspected);
     else
         requireRefusalFits(std::get<LoadRefusal>(loaded), bytes, kMenuFileSize);
 }
 
-void checkRecordLoading(const QByteArray& bytes, int model, const DecodedFile& setup,
-                        const DecodedFile& smtp, const QByteArray& codePage) {
+void checkRecordLoading(const QByteArray& bytes, int model, const InspectedFile& setup,
+                        const InspectedFile& smtp, const QByteArray& codePage) {
     const auto setupLoaded = loadSetupFile(bytes, mmsLayoutForModel(model), codePage);
     if (std::holds_alternative<SetupLoad>(setupLoaded))
         requireLoadedIsValid(setup);
@@ -195,22 +195,22 @@ void checkRecordLoading(const QByteArray& bytes, int model, const DecodedFile& s
 
 // The same bytes read with and without the model: the model only names positions, it never
 // changes whether the camera would take the file.
-void requireSameVerdict(const DecodedFile& withoutModel, const DecodedFile& withModel) {
+void requireSameVerdict(const InspectedFile& withoutModel, const InspectedFile& withModel) {
     require(withoutModel.kind == withModel.kind && withoutModel.valid == withModel.valid &&
                 withoutModel.problem == withModel.problem,
             "the model does not change a file's verdict");
 }
 
-void requireConsistent(const DecodedFile& file, const char* kind) {
-    require(file.kind == QLatin1String(kind), "a decoder names the kind it reads");
+void requireConsistent(const InspectedFile& file, const char* kind) {
+    require(file.kind == QLatin1String(kind), "an inspect reader names the kind it reads");
     require(file.valid == file.problem.isEmpty(),
             "a file is invalid exactly when it has a problem");
 }
 
 void checkMenuFile(const QByteArray& bytes, int model, PrintedFiles& printed) {
-    const DecodedFile withoutModel = decodeMenuFile(bytes, std::nullopt);
-    const DecodedFile withModel = decodeMenuFile(bytes, cameraLayoutForModel(model));
-    for (const DecodedFile* file : {&withoutModel, &withModel}) {
+    const InspectedFile withoutModel = readMenuFileForInspect(bytes, std::nullopt);
+    const InspectedFile withModel = readMenuFileForInspect(bytes, cameraLayoutForModel(model));
+    for (const InspectedFile* file : {&withoutModel, &withModel}) {
         requireConsistent(*file, "menu.dat");
         checkPrinters(*file, printed);
     }
@@ -220,15 +220,15 @@ void checkMenuFile(const QByteArray& bytes, int model, PrintedFiles& printed) {
 
 void checkSettingFiles(const QByteArray& bytes, int model, PrintedFiles& printed,
                        const QByteArray& codePage) {
-    const DecodedFile setupWithout = decodeSetupFile(bytes, std::nullopt, codePage);
-    const DecodedFile setupWith = decodeSetupFile(bytes, model, codePage);
-    const DecodedFile smtpWithout = decodeSmtpFile(bytes, std::nullopt, codePage);
-    const DecodedFile smtpWith = decodeSmtpFile(bytes, model, codePage);
-    for (const DecodedFile* file : {&setupWithout, &setupWith}) {
+    const InspectedFile setupWithout = readSetupFileForInspect(bytes, std::nullopt, codePage);
+    const InspectedFile setupWith = readSetupFileForInspect(bytes, model, codePage);
+    const InspectedFile smtpWithout = readSmtpFileForInspect(bytes, std::nullopt, codePage);
+    const InspectedFile smtpWith = readSmtpFileForInspect(bytes, model, codePage);
+    for (const InspectedFile* file : {&setupWithout, &setupWith}) {
         requireConsistent(*file, "setup.dat");
         checkPrinters(*file, printed);
     }
-    for (const DecodedFile* file : {&smtpWithout, &smtpWith}) {
+    for (const InspectedFile* file : {&smtpWithout, &smtpWith}) {
         requireConsistent(*file, "smtp.dat");
         checkPrinters(*file, printed);
     }

@@ -80,7 +80,7 @@ class TestMmsDialog : public QObject {
 
     // Record 0 of the setup.dat on the card, unscrambled.
     QList<SetupRecord> writtenRecords() const {
-        const auto decoded = decodeRecordFile(m_card.file(QStringLiteral("setup.dat")), nullptr);
+        const auto decoded = readStoredRecords(m_card.file(QStringLiteral("setup.dat")), nullptr);
         return decoded ? decoded->records : QList<SetupRecord>();
     }
 
@@ -640,7 +640,7 @@ class TestMmsDialog : public QObject {
         enter(dialog, Id::Phone, QStringLiteral("+4912345678"));
         generate(dialog);
         QCOMPARE(lastMessage(), kGenerated);
-        const auto decoded = decodeRecordFile(m_card.file(QStringLiteral("setup.dat")), nullptr);
+        const auto decoded = readStoredRecords(m_card.file(QStringLiteral("setup.dat")), nullptr);
         QVERIFY(decoded);
         QCOMPARE(int(decoded->records.value(0)[7]), 1);
         QCOMPARE(decoded->storedChecksum, quint16(decoded->computedChecksum + 0x55));

@@ -8,32 +8,33 @@
 
 // A camera file read back: what kind it is, whether the camera would take it, and every
 // field under the name of its command-line key.
-struct DecodedField {
+struct InspectedField {
     QString key;
     QJsonValue value; // a list position, a number or a text
     QString text;     // the English entry of a list position, when known
     bool secret = false;
 };
 
-struct DecodedFile {
+struct InspectedFile {
     QString path;
     QString kind; // "menu.dat", "setup.dat", "smtp.dat"; empty when not recognised
     QString form; // menu.dat: "settings" or "factory"; smtp.dat: its header variant
     bool valid = false;
     QString problem; // why the file is not valid
-    QList<DecodedField> fields;
+    QList<InspectedField> fields;
 };
 
 // A file's kind, and what every reader tells of it: whether the camera takes it and why not.
-template <typename Reading> DecodedFile decodedFileOf(const char* kind, const Reading& reading) {
-    DecodedFile file;
+template <typename Reading>
+InspectedFile inspectedFileOf(const char* kind, const Reading& reading) {
+    InspectedFile file;
     file.kind = QString::fromLatin1(kind);
     file.valid = reading.valid;
     file.problem = reading.problem;
     return file;
 }
 
-DecodedField numberField(const QString& key, int value, const QString& text = QString());
+InspectedField numberField(const QString& key, int value, const QString& text = QString());
 // A list position; `options` empty when the list depends on a model that is not known.
-DecodedField listField(const QString& key, int index, const QStringList& options);
-DecodedField textField(const QString& key, const QString& text, bool secret = false);
+InspectedField listField(const QString& key, int index, const QStringList& options);
+InspectedField textField(const QString& key, const QString& text, bool secret = false);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/readback_output.h"
+#include "cli/inspect_output.h"
 
 #include "common/visible_text.h"
 
@@ -9,7 +9,7 @@ namespace {
 const QString kMask = QStringLiteral("********");
 constexpr int kKeyWidth = 26;
 
-QJsonValue shownValue(const DecodedField& field, bool showSecrets) {
+QJsonValue shownValue(const InspectedField& field, bool showSecrets) {
     if (field.secret && !showSecrets && !field.value.toString().isEmpty())
         return kMask;
     return field.value;
@@ -19,7 +19,7 @@ QString valueText(const QJsonValue& value) {
     return value.isString() ? visibleText(value.toString()) : QString::number(value.toInteger());
 }
 
-QString headline(const DecodedFile& file) {
+QString headline(const InspectedFile& file) {
     const QString path = visibleText(QDir::toNativeSeparators(file.path));
     if (file.kind.isEmpty())
         return QStringLiteral("%1: INVALID: %2").arg(path, file.problem);
@@ -32,9 +32,9 @@ QString headline(const DecodedFile& file) {
 }
 } // namespace
 
-QStringList inspectLines(const DecodedFile& file, bool showSecrets) {
+QStringList inspectLines(const InspectedFile& file, bool showSecrets) {
     QStringList lines{headline(file)};
-    for (const DecodedField& field : file.fields) {
+    for (const InspectedField& field : file.fields) {
         const QString value = valueText(shownValue(field, showSecrets));
         const QString shown = field.text.isEmpty() || field.text == value
                                   ? value
@@ -47,7 +47,7 @@ QStringList inspectLines(const DecodedFile& file, bool showSecrets) {
     return lines;
 }
 
-QJsonObject inspectJson(const DecodedFile& file, bool showSecrets) {
+QJsonObject inspectJson(const InspectedFile& file, bool showSecrets) {
     QJsonObject object{{QStringLiteral("path"), file.path},
                        {QStringLiteral("kind"), file.kind.isEmpty() ? QJsonValue() : file.kind},
                        {QStringLiteral("valid"), file.valid}};
@@ -56,7 +56,7 @@ QJsonObject inspectJson(const DecodedFile& file, bool showSecrets) {
     if (!file.problem.isEmpty())
         object.insert(QStringLiteral("problem"), file.problem);
     QJsonObject fields;
-    for (const DecodedField& field : file.fields) {
+    for (const InspectedField& field : file.fields) {
         QJsonObject entry{{QStringLiteral("value"), shownValue(field, showSecrets)}};
         if (!field.text.isEmpty())
             entry.insert(QStringLiteral("text"), field.text);

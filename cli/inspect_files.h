@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "cli/decoded_file.h"
+#include "cli/inspected_file.h"
 #include "common/local_path.h"
 
 #include <QList>
@@ -15,8 +15,9 @@ QList<LocalPath> cameraFilesAt(const LocalPath& path);
 // hold passwords; the next write of their file removes them.
 QList<LocalPath> leftoverTemporariesAt(const LocalPath& folder);
 
-// Reads and decodes one file. Its kind comes from its content where the checksum tells it,
+// Reads one file for inspect. Its kind comes from its content where the checksum tells it,
 // else from its name, and for another name from its size. `model` names the positions whose
-// texts depend on the model.
-DecodedFile inspectFile(const LocalPath& path, std::optional<int> model,
-                        const QByteArray& codePage);
+// texts depend on the model; the texts of setup.dat and smtp.dat are read in the OEM code page
+// `codePage`.
+InspectedFile inspectFile(const LocalPath& path, std::optional<int> model,
+                          const QByteArray& codePage);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/menu_decoder.h"
+#include "cli/menu_inspect_reader.h"
 
 #include "camera/camera_fields.h"
 #include "camera/menu_file.h"
@@ -12,8 +12,8 @@
 namespace {
 // A field of the table as inspect shows it. Without a layout every mode is named and the
 // model's size lists are empty.
-DecodedField decodedField(const CameraField& field, const CameraForm& form,
-                          const CameraLayout& layout) {
+InspectedField inspectedField(const CameraField& field, const CameraForm& form,
+                              const CameraLayout& layout) {
     const QString key = QString::fromLatin1(field.key);
     const QStringList entries = cameraFieldOptions(field, layout, englishOptions);
     switch (field.kind) {
@@ -33,14 +33,14 @@ DecodedField decodedField(const CameraField& field, const CameraForm& form,
 // model's lists are unknown and the family's own bytes are not read.
 template <typename Wanted>
 void addTableFields(const CameraForm& form, const std::optional<CameraLayout>& layout,
-                    Wanted wanted, QList<DecodedField>& fields) {
+                    Wanted wanted, QList<InspectedField>& fields) {
     const CameraLayout anyLayout = layout.value_or(CameraLayout{});
     for (const CameraField& field : cameraFields()) {
         if (!wanted(field))
             continue;
         if (layout ? !field.offered(*layout) : field.has(FieldFlag::FamilyPlaced))
             continue;
-        fields << decodedField(field, form, anyLayout);
+        fields << inspectedField(field, form, anyLayout);
     }
 }
 
@@ -54,8 +54,8 @@ QString storedBytesText(const QList<StoredBytes>& runs) {
     return parts.join(QStringLiteral("; "));
 }
 
-QList<DecodedField> settingsFields(const MenuFileReading& reading,
-                                   const std::optional<CameraLayout>& layout) {
+QList<InspectedField> settingsFields(const MenuFileReading& reading,
+                                     const std::optional<CameraLayout>& layout) {
     const CameraForm& form = reading.values;
     const ClockReading& clock = form.clock;
     const QString clockText =
@@ -65,7 +65,7 @@ QList<DecodedField> settingsFields(const MenuFileReading& reading,
                  twoDigits(clock.minute), twoDigits(clock.second));
     const int language = reading.context.language;
 
-    QList<DecodedField> fields;
+    QList<InspectedField> fields;
     const auto single = [](const CameraField& field) { return field.holdsOneNumber(); };
     const auto ownComposite = [](const CameraField& field) {
         return !field.holdsOneNumber() && !field.has(FieldFlag::FamilyPlaced);
@@ -73,9 +73,10 @@ QList<DecodedField> settingsFields(const MenuFileReading& reading,
     addTableFields(form, layout, single, fields);
     addTableFields(form, layout, ownComposite, fields);
     // The clock follows the time-lapse period, as it has since inspect first showed both.
-    const auto lapse = std::find_if(fields.cbegin(), fields.cend(), [](const DecodedField& field) {
-        return field.key == QLatin1String("time-lapse-period");
-    });
+    const auto lapse =
+        std::find_if(fields.cbegin(), fields.cend(), [](const InspectedField& field) {
+            return field.key == QLatin1String("time-lapse-period");
+        });
     fields.insert(lapse == fields.cend() ? fields.size() : lapse - fields.cbegin() + 1,
                   textField(QStringLiteral("clock"), clockText));
     fields << numberField(QStringLiteral("language"), language, languageName(language))
@@ -94,9 +95,10 @@ QList<DecodedField> settingsFields(const MenuFileReading& reading,
 }
 } // namespace
 
-DecodedFile decodeMenuFile(const QByteArray& bytes, const std::optional<CameraLayout>& layout) {
+InspectedFile readMenuFileForInspect(const QByteArray& bytes,
+                                     const std::optional<CameraLayout>& layout) {
     const MenuFileReading reading = readMenuFile(bytes, layout);
-    DecodedFile file = decodedFileOf(kMenuFileName, reading);
+    InspectedFile file = inspectedFileOf(kMenuFileName, reading);
     if (!reading.wellFormed)
         return file;
     if (reading.form == MenuFileForm::Factory) {

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/readback_command.h"
+#include "cli/inspect_command.h"
 
 #include "cli/command_line.h"
 #include "cli/console.h"
-#include "cli/file_readback.h"
+#include "cli/inspect_files.h"
+#include "cli/inspect_output.h"
 #include "cli/option_values.h"
 #include "cli/path_arguments.h"
-#include "cli/readback_output.h"
 #include "common/visible_text.h"
 
 #include <QJsonDocument>
@@ -15,14 +15,14 @@
 namespace {
 const QString kCommand = QStringLiteral("inspect");
 
-QList<DecodedFile> inspectPaths(const QStringList& paths, std::optional<int> model,
-                                const QByteArray& codePage) {
-    QList<DecodedFile> files;
+QList<InspectedFile> inspectPaths(const QStringList& paths, std::optional<int> model,
+                                  const QByteArray& codePage) {
+    QList<InspectedFile> files;
     for (const QString& argument : paths) {
         const LocalPath path = pathArgument(argument);
         const QList<LocalPath> found = cameraFilesAt(path);
         if (found.isEmpty()) {
-            DecodedFile empty;
+            InspectedFile empty;
             empty.path = path.text();
             empty.problem = QStringLiteral("no menu.dat, setup.dat or smtp.dat in this folder");
             files << empty;
@@ -79,7 +79,7 @@ Outcome runInspectCommand(const QStringList& arguments, const QByteArray& codePa
         json = parser.isSet(option::compact) ? QJsonDocument::Compact : QJsonDocument::Indented;
     const bool showSecrets = parser.isSet(option::showSecrets);
     bool allValid = true;
-    for (const DecodedFile& file : inspectPaths(parser.positionalArguments(), model, codePage)) {
+    for (const InspectedFile& file : inspectPaths(parser.positionalArguments(), model, codePage)) {
         allValid = allValid && file.valid;
         if (json)
             printLine(QString::fromUtf8(

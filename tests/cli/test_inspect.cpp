@@ -363,9 +363,9 @@ void TestInspect::controlCharactersEscaped() {
     scrambleRecord(recipient);
     bytes.replace(600, 60, QByteArray(reinterpret_cast<const char*>(recipient.data()), 60));
     QString error;
-    const auto decoded = decodeRecordFile(bytes, &error);
-    QVERIFY2(decoded, qPrintable(error));
-    bytes = buildRecordFile(decoded->records, kSmtpAddend);
+    const auto stored = readStoredRecords(bytes, &error);
+    QVERIFY2(stored, qPrintable(error));
+    bytes = buildRecordFile(stored->records, kSmtpAddend);
     workspace.writeFile(QStringLiteral("card/smtp.dat"), bytes);
 
     const CliResult text = workspace.run({QStringLiteral("inspect"), workspace.card()});
@@ -427,4 +427,4 @@ void TestInspect::onlyRegularFilesRead() {
 }
 
 QTEST_GUILESS_MAIN(TestInspect)
-#include "test_readback.moc"
+#include "test_inspect.moc"

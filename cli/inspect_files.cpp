@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/file_readback.h"
+#include "cli/inspect_files.h"
 
 #include "camera/menu_file.h"
-#include "cli/menu_decoder.h"
-#include "cli/record_decoders.h"
+#include "cli/menu_inspect_reader.h"
+#include "cli/record_inspect_reader.h"
 #include "common/card_file.h"
 #include "common/file_access.h"
 #include "mms/mms_form.h"
@@ -29,18 +29,18 @@ QString foreignSizeMessage(qint64 size) {
         .arg(kRecordFileSize);
 }
 
-DecodedFile decodeRecordFileNamed(const QString& name, const QByteArray& bytes,
-                                  std::optional<int> model, const QByteArray& codePage) {
+InspectedFile readStoredRecordsNamed(const QString& name, const QByteArray& bytes,
+                                     std::optional<int> model, const QByteArray& codePage) {
     const bool namedSetup = name == QLatin1String(kSetupFileName);
-    DecodedFile named = namedSetup ? decodeSetupFile(bytes, model, codePage)
-                                   : decodeSmtpFile(bytes, model, codePage);
+    InspectedFile named = namedSetup ? readSetupFileForInspect(bytes, model, codePage)
+                                     : readSmtpFileForInspect(bytes, model, codePage);
     if (named.valid)
         return named;
-    // The content of the other kind under this name: decoded as what it is, so that no
+    // The content of the other kind under this name: read as what it is, so that no
     // password shows under the other kind's field names, and refused, since the camera reads
     // this name as the other kind.
-    DecodedFile other = namedSetup ? decodeSmtpFile(bytes, model, codePage)
-                                   : decodeSetupFile(bytes, model, codePage);
+    InspectedFile other = namedSetup ? readSmtpFileForInspect(bytes, model, codePage)
+                                     : readSetupFileForInspect(bytes, model, codePage);
     if (!other.valid)
         return named;
     other.valid = false;
@@ -50,27 +50,27 @@ DecodedFile decodeRecordFileNamed(const QString& name, const QByteArray& bytes,
     return other;
 }
 
-DecodedFile decodeByName(const QString& name, const QByteArray& bytes, std::optional<int> model,
+InspectedFile readByName(const QString& name, const QByteArray& bytes, std::optional<int> model,
                          const QByteArray& codePage) {
     if (name == QLatin1String(kMenuFileName)) {
         const std::optional<CameraLayout> layout =
             model ? std::optional(cameraLayoutForModel(*model)) : std::nullopt;
-        return decodeMenuFile(bytes, layout);
+        return readMenuFileForInspect(bytes, layout);
     }
-    return decodeRecordFileNamed(name, bytes, model, codePage);
+    return readStoredRecordsNamed(name, bytes, model, codePage);
 }
 
 // A copy under another name ("menu-backup.dat") is told by its size; of the two record files
 // the one whose checksum holds is taken.
-DecodedFile decodeByContent(const QByteArray& bytes, std::optional<int> model,
+InspectedFile readByContent(const QByteArray& bytes, std::optional<int> model,
                             const QByteArray& codePage) {
     if (bytes.size() == kMenuFileSize)
-        return decodeByName(QString::fromLatin1(kMenuFileName), bytes, model, codePage);
+        return readByName(QString::fromLatin1(kMenuFileName), bytes, model, codePage);
     if (bytes.size() == kRecordFileSize) {
-        DecodedFile smtp = decodeSmtpFile(bytes, model, codePage);
-        return smtp.valid ? smtp : decodeSetupFile(bytes, model, codePage);
+        InspectedFile smtp = readSmtpFileForInspect(bytes, model, codePage);
+        return smtp.valid ? smtp : readSetupFileForInspect(bytes, model, codePage);
     }
-    DecodedFile unknown;
+    InspectedFile unknown;
     unknown.problem = foreignSizeMessage(bytes.size());
     return unknown;
 }
@@ -125,19 +125,19 @@ QList<LocalPath> leftoverTemporariesAt(const LocalPath& folder) {
     return leftovers;
 }
 
-DecodedFile inspectFile(const LocalPath& path, std::optional<int> model,
-                        const QByteArray& codePage) {
+InspectedFile inspectFile(const LocalPath& path, std::optional<int> model,
+                          const QByteArray& codePage) {
     const SmallFile read = readSmallFile(path, kLargestCameraFile);
     if (read.status != SmallFile::Status::Read) {
-        DecodedFile failed;
+        InspectedFile failed;
         failed.path = path.text();
         failed.problem = readProblem(read);
         return failed;
     }
     const QString name = path.fileName().toLower();
-    DecodedFile decoded = cameraFileNames().contains(name)
-                              ? decodeByName(name, read.bytes, model, codePage)
-                              : decodeByContent(read.bytes, model, codePage);
-    decoded.path = path.text();
-    return decoded;
+    InspectedFile inspected = cameraFileNames().contains(name)
+                                  ? readByName(name, read.bytes, model, codePage)
+                                  : readByContent(read.bytes, model, codePage);
+    inspected.path = path.text();
+    return inspected;
 }

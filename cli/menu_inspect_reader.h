@@ -2,7 +2,7 @@
 #pragma once
 
 #include "camera/camera_layout.h"
-#include "cli/decoded_file.h"
+#include "cli/inspected_file.h"
 
 #include <QByteArray>
 #include <optional>
@@ -10,4 +10,5 @@
 // menu.dat as inspect shows it: the engine's reading, every value under the name of its
 // command-line key. Bytes 31..55 mean something different for each camera family, so they
 // are named only when the layout of the model's dialog is known.
-DecodedFile decodeMenuFile(const QByteArray& bytes, const std::optional<CameraLayout>& layout);
+InspectedFile readMenuFileForInspect(const QByteArray& bytes,
+                                     const std::optional<CameraLayout>& layout);

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "cli/decoded_file.h"
+#include "cli/inspected_file.h"
 
 #include <QJsonObject>
 #include <QStringList>
 
 // How inspect shows a file: lines for people, one JSON object for scripts. Secret fields
 // (passwords) are masked unless `showSecrets`.
-QStringList inspectLines(const DecodedFile& file, bool showSecrets);
-QJsonObject inspectJson(const DecodedFile& file, bool showSecrets);
+QStringList inspectLines(const InspectedFile& file, bool showSecrets);
+QJsonObject inspectJson(const InspectedFile& file, bool showSecrets);

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/decoded_file.h"
+#include "cli/inspected_file.h"
 
-DecodedField numberField(const QString& key, int value, const QString& text) {
+InspectedField numberField(const QString& key, int value, const QString& text) {
     return {key, value, text, false};
 }
 
-DecodedField listField(const QString& key, int index, const QStringList& options) {
+InspectedField listField(const QString& key, int index, const QStringList& options) {
     QString text;
     if (!options.isEmpty())
         text = index >= 0 && index < options.size() ? options.at(index)
@@ -13,6 +13,6 @@ DecodedField listField(const QString& key, int index, const QStringList& options
     return {key, index, text, false};
 }
 
-DecodedField textField(const QString& key, const QString& text, bool secret) {
+InspectedField textField(const QString& key, const QString& text, bool secret) {
     return {key, text, QString(), secret};
 }
