@@ -3,7 +3,11 @@
 // exits: a user's script runs the tool once per card, so its start-up is what they wait for.
 //
 // Usage: cli_startup [VELLTARN [BARE_PROGRAM [RUNS]]]; by default the two programs of the same
-// build tree (cli/velltarn and bench/bare_qtcore_start) and 41 runs each.
+// build tree (cli/velltarn and bench/bare_qtcore_start) and 41 runs each. Where valgrind is
+// installed it also counts the instructions of one run of each, which a busy machine does not
+// change.
+#include "bench/instruction_count.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -27,6 +31,16 @@ std::optional<double> timeOneRun(const QString& program, const QStringList& argu
         process.exitCode() != 0)
         return std::nullopt;
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+// The instructions of one run, or nothing when the program failed or could not be counted.
+std::optional<qint64> countOneRun(const QString& counter, const QString& program,
+                                  const QStringList& arguments) {
+    QProcess process;
+    startCounted(process, counter, program, arguments);
+    if (!process.waitForFinished(kCountedRunMilliseconds) || !endedCleanly(process))
+        return std::nullopt;
+    return countedInstructions(process);
 }
 
 double median(QList<double> times) {
@@ -104,6 +118,19 @@ int main(int argc, char** argv) {
                .arg(bareTime, 0, 'f', 2)
                .arg(runs);
     out << QStringLiteral("ratio velltarn / bare:         %1\n").arg(cliTime / bareTime, 0, 'f', 2);
+    const QString counter = instructionCounter();
+    if (!counter.isEmpty()) {
+        const auto cliCount = countOneRun(counter, velltarn, menu);
+        const auto bareCount = countOneRun(counter, bare, {});
+        if (!cliCount || !bareCount) {
+            out << "could not count the instructions of " << velltarn << " or " << bare << '\n';
+            return 1;
+        }
+        out << QStringLiteral("instructions, velltarn menu:   %1\n").arg(*cliCount);
+        out << QStringLiteral("instructions, bare QtCore:     %1\n").arg(*bareCount);
+        out << QStringLiteral("ratio of instructions:         %1\n")
+                   .arg(double(*cliCount) / double(*bareCount), 0, 'f', 2);
+    }
     if (programs.size() > 2) {
         const double memoryTime = median(programs[2].times);
         out << QStringLiteral("velltarn menu, card in memory: median %1 ms (ratio %2)\n")

@@ -4,8 +4,12 @@
 // several whole-process runs and their ratio. Both windows are closed from outside the moment
 // they are shown, the way a window manager closes them, so both pay the same for closing.
 //
+// Where valgrind is installed it also counts the instructions of one run of each, which a busy
+// machine does not change.
+//
 //   build/bench/gui_startup [runs]      (on Linux it needs an X display: xvfb-run -a works)
 
+#include "bench/instruction_count.h"
 #include "tools/window-closer/window_closer.h"
 
 #include <QCoreApplication>
@@ -41,6 +45,22 @@ double medianMilliseconds(const QString& program, const QProcessEnvironment& env
     std::sort(times.begin(), times.end());
     return times.at(times.size() / 2);
 }
+
+// The instructions of one run to its window shown and closed, or -1.
+qint64 countedRun(const QString& counter, const QString& program,
+                  const QProcessEnvironment& environment) {
+    WindowCloser closer;
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    startCounted(process, counter, program, {});
+    if (!closer.problem().isEmpty() || !process.waitForStarted(kCountedRunMilliseconds) ||
+        !closer.closeFirstWindowOf(process.processId(), kCountedRunMilliseconds) ||
+        !process.waitForFinished(kCountedRunMilliseconds) || !endedCleanly(process)) {
+        std::fprintf(stderr, "%s did not run cleanly when counted\n", qPrintable(program));
+        return -1;
+    }
+    return countedInstructions(process).value_or(-1);
+}
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -62,5 +82,16 @@ int main(int argc, char* argv[]) {
     std::printf("velltarn-setup start to main window shown (median): %.1f ms\n", program);
     std::printf("bare Qt program showing one empty dialog (median):  %.1f ms\n", bare);
     std::printf("ratio: %.2f\n", program / bare);
+    const QString counter = instructionCounter();
+    if (!counter.isEmpty()) {
+        const qint64 programCount =
+            countedRun(counter, QStringLiteral(VELLTARN_SETUP_PATH), environment);
+        const qint64 bareCount = countedRun(counter, QStringLiteral(BARE_DIALOG_PATH), environment);
+        if (programCount < 0 || bareCount < 0)
+            return 1;
+        std::printf("instructions, velltarn-setup to main window shown: %lld\n", programCount);
+        std::printf("instructions, bare Qt program with one dialog:     %lld\n", bareCount);
+        std::printf("ratio of instructions: %.2f\n", double(programCount) / double(bareCount));
+    }
     return 0;
 }

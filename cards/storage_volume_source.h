@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "cards/card_volumes.h"
 #include "cards/mount_probes.h"
-#include "common/card_volumes.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cards/system_card_ejector.h"
+#include "cards/system_cards.h"
 
 #include <QDir>
 #include <QThread>
@@ -143,4 +143,15 @@ class WindowsCardEjector : public CardEjector {
 
 std::unique_ptr<CardEjector> systemCardEjector() {
     return std::make_unique<WindowsCardEjector>();
+}
+
+// A card listed that Windows cannot eject is in a reader that reports a fixed disk: the FAT rule
+// lists it, and such a disk is let go as a whole device rather than as a card.
+QString whyCardNotEjectable() {
+    return QStringLiteral("Windows does not report its drive as removable");
+}
+
+QString howToEjectElsewhere() {
+    return QStringLiteral("remove the reader with \"Safely Remove Hardware and Eject Media\" in "
+                          "the notification area");
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cards/mount_probes.h"
-#include "cards/system_volume_source.h"
+#include "cards/system_cards.h"
 #include "common/file_access.h"
 
 #include <QDir>
@@ -81,7 +81,7 @@ struct SystemVolumeSource::Sources {
     MountProbes probes;
 };
 
-SystemVolumeSource::SystemVolumeSource() : m_sources(std::make_unique<const Sources>()) {}
+SystemVolumeSource::SystemVolumeSource() : m_sources(std::make_unique<Sources>()) {}
 
 SystemVolumeSource::~SystemVolumeSource() = default;
 

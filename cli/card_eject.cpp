@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/card_eject.h"
 
-#include "cards/system_card_ejector.h"
-#include "cards/system_volume_source.h"
+#include "cards/system_cards.h"
 #include "cli/console.h"
-#include "common/card_volumes.h"
 
 Outcome refuseEjectOfFolder(const QString& command, const LocalPath& folder) {
     const QString start = command + QStringLiteral(": --eject: \"") + folder.shown();

@@ -13,8 +13,3 @@ Outcome refuseEjectOfFolder(const QString& command, const LocalPath& folder);
 
 // Ejects the card at `folder` and says that it can be removed, or why it was not ejected.
 Outcome ejectCard(const LocalPath& folder);
-
-// For the refusal, in this platform's terms (card_eject_unix.cpp, card_eject_windows.cpp): why
-// the system cannot eject a card it lists, and how the user lets it go instead.
-QString whyCardNotEjectable();
-QString howToEjectElsewhere();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/cards_command.h"
 
-#include "cards/system_volume_source.h"
+#include "cards/system_cards.h"
 #include "cli/command_line.h"
 #include "cli/console.h"
 #include "common/languages.h"

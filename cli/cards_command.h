@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "cards/card_volumes.h"
 #include "cli/failure.h"
-#include "common/card_volumes.h"
 #include "common/local_path.h"
 
 #include <QStringList>

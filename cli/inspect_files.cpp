@@ -4,7 +4,6 @@
 #include "camera/menu_file.h"
 #include "cli/menu_inspect_reader.h"
 #include "cli/record_inspect_reader.h"
-#include "common/card_file.h"
 #include "common/file_access.h"
 #include "mms/mms_form.h"
 #include "smtp/smtp_form.h"

@@ -3,10 +3,10 @@
 
 #include "camera/camera_keys.h"
 #include "camera/menu_file.h"
+#include "cards/card_file.h"
 #include "cli/command_line.h"
 #include "cli/option_values.h"
 #include "cli/write_pipeline.h"
-#include "common/card_file.h"
 #include "common/dialog_names.h"
 
 namespace {

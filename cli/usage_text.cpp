@@ -29,7 +29,7 @@ QList<KeyHelp> keysOf(const QList<SettingKey<Draft>>& keys,
     }
     QList<KeyHelp> table;
     for (const auto& key : keys) {
-        KeyHelp help{key.name, key.valueHint, {}, false};
+        KeyHelp help{key.name, key.valueHint(), {}, false};
         for (int model : withModule) {
             if (key.offered(draftFor(model)))
                 help.models << model;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/write_request.h"
 
-#include "cards/system_volume_source.h"
+#include "cards/system_cards.h"
 #include "cli/cards_command.h"
 #include "cli/command_line.h"
 #include "cli/console.h"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "cards/card_file.h"
+#include "cards/card_volumes.h"
 #include "cli/failure.h"
 #include "cli/stored_defaults.h"
-#include "common/card_file.h"
-#include "common/card_volumes.h"
 #include "common/local_path.h"
 #include "common/message.h"
 #include "common/setting_list.h"

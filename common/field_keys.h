@@ -321,7 +321,7 @@ QList<SettingKey<Draft>> fieldKeys(const Rows& rows, RowKeyRules<Draft, Row> rul
             holdsSecret = [row, rules](const Draft& draft) {
                 return !row.has(FieldFlag::FromDirectory) || typedByHand(rules, draft);
             };
-        keys.append({QString::fromLatin1(row.key), valueHint(row, rules),
+        keys.append({QString::fromLatin1(row.key), [row, rules] { return valueHint(row, rules); },
                      [row](const Draft& draft) { return row.offered(layoutOfDraft(draft)); },
                      [row, rules](Draft& draft, const QString& value) {
                          return applyRowValue(row, rules, draft, value);

@@ -45,3 +45,34 @@ std::optional<ReplaceFailure> replaceFile(const LocalPath& target, const QByteAr
         return ReplaceFailure{ReplaceFailure::Kind::Failed, *error};
     return folder.replace(target, bytes, readers);
 }
+
+SmallFile readWithinLimit(qint64 statedSize, qint64 limit, const ReadSome& readSome) {
+    SmallFile result;
+    const auto tooLarge = [&result](qint64 size) {
+        result.status = SmallFile::Status::TooLarge;
+        result.size = size;
+        return result;
+    };
+    if (statedSize > limit)
+        return tooLarge(statedSize);
+    QByteArray bytes(static_cast<qsizetype>(limit + 1), Qt::Uninitialized);
+    qint64 total = 0;
+    while (total < bytes.size()) {
+        const std::variant<qint64, SystemError> got =
+            readSome(bytes.data() + total, bytes.size() - total);
+        if (const SystemError* error = std::get_if<SystemError>(&got)) {
+            result.status = SmallFile::Status::Unreadable;
+            result.error = *error;
+            return result;
+        }
+        if (std::get<qint64>(got) == 0)
+            break;
+        total += std::get<qint64>(got);
+    }
+    if (total > limit)
+        return tooLarge(total);
+    bytes.truncate(static_cast<qsizetype>(total));
+    result.bytes = bytes;
+    result.status = SmallFile::Status::Read;
+    return result;
+}

@@ -5,7 +5,9 @@
 #include "common/message.h"
 
 #include <QByteArray>
+#include <functional>
 #include <optional>
+#include <variant>
 
 // The few file-system steps that writing and reading card files need, each checked, on the
 // path's own bytes (see LocalPath). Kept small so that the Unix and Windows ways stay side by
@@ -74,6 +76,13 @@ struct SmallFile {
     SystemError error;
 };
 SmallFile readSmallFile(const LocalPath& path, qint64 limit);
+
+// The part of reading a small file that every platform shares, once its file is open and known
+// to be a regular file of `statedSize` bytes: `readSome` reads at most `count` bytes into `data`
+// and gives how many (0 at the end of the file) or the system's error. A file that grew since its
+// size was asked is refused all the same, since one byte past the limit is read to tell.
+using ReadSome = std::function<std::variant<qint64, SystemError>(char* data, qint64 count)>;
+SmallFile readWithinLimit(qint64 statedSize, qint64 limit, const ReadSome& readSome);
 
 // Which file system a folder is on while it is mounted: the device number on Unix, the volume
 // serial number on Windows. A card unmounted after it was listed leaves its mount point on the

@@ -318,58 +318,37 @@ std::optional<ReplaceFailure> WriteFolder::replaceThrough(const LocalPath& tempo
 }
 
 namespace {
-// Reads an open regular file of at most `limit` bytes, asking one byte more to tell a file that
-// grew after its size was taken.
-SmallFile readOpenFile(int descriptor, qint64 limit) {
-    SmallFile result;
-    struct stat status {};
-    if (::fstat(descriptor, &status) != 0) {
-        result.status = SmallFile::Status::Unreadable;
-        result.error = SystemError{errno};
-        return result;
-    }
-    if (!S_ISREG(status.st_mode)) {
-        result.status = SmallFile::Status::NotAFile;
-        return result;
-    }
-    if (status.st_size > limit) {
-        result.status = SmallFile::Status::TooLarge;
-        result.size = status.st_size;
-        return result;
-    }
-    QByteArray bytes(static_cast<qsizetype>(limit + 1), Qt::Uninitialized);
-    qint64 total = 0;
-    while (total < bytes.size()) {
-        const ssize_t got =
-            ::read(descriptor, bytes.data() + total, static_cast<size_t>(bytes.size() - total));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0) {
-            result.status = SmallFile::Status::Unreadable;
-            result.error = SystemError{errno};
-            return result;
-        }
-        if (got == 0)
-            break;
-        total += got;
-    }
-    if (total > limit) {
-        result.status = SmallFile::Status::TooLarge;
-        result.size = total;
-        return result;
-    }
-    bytes.truncate(static_cast<qsizetype>(total));
-    result.bytes = bytes;
-    result.status = SmallFile::Status::Read;
-    return result;
-}
-
 SmallFile unreadable(int code) {
     SmallFile result;
     result.status = SmallFile::Status::Unreadable;
     result.error = SystemError{code};
     return result;
 }
+
+// Reads an open regular file of at most `limit` bytes, asking one byte more to tell a file that
+// grew after its size was taken.
+SmallFile readOpenFile(int descriptor, qint64 limit) {
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0)
+        return unreadable(errno);
+    if (!S_ISREG(status.st_mode)) {
+        SmallFile result;
+        result.status = SmallFile::Status::NotAFile;
+        return result;
+    }
+    return readWithinLimit(
+        status.st_size, limit,
+        [descriptor](char* data, qint64 count) -> std::variant<qint64, SystemError> {
+            for (;;) {
+                const ssize_t got = ::read(descriptor, data, static_cast<size_t>(count));
+                if (got >= 0)
+                    return qint64(got);
+                if (errno != EINTR)
+                    return SystemError{errno};
+            }
+        });
+}
+
 } // namespace
 
 SmallFile WriteFolder::readBack(const QString& fileName, qint64 limit) const {

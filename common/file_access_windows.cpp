@@ -34,26 +34,21 @@ SmallFile unreadable(SystemError error) {
 
 // Reads an open file of at most `limit` bytes; a folder, a device or a pipe is not read.
 SmallFile readOpenFile(HANDLE file, qint64 limit) {
-    SmallFile result;
     LARGE_INTEGER size{};
     BY_HANDLE_FILE_INFORMATION information{};
     if (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &information) ||
         (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || !GetFileSizeEx(file, &size)) {
+        SmallFile result;
         result.status = SmallFile::Status::NotAFile;
         return result;
     }
-    if (size.QuadPart > limit) {
-        result.status = SmallFile::Status::TooLarge;
-        result.size = size.QuadPart;
-        return result;
-    }
-    result.bytes.resize(static_cast<qsizetype>(size.QuadPart));
-    DWORD read = 0;
-    if (!ReadFile(file, result.bytes.data(), static_cast<DWORD>(size.QuadPart), &read, nullptr))
-        return unreadable(lastError());
-    result.bytes.resize(static_cast<qsizetype>(read));
-    result.status = SmallFile::Status::Read;
-    return result;
+    return readWithinLimit(size.QuadPart, limit,
+                           [file](char* data, qint64 count) -> std::variant<qint64, SystemError> {
+                               DWORD read = 0;
+                               if (!ReadFile(file, data, static_cast<DWORD>(count), &read, nullptr))
+                                   return lastError();
+                               return qint64(read);
+                           });
 }
 
 HANDLE openFolder(const QString& path) {

@@ -17,7 +17,9 @@
 // gives the draft's own state back, so that a profile saved from a dialog opens as it was.
 template <typename Draft> struct SettingKey {
     QString name;
-    QString valueHint; // for the help text, e.g. "on|off" or "HH:MM"
+    // For the help text, e.g. "on|off" or "HH:MM". Built when the help asks: a list's hint reads
+    // the text tables, which a run that only writes a file never needs.
+    std::function<QString()> valueHint;
     std::function<bool(const Draft&)> offered;
     std::function<std::optional<Message>(Draft&, const QString& value)> apply;
     // A text, or a whole number for a number field; nothing where the key takes no value in the

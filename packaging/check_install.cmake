@@ -6,6 +6,7 @@
 # that start.
 #
 #   cmake -DBUILD_DIR=... -DCONFIG=... -DSTAGE_DIR=... -DAPP_ID=... -DVERSION=...
+#         [-DUDISKS_LIBRARY=lib/velltarn/libvelltarn_udisks.so]
 #         [-DXVFB_RUN=... -DWINDOW_CLOSER=...] -P check_install.cmake
 
 foreach(variable BUILD_DIR STAGE_DIR APP_ID VERSION)
@@ -45,6 +46,10 @@ set(expected
     usr/share/bash-completion/completions/velltarn
     usr/share/doc/velltarn-setup/copyright
     usr/share/doc/velltarn-setup/changelog.gz)
+# UDisks2's D-Bus half, which the programs load from beside them when they list a card.
+if(UDISKS_LIBRARY)
+    list(APPEND expected usr/${UDISKS_LIBRARY})
+endif()
 foreach(size IN LISTS icon_sizes)
     list(APPEND expected usr/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
 endforeach()

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "common/card_file.h"
+#include "cards/card_file.h"
 #include "common/message.h"
 
 #include <QByteArray>

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/program_help.h"
 #include "app/ui/setup_application.h"
-#include "cards/system_card_ejector.h"
-#include "cards/system_volume_source.h"
+#include "cards/system_cards.h"
 #include "common/session.h"
 #include "common/system_locale.h"
 #include "common/ui/profile_file_chooser.h"

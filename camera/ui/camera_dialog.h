@@ -7,7 +7,7 @@
 #include "camera/menu_format.h"
 #include "camera/menu_loading.h"
 #include "camera/ui/camera_control_ids.h"
-#include "common/card_file.h"
+#include "cards/card_file.h"
 #include "common/ui/form_dialog.h"
 
 #include <QList>

@@ -30,8 +30,15 @@ class UnclaimedAccessKeyFilter : public QObject {
         if (event->type() != QEvent::KeyPress)
             return QObject::eventFilter(watched, event);
         const auto* key = static_cast<const QKeyEvent*>(event);
-        return key->modifiers().testFlag(Qt::AltModifier) && !key->text().isEmpty() &&
-               key->text().at(0).isPrint();
+        const bool alt = key->modifiers().testFlag(Qt::AltModifier);
+        // Alt+Up opens the list as Alt+Down and F4 do, and as the lists of Windows do; Qt takes
+        // it for Up and picks the entry before, a setting changed by a key meant to open it.
+        if (alt && key->key() == Qt::Key_Up) {
+            if (auto* list = qobject_cast<QComboBox*>(watched))
+                list->showPopup();
+            return true;
+        }
+        return alt && !key->text().isEmpty() && key->text().at(0).isPrint();
     }
 };
 

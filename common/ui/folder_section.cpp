@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/ui/folder_section.h"
 
-#include "common/card_file.h"
-#include "common/card_monitor.h"
+#include "cards/card_file.h"
+#include "cards/card_monitor.h"
 #include "common/text_table.h"
 #include "common/ui/access_keys.h"
 #include "common/ui/controls.h"

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "common/card_ejection.h"
-#include "common/card_file.h"
-#include "common/card_volumes.h"
+#include "cards/card_file.h"
+#include "cards/card_volumes.h"
 #include "common/clock.h"
 #include "common/preference_store.h"
 #include "common/system_locale.h"

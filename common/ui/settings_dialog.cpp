@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/ui/settings_dialog.h"
 
-#include "common/card_reading.h"
+#include "cards/card_reading.h"
 #include "common/catalogue.h"
 #include "common/session.h"
 #include "common/setting_list.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/card_file.h"
+#include "cards/card_file.h"
 #include "fixtures/cli_runner.h"
 
 #include <QDir>

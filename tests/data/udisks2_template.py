@@ -51,15 +51,17 @@ def power_off(drive, _options):
     manager().steps.append('PowerOff ' + drive.__dbus_object_path__.rsplit('/', 1)[1])
 
 
-@dbus.service.method(MOCK_IFACE, in_signature='ssaybbb', out_signature='')
-def AddCard(self, name, label, mount_point, read_only, can_power_off, busy):
-    '''A card reader with a FAT card in it, mounted at mount_point (bytes, without the NUL).'''
+@dbus.service.method(MOCK_IFACE, in_signature='ssaybbbas', out_signature='')
+def AddCard(self, name, label, mount_point, read_only, can_power_off, busy, left_out):
+    '''A card reader with a FAT card in it, mounted at mount_point (bytes, without the NUL).
+
+    The properties named in left_out are missing from its drive, block and file system, as a
+    reader's driver that does not report them leaves them out.'''
     drive = {
         'Removable': dbus.Boolean(True, variant_level=1),
         'MediaRemovable': dbus.Boolean(True, variant_level=1),
         'CanPowerOff': dbus.Boolean(can_power_off, variant_level=1),
     }
-    self.AddObject(drive_path(name), DRIVE_IFACE, drive, [('PowerOff', 'a{sv}', '', power_off)])
     block = {
         'Drive': dbus.ObjectPath(drive_path(name), variant_level=1),
         'IdType': dbus.String('vfat', variant_level=1),
@@ -67,11 +69,15 @@ def AddCard(self, name, label, mount_point, read_only, can_power_off, busy):
         'Size': dbus.UInt64(7948206080, variant_level=1),
         'ReadOnly': dbus.Boolean(read_only, variant_level=1),
     }
+    point = dbus.ByteArray(bytes(mount_point) + b'\0')
+    file_system = {'MountPoints': dbus.Array([point], signature='ay', variant_level=1)}
+    for properties in (drive, block, file_system):
+        for key in left_out:
+            properties.pop(key, None)
+    self.AddObject(drive_path(name), DRIVE_IFACE, drive, [('PowerOff', 'a{sv}', '', power_off)])
     self.AddObject(block_path(name), BLOCK_IFACE, block, [])
     card = mockobject.objects[block_path(name)]
     card.busy = busy
-    point = dbus.ByteArray(bytes(mount_point) + b'\0')
-    file_system = {'MountPoints': dbus.Array([point], signature='ay', variant_level=1)}
     card.AddProperties(FILESYSTEM_IFACE, file_system)
     card.AddMethods(FILESYSTEM_IFACE, [('Unmount', 'a{sv}', '', unmount)])
     for path, interfaces in ((drive_path(name), {DRIVE_IFACE: drive}),

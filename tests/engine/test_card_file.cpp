@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/card_file.h"
+#include "cards/card_file.h"
 #include "common/languages.h"
 #include "fixtures/write_faults.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "camera/menu_file.h"
 #include "camera/menu_loading.h"
-#include "common/card_reading.h"
+#include "cards/card_reading.h"
 #include "fixtures/generated_bytes.h"
 #include "fixtures/record_bytes.h"
 #include "fixtures/record_kinds.h"

@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cards/card_monitor.h"
 #include "cards/mount_probes.h"
 #include "cards/storage_volume_source.h"
-#include "common/card_monitor.h"
 #include "fixtures/fake_volumes.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 using namespace std::chrono_literals;
 
@@ -109,6 +113,45 @@ class TestCardTimeLimit : public QObject {
         QCOMPARE(paths(second), QStringList{"/media/anna/CAMERA"});
         QCOMPARE(paths(first), QStringList{"/media/anna/CAMERA"});
         QCOMPARE(asked.load(), 1);
+    }
+
+    // Many mounts and several listings at once, as when a window's monitor, a write's card check
+    // and Eject list together: every listing gets every card in the order asked, and no mount is
+    // asked twice at the same time.
+    void manyProbesAtOnce() {
+        constexpr int kMounts = 32;
+        constexpr int kListings = 4;
+        const MountProbes probes(5s);
+        std::mutex mutex;
+        QHash<QByteArray, int> asking; // how many threads ask each mount now
+        int mostAtOnce = 0;
+        QList<MountProbes::Question> questions;
+        QStringList expected;
+        for (int mount = 0; mount < kMounts; ++mount) {
+            const QString path = QStringLiteral("/media/anna/CARD%1").arg(mount);
+            expected << path;
+            const QByteArray point = path.toUtf8();
+            questions << MountProbes::Question{point, [&, path, point] {
+                                                   {
+                                                       const std::lock_guard lock(mutex);
+                                                       mostAtOnce =
+                                                           std::max(mostAtOnce, ++asking[point]);
+                                                   }
+                                                   std::this_thread::sleep_for(20ms);
+                                                   const std::lock_guard lock(mutex);
+                                                   --asking[point];
+                                                   return QList<MountedVolume>{mountedCard(path)};
+                                               }};
+        }
+        QList<QList<MountedVolume>> listings(kListings);
+        std::vector<std::thread> listers;
+        for (int listing = 0; listing < kListings; ++listing)
+            listers.emplace_back([&, listing] { listings[listing] = probes.ask(questions); });
+        for (std::thread& lister : listers)
+            lister.join();
+        for (const QList<MountedVolume>& listing : listings)
+            QCOMPARE(paths(listing), expected);
+        QCOMPARE(mostAtOnce, 1);
     }
 
     void readsTheMountTable_data() {

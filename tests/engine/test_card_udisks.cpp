@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cards/card_ejector.h"
+#include "cards/card_monitor.h"
+#include "cards/udisks_card_ejector.h"
 #include "cards/udisks_volume_source.h"
-#include "common/card_monitor.h"
 #include "fixtures/udisks_mock.h"
 
 #include <QDir>
@@ -34,7 +34,7 @@ class TestCardUDisks : public QObject {
     }
 
     QList<CardVolume> listedCards() const {
-        return presentCards(UDisksVolumeSource(m_udisks->bus()));
+        return presentCards(UDisksVolumeSource(m_udisks->udisks()));
     }
 
   private Q_SLOTS:
@@ -50,7 +50,7 @@ class TestCardUDisks : public QObject {
         QVERIFY(m_udisks->addCard("sdb", "CAMERA", mountPoint("CAMERA")));
         QVERIFY(m_udisks->addCard("sdc", "", mountPoint("3F2A-11C0")));
         const std::optional<QList<MountedVolume>> volumes =
-            UDisksVolumeSource(m_udisks->bus()).listing();
+            UDisksVolumeSource(m_udisks->udisks()).listing();
         QVERIFY(volumes);
         QCOMPARE(volumes->size(), 2);
         const QList<CardVolume> cards = listedCards();
@@ -70,7 +70,8 @@ class TestCardUDisks : public QObject {
     void leavesOutALockedCard() {
         QVERIFY(m_udisks->addCard("sdb", "LOCKED", mountPoint("LOCKED"), true));
         QVERIFY(m_udisks->addCard("sdc", "OPEN", mountPoint("OPEN")));
-        const QList<MountedVolume> volumes = UDisksVolumeSource(m_udisks->bus()).mountedVolumes();
+        const QList<MountedVolume> volumes =
+            UDisksVolumeSource(m_udisks->udisks()).mountedVolumes();
         QCOMPARE(volumes.size(), 2);
         QCOMPARE(paths(listedCards()), QStringList{m_media.filePath("OPEN")});
     }
@@ -88,7 +89,7 @@ class TestCardUDisks : public QObject {
     }
 
     void monitorFollowsCardsComingAndGoing() {
-        const UDisksVolumeSource source(m_udisks->bus());
+        const UDisksVolumeSource source(m_udisks->udisks());
         CardMonitor monitor(source);
         QSignalSpy changed(&monitor, &CardMonitor::cardsChanged);
         QCOMPARE(monitor.cards(), QList<CardVolume>{});
@@ -132,7 +133,7 @@ class TestCardUDisks : public QObject {
         QFETCH(QStringList, steps);
         QFETCH(QString, text);
         QVERIFY(m_udisks->addCard("sdb", "CAMERA", mountPoint("CAMERA"), false, canPowerOff, busy));
-        const UDisksCardEjector ejector(m_udisks->bus());
+        const UDisksCardEjector ejector(m_udisks->udisks());
         const LocalPath folder(m_media.filePath("CAMERA"));
         QVERIFY(ejector.canEject(folder));
         const EjectResult result = ejector.eject(folder);
@@ -141,6 +142,55 @@ class TestCardUDisks : public QObject {
         QCOMPARE(m_udisks->ejectSteps(), steps);
         // An ejected card is no longer offered.
         QCOMPARE(listedCards().size(), ejected ? 0 : 1);
+    }
+
+    // A reader's driver may leave properties out. What is missing counts as unknown (no label,
+    // no size, no drive to power off), and the card is still offered where what is known makes
+    // it one: a FAT file system, or a removable drive.
+    void readerReportingOnlySomeProperties_data() {
+        QTest::addColumn<QStringList>("leftOut");
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QStringList>("steps");
+        const QStringList unmountOnly{"Unmount sdb"};
+        const QStringList both{"Unmount sdb", "PowerOff sdb"};
+        QTest::newRow("no label") << QStringList{"IdLabel"} << true << "" << qint64(7948206080)
+                                  << both;
+        QTest::newRow("no size") << QStringList{"Size"} << true << "CAMERA" << qint64(0) << both;
+        QTest::newRow("no drive") << QStringList{"Drive"} << true << "CAMERA" << qint64(7948206080)
+                                  << unmountOnly;
+        QTest::newRow("a drive that says nothing")
+            << QStringList{"Removable", "MediaRemovable", "CanPowerOff"} << true << "CAMERA"
+            << qint64(7948206080) << unmountOnly;
+        QTest::newRow("no file system type, on a removable drive")
+            << QStringList{"IdType"} << true << "CAMERA" << qint64(7948206080) << both;
+        QTest::newRow("no file system type and no drive")
+            << QStringList{"IdType", "Drive"} << false << "" << qint64(0) << QStringList{};
+        QTest::newRow("no mount points")
+            << QStringList{"MountPoints"} << false << "" << qint64(0) << QStringList{};
+    }
+    void readerReportingOnlySomeProperties() {
+        QFETCH(QStringList, leftOut);
+        QFETCH(bool, listed);
+        QFETCH(QString, label);
+        QFETCH(qint64, bytes);
+        QFETCH(QStringList, steps);
+        QVERIFY(
+            m_udisks->addCard("sdb", "CAMERA", mountPoint("CAMERA"), false, true, false, leftOut));
+        const QList<CardVolume> cards = listedCards();
+        QCOMPARE(cards.size(), listed ? 1 : 0);
+        // Eject finds the card by its mount point alone, whatever else is missing.
+        const UDisksCardEjector ejector(m_udisks->udisks());
+        const LocalPath folder(m_media.filePath("CAMERA"));
+        QCOMPARE(ejector.canEject(folder), !leftOut.contains("MountPoints"));
+        if (!listed)
+            return;
+        QCOMPARE(cards.constFirst().rootPath, m_media.filePath("CAMERA"));
+        QCOMPARE(cards.constFirst().label, label);
+        QCOMPARE(cards.constFirst().bytesTotal, bytes);
+        QVERIFY(ejector.eject(folder).ejected);
+        QCOMPARE(m_udisks->ejectSteps(), steps);
     }
 
     void ejectsOnlyACard_data() {
@@ -152,7 +202,7 @@ class TestCardUDisks : public QObject {
         QFETCH(QString, folder);
         QVERIFY(m_udisks->addCard("sdb", "CAMERA", mountPoint("CAMERA")));
         QVERIFY(QDir().mkpath(m_media.filePath(folder)));
-        const UDisksCardEjector ejector(m_udisks->bus());
+        const UDisksCardEjector ejector(m_udisks->udisks());
         const LocalPath path(m_media.filePath(folder));
         QVERIFY(!ejector.canEject(path));
         const EjectResult result = ejector.eject(path);
@@ -165,7 +215,7 @@ class TestCardUDisks : public QObject {
     void ejectsTheCardReachedAnotherWay() {
         QVERIFY(m_udisks->addCard("sdb", "CAMERA", mountPoint("CAMERA")));
         QVERIFY(QFile::link(m_media.filePath("CAMERA"), m_media.filePath("link")));
-        const UDisksCardEjector ejector(m_udisks->bus());
+        const UDisksCardEjector ejector(m_udisks->udisks());
         QVERIFY(ejector.canEject(LocalPath(m_media.filePath("CAMERA") + "/")));
         QVERIFY(ejector.eject(LocalPath(m_media.filePath("link"))).ejected);
     }
@@ -178,12 +228,12 @@ class TestCardUDisksAbsent : public QObject {
     void saysItCannotBeAsked() {
         UDisksMock bus;
         QVERIFY(bus.startBus());
-        const UDisksVolumeSource source(bus.bus());
-        QVERIFY(!source.available());
+        QVERIFY(!bus.udisks().available());
+        const UDisksVolumeSource source(bus.udisks());
         QVERIFY(!source.listing());
         QObject receiver;
         QVERIFY(!source.watch(&receiver, [] {}));
-        const EjectResult result = UDisksCardEjector(bus.bus()).eject(LocalPath("/media/card"));
+        const EjectResult result = UDisksCardEjector(bus.udisks()).eject(LocalPath("/media/card"));
         QVERIFY(!result.ejected);
         QVERIFY(!result.text.isEmpty());
     }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/card_file.h"
-#include "common/card_volumes.h"
+#include "cards/card_file.h"
+#include "cards/card_volumes.h"
 #include "common/languages.h"
 #include "fixtures/fake_volumes.h"
 

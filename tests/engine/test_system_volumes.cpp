@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cards/system_card_ejector.h"
-#include "cards/system_volume_source.h"
+#include "cards/system_cards.h"
 #include "common/file_access.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "camera/ui/camera_dialog.h"
-#include "common/card_file.h"
+#include "cards/card_file.h"
 #include "common/session.h"
 #include "fixtures/test_card.h"
 #include "fixtures/test_services.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ui/settings_dialog_factory.h"
-#include "common/card_file.h"
-#include "common/card_monitor.h"
+#include "cards/card_file.h"
+#include "cards/card_monitor.h"
 #include "common/catalogue.h"
 #include "common/session.h"
 #include "common/text_table.h"
@@ -430,6 +430,25 @@ class TestCardFolder : public QObject {
         m_test.volumes.mounted = {firstCard()};
         QTRY_VERIFY_WITH_TIMEOUT(cardsButton(*dialog)->isEnabled(),
                                  CardMonitor::kPollMilliseconds * 3);
+        QCOMPARE(offeredCards(*dialog), QStringList{"CAMERA (7.9 GB)"});
+    }
+
+    // A card put in while a slow listing is on its way: that listing answers with what it saw,
+    // no card, and the change told meanwhile brings one listing more, which the field shows.
+    void aCardPutInDuringASlowListingIsShown() {
+        static SlowVolumeSource source; // outlives every listing thread
+        Services services = m_test.services();
+        services.volumes = &source;
+        const auto dialog = createSettingsDialog(SetupChoice::Camera, 4, services);
+        dialog->show();
+        QTRY_COMPARE(source.asked(), 1);
+        source.setMounted({firstCard()});
+        rereadCards(*dialog); // as the source's change signal does
+        source.answerOne();
+        QTRY_COMPARE(source.asked(), 2);
+        QCOMPARE(folderField(*dialog)->text(), native(defaultCardFolder()));
+        source.answerOne();
+        QTRY_COMPARE(folderField(*dialog)->text(), native(firstPath()));
         QCOMPARE(offeredCards(*dialog), QStringList{"CAMERA (7.9 GB)"});
     }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ui/settings_dialog_factory.h"
+#include "cards/card_monitor.h"
 #include "cards/storage_volume_source.h"
 #include "cards/udisks_volume_source.h"
-#include "common/card_monitor.h"
 #include "fixtures/dialog_checks.h"
 #include "fixtures/fat_card.h"
 #include "fixtures/test_services.h"
@@ -38,7 +38,7 @@ class TestCardFolderSources : public QObject {
         bool start() {
             if (!m_udisks.start())
                 return false;
-            m_source = std::make_unique<UDisksVolumeSource>(m_udisks.bus());
+            m_source = std::make_unique<UDisksVolumeSource>(m_udisks.udisks());
             return true;
         }
         const VolumeSource& source() const override { return *m_source; }
@@ -53,12 +53,15 @@ class TestCardFolderSources : public QObject {
     };
 
     // The kernel's mount table, cut down to the test's own cards, so that a card of the machine's
-    // own does not count.
+    // own does not count. The table is there, empty, before the first card: a source that cannot
+    // read its table asks the system for every mount instead, and would offer such a card.
     class MountedReaders : public Readers {
       public:
         explicit MountedReaders(const QString& media)
             : m_media(media), m_table(QDir(media).filePath(QStringLiteral("mountinfo"))),
-              m_source(MountProbes::kDefaultLimit, m_table) {}
+              m_source(MountProbes::kDefaultLimit, m_table) {
+            QFile(m_table).open(QIODevice::WriteOnly);
+        }
         const VolumeSource& source() const override { return m_source; }
         bool insert(const QString& name, const QString& folder) override {
             m_folders[name] = folder;
@@ -136,6 +139,12 @@ class TestCardFolderSources : public QObject {
                 QSKIP(qPrintable(QStringLiteral("No FAT card: ") + FatCard::unavailable()));
             readers = std::make_unique<MountedReaders>(m_media.path());
         }
+        // A FAT card of the machine's own, outside the test's readers, which the window must
+        // not take for one of them.
+        QTemporaryDir elsewhere;
+        FatCard machinesCard;
+        if (!udisks)
+            QVERIFY(machinesCard.mount(elsewhere.path()));
         Services services = m_test.services();
         services.volumes = &readers->source();
         const auto dialog = createSettingsDialog(SetupChoice::Camera, 4, services);

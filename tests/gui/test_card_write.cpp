@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/card_volumes.h"
+#include "cards/card_volumes.h"
 #include "common/text_table.h"
 #include "fixtures/dialog_checks.h"
 #include "fixtures/dialog_kinds.h"
+#include "fixtures/held_writes.h"
 #include "fixtures/sample_settings.h"
 #include "fixtures/test_card.h"
 #include "fixtures/test_services.h"
@@ -14,35 +15,8 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
 
 namespace {
-// Holds every card write until the test lets it go, as a slow card or one that stopped
-// answering holds the real write.
-class HeldWrites : public CardWriteRunner {
-  public:
-    ~HeldWrites() override { release(); }
-    std::optional<CardWriteFailure> run(const Write& write) override {
-        ++started;
-        std::unique_lock lock(m_mutex);
-        m_released.wait(lock, [this] { return m_open; });
-        return write();
-    }
-    void release() {
-        const std::lock_guard lock(m_mutex);
-        m_open = true;
-        m_released.notify_all();
-    }
-    std::atomic<int> started{0};
-
-  private:
-    std::mutex m_mutex;
-    std::condition_variable m_released;
-    bool m_open = false;
-};
-
 // A card that returns the written file with its first byte changed, or cannot be read at all.
 class GarblingCard : public CardReadBack {
   public:

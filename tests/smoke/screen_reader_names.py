@@ -10,6 +10,9 @@ selection, the field's text) or nothing fails: the user would hear "Minute" or "
 what it is for. Run it under an X server and a private session bus:
 
     xvfb-run -a dbus-run-session -- python3 screen_reader_names.py build/app/velltarn-setup
+
+Each model costs seconds; `--part K/N` checks only the K-th of N shares of the models, so that
+N runs side by side check them all.
 """
 
 import os
@@ -165,12 +168,25 @@ def check_model(program, model, home):
     return problems
 
 
+def models_of_part(arguments):
+    """The models the command line asks for: all, or one share of them with --part K/N."""
+    if len(arguments) == 2 and arguments[0] == "--part":
+        part, parts = (int(number) for number in arguments[1].split("/"))
+        if not 1 <= part <= parts or parts > len(MODELS):
+            raise SystemExit(f"no part {part} of {parts}: there are {len(MODELS)} models")
+        return MODELS[part - 1::parts]
+    if arguments:
+        raise SystemExit(f"unknown arguments: {' '.join(arguments)}")
+    return MODELS
+
+
 def main():
     program = sys.argv[1]
+    models = models_of_part(sys.argv[2:])
     problems = []
     checked = 0
     with tempfile.TemporaryDirectory() as home:
-        for model in MODELS:
+        for model in models:
             problems += check_model(program, model, home)
             checked += 1
     for problem in problems:

@@ -12,7 +12,9 @@
 class QObject;
 
 // Finding the camera's card among the file systems mounted on this computer, so that users need
-// not hunt for its folder with a file browser.
+// not hunt for its folder with a file browser, and ejecting it. What a card is, and which folder
+// is its top folder, is decided here; where the mounted volumes come from and how a card is
+// ejected are the two interfaces below, which each platform fills in (cards/system_cards.h).
 
 // A mounted file system as the system reports it, before any judgement whether it is a card.
 struct MountedVolume {
@@ -63,6 +65,26 @@ class VolumeSource {
     // the volumes may have changed. False when this source cannot tell, so that it must be asked
     // again from time to time.
     virtual bool watch(QObject* receiver, const std::function<void()>& changed) const;
+};
+
+// Ejecting a card once its files are written, so the user can pull it at once: its file system
+// is unmounted, which writes everything still cached onto the card, and the reader is powered
+// off where it can be. Both steps may wait on the system (a busy card, a password prompt), so
+// windows call these from a thread of their own; they are safe to call from any thread.
+struct EjectResult {
+    bool ejected = false;
+    // For the command line: that the card can be removed, or why it was not ejected.
+    QString text;
+    // Why not, as the system said it; empty once ejected.
+    QString error;
+};
+
+class CardEjector {
+  public:
+    virtual ~CardEjector() = default;
+    // Whether `folder` is the top folder of a card this computer can eject.
+    virtual bool canEject(const LocalPath& folder) const = 0;
+    virtual EjectResult eject(const LocalPath& folder) const = 0;
 };
 
 // The card's top folder as the system spells it.

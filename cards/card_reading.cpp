@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/card_reading.h"
+#include "cards/card_reading.h"
 
 #include "common/file_access.h"
 

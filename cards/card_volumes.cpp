@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/card_volumes.h"
+#include "cards/card_volumes.h"
 
 #include "common/language_locale.h"
 #include "common/languages.h"

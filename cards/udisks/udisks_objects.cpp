@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cards/udisks_objects.h"
-
+#include "cards/udisks/udisks_objects.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>

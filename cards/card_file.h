@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "common/card_volumes.h"
+#include "cards/card_volumes.h"
 #include "common/file_access.h"
 #include "common/local_path.h"
 #include "common/message.h"

@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cards/card_ejector.h"
+#include "cards/udisks_card_ejector.h"
 
-#include "cards/udisks_objects.h"
-
-#include <QDBusMessage>
 #include <QFile>
 #include <QFileInfo>
-#include <QVariantMap>
 
 namespace {
 // How long the card list may take; Eject itself may take longer.
@@ -18,9 +14,9 @@ QByteArray withoutTrailingSlash(QByteArray path) {
     return path;
 }
 
-std::optional<UDisksFileSystem> cardAt(const QDBusConnection& bus, const LocalPath& folder,
+std::optional<UDisksFileSystem> cardAt(const UDisksBus& bus, const LocalPath& folder,
                                        QString* error) {
-    const auto fileSystems = udisksFileSystems(bus, kListingMilliseconds, error);
+    const auto fileSystems = bus.fileSystems(kListingMilliseconds, error);
     if (!fileSystems)
         return std::nullopt;
     // The folder as given, or as reached through links and relative parts ("./card").
@@ -37,21 +33,9 @@ std::optional<UDisksFileSystem> cardAt(const QDBusConnection& bus, const LocalPa
         *error = QStringLiteral("it is not the top folder of a mounted card");
     return std::nullopt;
 }
-
-// An empty answer, or the error the service gave.
-QString callError(const QDBusConnection& bus, const QString& path, const QString& interface,
-                  const QString& method) {
-    QDBusMessage call = QDBusMessage::createMethodCall(kUDisksService, path, interface, method);
-    call << QVariantMap();
-    const QDBusMessage reply =
-        bus.call(call, QDBus::Block, UDisksCardEjector::kTimeoutMilliseconds);
-    if (reply.type() == QDBusMessage::ReplyMessage)
-        return QString();
-    return reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage();
-}
 } // namespace
 
-UDisksCardEjector::UDisksCardEjector(const QDBusConnection& bus) : m_bus(bus) {}
+UDisksCardEjector::UDisksCardEjector(const UDisksBus& bus) : m_bus(bus) {}
 
 bool UDisksCardEjector::canEject(const LocalPath& folder) const {
     return cardAt(m_bus, folder, nullptr).has_value();
@@ -66,8 +50,8 @@ EjectResult UDisksCardEjector::eject(const LocalPath& folder) const {
                 QStringLiteral("The card at \"") + shown +
                     QStringLiteral("\" could not be ejected: ") + error + QLatin1Char('.'),
                 error};
-    error = callError(m_bus, card->blockPath, QStringLiteral("org.freedesktop.UDisks2.Filesystem"),
-                      QStringLiteral("Unmount"));
+    error = m_bus.call(card->blockPath, QStringLiteral("org.freedesktop.UDisks2.Filesystem"),
+                       QStringLiteral("Unmount"), kTimeoutMilliseconds);
     if (!error.isEmpty())
         return {false,
                 QStringLiteral("The card at \"") + shown +
@@ -78,8 +62,8 @@ EjectResult UDisksCardEjector::eject(const LocalPath& folder) const {
     // Unmounted, the card is safe to pull. Powering the reader off as well tells the user so
     // by its light, but a reader that refuses changes nothing for the card.
     if (card->canPowerOff)
-        callError(m_bus, card->drivePath, QStringLiteral("org.freedesktop.UDisks2.Drive"),
-                  QStringLiteral("PowerOff"));
+        m_bus.call(card->drivePath, QStringLiteral("org.freedesktop.UDisks2.Drive"),
+                   QStringLiteral("PowerOff"), kTimeoutMilliseconds);
     const QString name = card->label.isEmpty() ? shown : card->label;
     return {true,
             QStringLiteral("The card \"") + name +

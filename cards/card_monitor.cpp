@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/card_monitor.h"
-
+#include "cards/card_monitor.h"
 
 #include <chrono>
 #include <condition_variable>
