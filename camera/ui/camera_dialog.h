@@ -26,8 +26,9 @@ struct CameraDialogDescription {
     static constexpr auto fileName = kMenuFileName;
     static constexpr int fileSize = kMenuFileSize;
     static constexpr bool writesDisplayMode = true;
-    static std::variant<CameraForm, LoadRefusal> load(const QByteArray& bytes,
-                                                      const CameraLayout& layout) {
+    // menu.dat holds no texts, so the code page does not matter to it.
+    static std::variant<CameraForm, LoadRefusal>
+    load(const QByteArray& bytes, const CameraLayout& layout, const QByteArray&) {
         return loadMenuFile(bytes, layout);
     }
     static std::optional<CardWriteFailure> write(const CardDestination& destination,

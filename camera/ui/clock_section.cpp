@@ -33,8 +33,8 @@ ClockSection::ClockSection(QWidget* parent, const Context& context, const ClockS
 }
 
 void ClockSection::fillTexts() {
-    setLabelText(control<QLabel>(ids().clockLabel), uiText("camera.set_clock"));
-    control<QPushButton>(ids().getTimeButton)->setText(uiText("camera.get_time"));
+    setLabelText(control<QLabel>(ids().clockLabel), uiText(this, "camera.set_clock"));
+    control<QPushButton>(ids().getTimeButton)->setText(uiText(this, "camera.get_time"));
 }
 
 void ClockSection::showClock(int dateFormat) {

@@ -3,9 +3,9 @@
 
 #include "common/program_settings.h"
 #include "common/program_version.h"
-#include "common/session.h"
 #include "common/text_table.h"
 #include "common/ui/colours.h"
+#include "common/ui/controls.h"
 #include "common/ui/program_icon.h"
 
 #include <QDialogButtonBox>
@@ -15,9 +15,7 @@
 #include <QVBoxLayout>
 
 AboutDialog::AboutDialog(const PreferenceStore& preferences, QWidget* parent) : QDialog(parent) {
-    const auto local = [](const char* key) {
-        return localText(QString::fromLatin1(key), session().language);
-    };
+    const auto local = [this](const char* key) { return uiText(this, key); };
     setWindowTitle(local("about.title"));
     setWindowIcon(programIcon());
     applyDialogColours(this);
@@ -25,7 +23,7 @@ AboutDialog::AboutDialog(const PreferenceStore& preferences, QWidget* parent) : 
     auto* icon = new QLabel(this);
     icon->setPixmap(programIcon().pixmap(48, 48));
     auto* notice = new QLabel(
-        local("about.notice") + QLatin1Char('\n') + versionLine(session().language), this);
+        local("about.notice") + QLatin1Char('\n') + versionLine(interfaceLanguage(this)), this);
     const QUrl site = webSiteUrl(preferences);
     auto* address = new QLabel(this);
     address->setObjectName(QStringLiteral("1047"));

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/ui/access_keys.h"
 
-#include "common/session.h"
+#include "common/languages.h"
+#include "common/ui/controls.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -372,7 +373,7 @@ void markCommandRow(QWidget* row) {
 }
 
 void assignAccessKeys(QWidget* window) {
-    KeyChooser chooser(session().language == kLanguageChinese);
+    KeyChooser chooser(interfaceLanguage(window) == kLanguageChinese);
     keyButtons(window, chooser);
     // The labels in the order Tab reaches their fields, which is the order they are read in.
     QHash<const QWidget*, QLabel*> labels;

@@ -31,5 +31,5 @@ void ButtonRow::insertBefore(int buttonId, QWidget* widget) {
 
 void ButtonRow::fillTexts() {
     for (const Button& button : std::as_const(m_buttons))
-        findChild<QPushButton*>(QString::number(button.id))->setText(uiText(button.textKey));
+        findChild<QPushButton*>(QString::number(button.id))->setText(uiText(this, button.textKey));
 }

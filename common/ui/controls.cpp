@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/ui/controls.h"
 
-#include "common/session.h"
+#include "common/languages.h"
 #include "common/text_table.h"
 
 #include <QComboBox>
@@ -70,12 +70,31 @@ void setComboItems(QComboBox* combo, const QStringList& items, int selection) {
     combo->setCurrentIndex(selection);
 }
 
-QString uiText(const char* key) {
-    return localText(QString::fromLatin1(key), session().language);
+namespace {
+constexpr const char* kInterfaceLanguageProperty = "interfaceLanguage";
+} // namespace
+
+void setInterfaceLanguage(QWidget* window, int language) {
+    window->setProperty(kInterfaceLanguageProperty, language);
 }
 
-QStringList uiOptions(const char* key) {
-    return localOptions(QString::fromLatin1(key), session().language);
+int interfaceLanguage(const QWidget* widget) {
+    // A dialog is a window of its own: it speaks the language of the window that opened it.
+    for (const QWidget* holder = widget; holder; holder = holder->parentWidget()) {
+        const QVariant language = holder->property(kInterfaceLanguageProperty);
+        if (language.isValid())
+            return language.toInt();
+    }
+    // Only a widget outside every window of a run has none; the program's default is English.
+    return kLanguageEnglish;
+}
+
+QString uiText(const QWidget* widget, const char* key) {
+    return localText(QString::fromLatin1(key), interfaceLanguage(widget));
+}
+
+QStringList uiOptions(const QWidget* widget, const char* key) {
+    return localOptions(QString::fromLatin1(key), interfaceLanguage(widget));
 }
 
 void tagField(QWidget* control, const char* key) {

@@ -35,6 +35,12 @@ void tagField(QWidget* control, const char* key);
 void setLabelText(QLabel* label, const QString& text);
 void setComboItems(QComboBox* combo, const QStringList& items, int selection);
 
-// The text of `key` in the interface language.
-QString uiText(const char* key);
-QStringList uiOptions(const char* key);
+// The interface language belongs to a window: the main window and each settings dialog set the
+// one of their run's Session, and every widget inside them, and every window they open, speaks
+// it. Two windows of runs in different languages each keep their own.
+void setInterfaceLanguage(QWidget* window, int language);
+int interfaceLanguage(const QWidget* widget);
+
+// The text of `key` in the interface language of `widget`.
+QString uiText(const QWidget* widget, const char* key);
+QStringList uiOptions(const QWidget* widget, const char* key);

@@ -3,7 +3,6 @@
 
 #include "cards/card_file.h"
 #include "cards/card_monitor.h"
-#include "common/session.h"
 #include "common/text_table.h"
 #include "common/ui/access_keys.h"
 #include "common/ui/controls.h"
@@ -147,15 +146,15 @@ void FolderSection::onCardsChanged() {
     // a file written there would stay on this computer.
     m_cardGone = true;
     setFieldText(QString());
-    showGoneNote(localText(QStringLiteral("cards.gone"), session().language)
-                     .arg(cardDisplayName(*m_card, session().language)));
+    showGoneNote(localText(QStringLiteral("cards.gone"), interfaceLanguage(this))
+                     .arg(cardDisplayName(*m_card, interfaceLanguage(this))));
 }
 
 void FolderSection::fillTexts() {
-    findChild<QPushButton*>(QString::number(m_ids.button))->setText(uiText("common.select"));
-    field()->setAccessibleName(uiText("common.folder_name"));
-    m_cards->setText(uiText("cards.button"));
-    m_cards->setAccessibleName(uiText("cards.name"));
+    findChild<QPushButton*>(QString::number(m_ids.button))->setText(uiText(this, "common.select"));
+    field()->setAccessibleName(uiText(this, "common.folder_name"));
+    m_cards->setText(uiText(this, "cards.button"));
+    m_cards->setAccessibleName(uiText(this, "cards.name"));
     showCards();
 }
 
@@ -183,7 +182,7 @@ void FolderSection::showCards() {
     menu->clear();
     QStringList names;
     for (const CardVolume& card : cards)
-        names << cardDisplayName(card, session().language);
+        names << cardDisplayName(card, interfaceLanguage(this));
     for (qsizetype index = 0; index < cards.size(); ++index) {
         const QString root = cards.at(index).rootPath;
         // Two cards of the same make and size look alike; their folders tell them apart.
@@ -197,7 +196,7 @@ void FolderSection::showCards() {
         });
     }
     if (cards.isEmpty())
-        menu->addAction(uiText("cards.none"))->setEnabled(false);
+        menu->addAction(uiText(this, "cards.none"))->setEnabled(false);
     m_cards->setEnabled(!cards.isEmpty());
-    m_cards->setToolTip(uiText(cards.isEmpty() ? "cards.none" : "cards.tip"));
+    m_cards->setToolTip(uiText(this, cards.isEmpty() ? "cards.none" : "cards.tip"));
 }

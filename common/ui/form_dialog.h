@@ -20,7 +20,8 @@
 //   Loaded               what Load reads from the card (the form, or the form with more)
 //   fileName, fileSize   the card file the dialog writes and loads
 //   writesDisplayMode    whether that file holds the display mode
-//   load(bytes, layout)  the card file's values, or why they do not fit the dialog
+//   load(bytes, layout, codePage)  the card file's values, its texts in the OEM code page
+//                        `codePage`, or why they do not fit the dialog
 //   write(folder, bytes) the durable card write of that file
 //   draft(layout, model, form)   the dialog's values as profileOf() and openProfile() take them
 template <typename Kind> class FormDialog : public SettingsDialog {
@@ -122,7 +123,7 @@ template <typename Kind> class FormDialog : public SettingsDialog {
     CardFile cardFile() const override { return {Kind::fileName, Kind::fileSize, folderField()}; }
 
     std::optional<LoadRefusal> showCardFile(const QByteArray& bytes) override {
-        const auto loaded = Kind::load(bytes, m_layout);
+        const auto loaded = Kind::load(bytes, m_layout, services().system.oemCodePage);
         if (const auto* refusal = std::get_if<LoadRefusal>(&loaded))
             return *refusal;
         showLoaded(std::get<Loaded>(loaded));

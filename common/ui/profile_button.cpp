@@ -3,7 +3,6 @@
 
 #include "common/file_access.h"
 #include "common/profile_file.h"
-#include "common/session.h"
 #include "common/setting_list.h"
 #include "common/ui/controls.h"
 #include "common/ui/profile_file_chooser.h"
@@ -15,20 +14,20 @@
 #include <QMenu>
 
 namespace {
-// Why a file read for opening is no profile to look at, in the interface language.
-std::optional<QString> readProblem(const SmallFile& file) {
+// Why a file read for opening is no profile to look at, in the interface language of `window`.
+std::optional<QString> readProblem(const SmallFile& file, const QWidget* window) {
     switch (file.status) {
     case SmallFile::Status::Read:
         break;
     case SmallFile::Status::Missing:
-        return uiText("profile.missing");
+        return uiText(window, "profile.missing");
     case SmallFile::Status::NotAFile:
-        return uiText("profile.not_a_file");
+        return uiText(window, "profile.not_a_file");
     case SmallFile::Status::TooLarge:
-        return uiText("profile.too_large");
+        return uiText(window, "profile.too_large");
     case SmallFile::Status::Unreadable:
-        return uiText("profile.unreadable") + QLatin1Char(' ') +
-               describeSystemError(file.error).forLanguage(session().language);
+        return uiText(window, "profile.unreadable") + QLatin1Char(' ') +
+               describeSystemError(file.error).forLanguage(interfaceLanguage(window));
     }
     return std::nullopt;
 }
@@ -48,12 +47,12 @@ ProfileButton::ProfileButton(QWidget* parent, Actions actions, ProfileFileChoose
 }
 
 void ProfileButton::fillTexts() {
-    setText(uiText("profile.button"));
-    setAccessibleName(uiText("profile.name"));
-    m_open->setText(uiText("profile.open"));
-    m_save->setText(uiText("profile.save"));
-    m_saveWithPasswords->setText(uiText("profile.save_passwords"));
-    m_saveWithPasswords->setToolTip(uiText("profile.passwords_tip"));
+    setText(uiText(this, "profile.button"));
+    setAccessibleName(uiText(this, "profile.name"));
+    m_open->setText(uiText(this, "profile.open"));
+    m_save->setText(uiText(this, "profile.save"));
+    m_saveWithPasswords->setText(uiText(this, "profile.save_passwords"));
+    m_saveWithPasswords->setToolTip(uiText(this, "profile.passwords_tip"));
 }
 
 void ProfileButton::keyPressEvent(QKeyEvent* event) {
@@ -70,10 +69,10 @@ void ProfileButton::openProfile() {
     if (path.isEmpty())
         return;
     const SmallFile file = readSmallFile(LocalPath(path), kLargestSettingsFile);
-    std::optional<QString> problem = readProblem(file);
+    std::optional<QString> problem = readProblem(file, this);
     if (!problem) {
         if (const std::optional<Message> refusal = m_actions.apply(file.bytes))
-            problem = refusal->forLanguage(session().language);
+            problem = refusal->forLanguage(interfaceLanguage(this));
     }
     if (problem)
         tell("profile.open_failed", QDir::toNativeSeparators(path) + QLatin1Char('\n') + *problem);
@@ -89,9 +88,9 @@ void ProfileButton::saveProfile(bool withPasswords) {
         return;
     const QByteArray json = QJsonDocument(*values).toJson(QJsonDocument::Indented);
     if (auto failure = saveProfileFile(LocalPath(path), json, withPasswords))
-        tell("profile.save_failed", failure->forLanguage(session().language));
+        tell("profile.save_failed", failure->forLanguage(interfaceLanguage(this)));
 }
 
 void ProfileButton::tell(const char* headlineKey, const QString& detail) {
-    m_messages.show(window(), uiText(headlineKey) + QStringLiteral("\n\n") + detail);
+    m_messages.show(window(), uiText(this, headlineKey) + QStringLiteral("\n\n") + detail);
 }

@@ -17,8 +17,9 @@ QString ProfileFileDialogChooser::savePath(QWidget* parent, bool withPasswords) 
 }
 
 QString ProfileFileDialogChooser::choose(QWidget* parent, bool saving, const char* titleKey) {
-    QFileDialog browser(parent, uiText(titleKey), m_folder.isEmpty() ? QDir::homePath() : m_folder);
-    browser.setNameFilter(QStringLiteral("%1 (*.json)").arg(uiText("profile.files")));
+    QFileDialog browser(parent, uiText(parent, titleKey),
+                        m_folder.isEmpty() ? QDir::homePath() : m_folder);
+    browser.setNameFilter(QStringLiteral("%1 (*.json)").arg(uiText(parent, "profile.files")));
     browser.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     browser.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     // A name typed without an ending is saved as a .json file, as the filter promises.

@@ -11,7 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& text) {
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& text, int language) {
     auto box = std::make_unique<QMessageBox>(parent ? parent->window() : nullptr);
     // Only the window it speaks for waits for the answer.
     box->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
@@ -23,22 +23,21 @@ std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& text
     box->setTextFormat(Qt::PlainText);
     box->setText(text);
     box->setStandardButtons(QMessageBox::Ok);
-    box->button(QMessageBox::Ok)
-        ->setText(localText(QStringLiteral("common.ok"), session().language));
+    box->button(QMessageBox::Ok)->setText(localText(QStringLiteral("common.ok"), language));
     return box;
 }
 
 void MessageBoxSink::show(QWidget* parent, const QString& text) {
-    makeMessageBox(parent, text)->exec();
+    makeMessageBox(parent, text, m_session.language)->exec();
 }
 
 bool MessageBoxSink::confirm(QWidget* parent, const QString& question, const QString& action) {
-    const std::unique_ptr<QMessageBox> box = makeMessageBox(parent, question);
+    const std::unique_ptr<QMessageBox> box = makeMessageBox(parent, question, m_session.language);
     box->setIcon(QMessageBox::Question);
     box->setStandardButtons(QMessageBox::NoButton);
     QPushButton* confirmed = box->addButton(action, QMessageBox::AcceptRole);
     QPushButton* cancel = box->addButton(
-        localText(QStringLiteral("common.cancel"), session().language), QMessageBox::RejectRole);
+        localText(QStringLiteral("common.cancel"), m_session.language), QMessageBox::RejectRole);
     // A question that changes the camera is never answered by a stray Enter.
     box->setDefaultButton(cancel);
     box->setEscapeButton(cancel);
@@ -47,14 +46,14 @@ bool MessageBoxSink::confirm(QWidget* parent, const QString& question, const QSt
 }
 
 void MessageBoxSink::show(QWidget* parent, const QString& text, const QString& detail) {
-    const std::unique_ptr<QMessageBox> box = makeMessageBox(parent, text);
+    const std::unique_ptr<QMessageBox> box = makeMessageBox(parent, text, m_session.language);
     box->setInformativeText(detail);
     box->exec();
 }
 
 bool MessageBoxSink::offer(QWidget* parent, const QString& text, const QString& detail,
                            const QString& action) {
-    const std::unique_ptr<QMessageBox> box = makeMessageBox(parent, text);
+    const std::unique_ptr<QMessageBox> box = makeMessageBox(parent, text, m_session.language);
     box->setInformativeText(detail);
     QPushButton* offered = box->addButton(action, QMessageBox::ActionRole);
     box->setDefaultButton(QMessageBox::Ok);

@@ -14,6 +14,7 @@
 #include <optional>
 
 class ProfileFileChooser;
+struct Session;
 class QMessageBox;
 class QWidget;
 
@@ -85,16 +86,23 @@ struct Services {
     Beeper* beeper = nullptr;
     // How a written file is read back from the card to be compared.
     const CardReadBack* readBack = &systemCardReadBack();
+    // The run's shared values; the run that opens the windows owns it.
+    Session* session = nullptr;
 };
 
 // The platform's own implementations.
 class MessageBoxSink : public MessageSink {
   public:
+    // Its buttons speak the interface language of `session`.
+    explicit MessageBoxSink(const Session& session) : m_session(session) {}
     void show(QWidget* parent, const QString& text) override;
     bool confirm(QWidget* parent, const QString& question, const QString& action) override;
     void show(QWidget* parent, const QString& text, const QString& detail) override;
     bool offer(QWidget* parent, const QString& text, const QString& detail,
                const QString& action) override;
+
+  private:
+    const Session& m_session;
 };
 
 class DirectCardWriteRunner : public CardWriteRunner {
@@ -102,10 +110,10 @@ class DirectCardWriteRunner : public CardWriteRunner {
     std::optional<CardWriteFailure> run(const Write& write) override { return write(); }
 };
 
-// The common message box: caption "Vell Tarn", the program icon, `text` and one OK button, in
-// the platform's own look. A window manager ties it to the window of `parent` and opens it
-// centred over that window.
-std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& text);
+// The common message box: caption "Vell Tarn", the program icon, `text` and one OK button
+// named in `language`, in the platform's own look. A window manager ties it to the window of
+// `parent` and opens it centred over that window.
+std::unique_ptr<QMessageBox> makeMessageBox(QWidget* parent, const QString& text, int language);
 
 class FolderDialogChooser : public FolderChooser {
   public:

@@ -34,6 +34,7 @@
 SettingsDialog::SettingsDialog(const Services& services, int model, QWidget* parent)
     : QDialog(parent), m_services(services), m_model(model),
       m_exchange([this](const Message& message) { showMessage(message); }) {
+    setInterfaceLanguage(this, services.session->language);
     setWindowTitle(QString::fromLatin1(modelInfo(model).title));
     setWindowIcon(programIcon());
     applyDialogColours(this);
@@ -66,7 +67,7 @@ void SettingsDialog::finishTexts() {
 }
 
 void SettingsDialog::showMessage(const Message& message) {
-    m_services.messages->show(this, message.forLanguage(session().language));
+    m_services.messages->show(this, message.forLanguage(m_services.session->language));
 }
 
 void SettingsDialog::showMessage(const QString& text) {
@@ -84,17 +85,17 @@ void SettingsDialog::loadFromCard() {
         if (refusal)
             refusal->path = reading.path.shown();
     }
-    const int language = session().language;
+    const int language = m_services.session->language;
     showMessage(refusal ? loadRefusalText(*refusal, language)
                         : loadedText(reading.path.shown(), language));
 }
 
 int SettingsDialog::cameraLanguage() const {
-    return m_profileContext.cameraLanguage.value_or(session().cameraLanguage());
+    return m_profileContext.cameraLanguage.value_or(m_services.session->cameraLanguage());
 }
 
 int SettingsDialog::displayMode() const {
-    return m_profileContext.displayMode.value_or(session().tvMode);
+    return m_profileContext.displayMode.value_or(m_services.session->tvMode);
 }
 
 void SettingsDialog::addProfileButton(ButtonRow* buttons, int beforeId) {
@@ -167,7 +168,7 @@ void SettingsDialog::runInBackground(const QString& busyTextKey, std::function<v
                                      std::function<void()> done) {
     auto* note = new QProgressDialog(this);
     note->setWindowTitle(windowTitle());
-    note->setLabelText(localText(busyTextKey, session().language));
+    note->setLabelText(localText(busyTextKey, m_services.session->language));
     note->setRange(0, 0);
     note->setCancelButton(nullptr);
     note->setWindowModality(Qt::WindowModal);
@@ -197,7 +198,7 @@ std::optional<CardDestination> SettingsDialog::cardDestination(const LocalPath& 
     if (!section)
         return CardDestination(folder);
     if (const std::optional<CardVolume> gone = section->goneCard()) {
-        const int language = session().language;
+        const int language = m_services.session->language;
         showMessage(localText(QStringLiteral("cards.gone_refusal"), language)
                         .arg(cardDisplayName(*gone, language)));
         return std::nullopt;
@@ -245,7 +246,7 @@ void SettingsDialog::startCardWrite(const CardDestination& destination,
 
 void SettingsDialog::finishCardWrite(const LocalPath& folder, const std::optional<CardVolume>& card,
                                      bool ejectable, const Message& success) {
-    const int language = session().language;
+    const int language = m_services.session->language;
     const QString generated = success.forLanguage(language);
     if (!card) {
         const QString path = folder.child(QString::fromLatin1(cardFile().name)).shown();
@@ -273,7 +274,7 @@ void SettingsDialog::ejectCard(const LocalPath& folder, const QString& cardName)
         QStringLiteral("common.ejecting"),
         [result, ejector, folder] { *result = ejector->eject(folder); },
         [this, result, cardName] {
-            const int language = session().language;
+            const int language = m_services.session->language;
             showMessage(
                 result->ejected
                     ? localText(QStringLiteral("common.card_ejected"), language).arg(cardName)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/ui/typing_limit.h"
 
-#include "common/session.h"
+#include "common/ui/controls.h"
 #include "common/ui/counting_validator.h"
 #include "common/ui/field_note.h"
 #include "common/ui/services.h"
@@ -144,7 +144,7 @@ bool TypingLimit::refuses(const QString& inserted, Way way, int position) {
 }
 
 void TypingLimit::showNote(const QList<Message>& sentences) {
-    const int language = session().language;
+    const int language = interfaceLanguage(m_field);
     // A screen reader reads the sentences as one text; the note shows one a line, so that it
     // stays about as wide as the field.
     Message described = sentences.first();

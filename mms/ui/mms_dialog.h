@@ -27,9 +27,9 @@ struct MmsDialogDescription {
     static constexpr auto fileName = kSetupFileName;
     static constexpr int fileSize = kRecordFileSize;
     static constexpr bool writesDisplayMode = true;
-    static std::variant<SetupLoad, LoadRefusal> load(const QByteArray& bytes,
-                                                     const MmsLayout& layout) {
-        return loadSetupFile(bytes, layout);
+    static std::variant<SetupLoad, LoadRefusal>
+    load(const QByteArray& bytes, const MmsLayout& layout, const QByteArray& codePage) {
+        return loadSetupFile(bytes, layout, codePage);
     }
     static std::optional<CardWriteFailure> write(const CardDestination& destination,
                                                  const QByteArray& bytes,

@@ -37,5 +37,5 @@ PicturesSection::PicturesSection(QWidget* parent, const Context& context, Ids id
 
 void PicturesSection::fillTexts() {
     labelField(control<QLabel>(m_ids.label), m_pictures);
-    control<QLabel>(m_ids.note)->setText(uiText(m_ids.noteText));
+    control<QLabel>(m_ids.note)->setText(uiText(this, m_ids.noteText));
 }

@@ -23,8 +23,8 @@ SmtpDialog::SmtpDialog(const Services& services, int model, QWidget* parent)
     const SmtpVariantIds ids = smtpVariantIds(m_layout.kind);
     const FormSection::Context context{exchange(), [this] { return readControls(); },
                                        [this](const Message& message) { showMessage(message); }};
-    const auto field = [this](const char* key) {
-        return smtpBinding(key, m_layout, m_form, session().language);
+    const auto field = [this, language = services.session->language](const char* key) {
+        return smtpBinding(key, m_layout, m_form, language);
     };
     using namespace SmtpControl;
     using Row = TextGroupSection::Row;
@@ -114,7 +114,7 @@ void SmtpDialog::onModeChosen() {
 }
 
 GenerateResult SmtpDialog::generateFile(const SmtpForm& form) {
-    return generateSmtpFile(m_layout, form, cameraLanguage());
+    return generateSmtpFile(m_layout, form, cameraLanguage(), services().system.oemCodePage);
 }
 
 Message SmtpDialog::generatedMessage() const {

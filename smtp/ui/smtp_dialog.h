@@ -24,9 +24,9 @@ struct SmtpDialogDescription {
     static constexpr auto fileName = kSmtpFileName;
     static constexpr int fileSize = kRecordFileSize;
     static constexpr bool writesDisplayMode = false;
-    static std::variant<SmtpForm, LoadRefusal> load(const QByteArray& bytes,
-                                                    const SmtpLayout& layout) {
-        return loadSmtpFile(bytes, layout);
+    static std::variant<SmtpForm, LoadRefusal>
+    load(const QByteArray& bytes, const SmtpLayout& layout, const QByteArray& codePage) {
+        return loadSmtpFile(bytes, layout, codePage);
     }
     static std::optional<CardWriteFailure> write(const CardDestination& destination,
                                                  const QByteArray& bytes,

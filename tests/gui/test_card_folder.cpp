@@ -180,7 +180,7 @@ class TestCardFolder : public QObject {
         const auto dialog = open(int(SetupChoice::Camera), 1);
         QCOMPARE(offeredCards(*dialog), names);
         QVERIFY(cardsButton(*dialog)->isEnabled());
-        QCOMPARE(cardsButton(*dialog)->toolTip(), localText("cards.tip", session().language));
+        QCOMPARE(cardsButton(*dialog)->toolTip(), localText("cards.tip", m_test.session.language));
     }
 
     // The chosen card is the folder Generate writes to, and only that card gets the file.
@@ -252,7 +252,7 @@ class TestCardFolder : public QObject {
         m_test.volumes.mounted = {systemDisk()};
         const auto dialog = open(int(SetupChoice::Mms), 4);
         QVERIFY(!cardsButton(*dialog)->isEnabled());
-        QCOMPARE(cardsButton(*dialog)->toolTip(), localText("cards.none", session().language));
+        QCOMPARE(cardsButton(*dialog)->toolTip(), localText("cards.none", m_test.session.language));
         QVERIFY(offeredCards(*dialog).isEmpty());
     }
 

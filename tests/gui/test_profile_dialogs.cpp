@@ -182,9 +182,9 @@ class TestProfileDialogs : public QObject {
         QFETCH(int, languageByte);
         QFETCH(int, displayMode);
         const QByteArray english = commandLineFile(kind, model, settings);
-        session().language = language;
-        session().chineseSelected = chineseSelected;
-        session().tvMode = displayMode;
+        m_test.session.language = language;
+        m_test.session.chineseSelected = chineseSelected;
+        m_test.session.tvMode = displayMode;
         const auto source = openHolding(kind, model, english);
         QVERIFY(source);
         click(*source, generateId(kind));

@@ -47,8 +47,8 @@ class TestScreenFit : public QObject {
         QFETCH(int, model);
         QFETCH(int, language);
         startAfresh(m_test);
-        useInterfaceLanguage(language);
-        session().model = model;
+        useInterfaceLanguage(m_test, language);
+        m_test.session.model = model;
         const auto dialog = createSettingsDialog(setupChoice(kind), model, m_test.services());
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));

@@ -141,7 +141,7 @@ class TestTypedBeforeAction : public QObject {
   private Q_SLOTS:
     void init() {
         startAfresh(m_test);
-        useInterfaceLanguage(kLanguageEnglish);
+        useInterfaceLanguage(m_test, kLanguageEnglish);
         QVERIFY(m_card.empty());
         QFile::remove(profilePath());
     }
