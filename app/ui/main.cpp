@@ -4,7 +4,7 @@
 #include "cards/system_cards.h"
 #include "common/session.h"
 #include "common/system_locale.h"
-#include "common/ui/profile_file_chooser.h"
+#include "gui/profile_file_chooser.h"
 
 #include <QApplication>
 #include <QGuiApplication>

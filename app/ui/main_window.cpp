@@ -7,13 +7,13 @@
 #include "common/program_version.h"
 #include "common/session.h"
 #include "common/text_table.h"
-#include "common/ui/about_dialog.h"
-#include "common/ui/access_keys.h"
-#include "common/ui/colours.h"
-#include "common/ui/controls.h"
-#include "common/ui/program_icon.h"
-#include "common/ui/qt_translations.h"
-#include "common/ui/screen_reader_labels.h"
+#include "gui/about_dialog.h"
+#include "gui/access_keys.h"
+#include "gui/colours.h"
+#include "gui/controls.h"
+#include "gui/program_icon.h"
+#include "gui/qt_translations.h"
+#include "gui/screen_reader_labels.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>

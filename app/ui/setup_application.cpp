@@ -5,7 +5,7 @@
 #include "app/ui/settings_dialog_factory.h"
 #include "common/preferences.h"
 #include "common/session.h"
-#include "common/ui/qt_translations.h"
+#include "gui/qt_translations.h"
 
 SetupApplication::SetupApplication(const Services& services) : m_services(services) {}
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "common/ui/services.h"
+#include "gui/services.h"
 
 // The program's run: start-up from the stored preferences, then the main window and the
 // settings dialogs in turn. Leaving a settings dialog opens a fresh main window; closing the

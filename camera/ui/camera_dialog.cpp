@@ -14,10 +14,10 @@
 #include "camera/ui/wireless_password_section.h"
 #include "common/program_settings.h"
 #include "common/session.h"
-#include "common/ui/button_row.h"
-#include "common/ui/controls.h"
-#include "common/ui/folder_section.h"
-#include "common/ui/generate_refusal.h"
+#include "gui/button_row.h"
+#include "gui/controls.h"
+#include "gui/folder_section.h"
+#include "gui/generate_refusal.h"
 
 #include <QLineEdit>
 #include <QPushButton>

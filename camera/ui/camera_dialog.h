@@ -8,7 +8,7 @@
 #include "camera/menu_loading.h"
 #include "camera/ui/camera_control_ids.h"
 #include "cards/card_file.h"
-#include "common/ui/form_dialog.h"
+#include "gui/form_dialog.h"
 
 #include <QList>
 #include <optional>

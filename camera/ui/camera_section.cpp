@@ -2,7 +2,7 @@
 #include "camera/ui/camera_section.h"
 
 #include "common/session.h"
-#include "common/ui/controls.h"
+#include "gui/controls.h"
 
 #include <QComboBox>
 

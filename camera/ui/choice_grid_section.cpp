@@ -2,7 +2,7 @@
 #include "camera/ui/choice_grid_section.h"
 
 #include "camera/camera_rules.h"
-#include "common/ui/controls.h"
+#include "gui/controls.h"
 
 #include <QComboBox>
 #include <QGridLayout>

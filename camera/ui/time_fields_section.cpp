@@ -2,8 +2,8 @@
 #include "camera/ui/time_fields_section.h"
 
 #include "camera/camera_rules.h"
-#include "common/ui/colours.h"
-#include "common/ui/controls.h"
+#include "gui/colours.h"
+#include "gui/controls.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "camera/ui/wireless_password_section.h"
 
-#include "common/ui/colours.h"
-#include "common/ui/controls.h"
+#include "gui/colours.h"
+#include "gui/controls.h"
 
 #include <QComboBox>
 #include <QGroupBox>

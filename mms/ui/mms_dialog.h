@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "common/ui/form_dialog.h"
+#include "gui/form_dialog.h"
 #include "mms/chosen_network.h"
 #include "mms/mms_form.h"
 #include "mms/mms_layout.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mms/ui/mms_section.h"
 
-#include "common/ui/controls.h"
+#include "gui/controls.h"
 
 const MmsField& mmsField(const char* key) {
     return fieldRow(mmsFields(), key);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mms/ui/operator_fields_section.h"
 
-#include "common/ui/colours.h"
-#include "common/ui/controls.h"
-#include "common/ui/password_field.h"
+#include "gui/colours.h"
+#include "gui/controls.h"
+#include "gui/password_field.h"
 #include "mms/ui/mms_control_ids.h"
 #include "records/control_record.h"
 

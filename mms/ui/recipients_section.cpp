@@ -2,9 +2,9 @@
 #include "mms/ui/recipients_section.h"
 
 #include "common/oem_text.h"
-#include "common/ui/colours.h"
-#include "common/ui/controls.h"
-#include "common/ui/phone_number_validator.h"
+#include "gui/colours.h"
+#include "gui/controls.h"
+#include "gui/phone_number_validator.h"
 #include "mms/mms_rules.h"
 #include "mms/ui/mms_control_ids.h"
 #include "mms/ui/mms_messages.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/ui/network_choice_section.h"
 
-#include "common/ui/controls.h"
+#include "gui/controls.h"
 #include "network/list_order.h"
 #include "network/operator_directory.h"
 #include "records/control_record.h"

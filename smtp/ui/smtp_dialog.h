@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "common/ui/form_dialog.h"
+#include "gui/form_dialog.h"
 #include "records/record_file.h"
 #include "smtp/smtp_form.h"
 #include "smtp/smtp_layout.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "smtp/ui/text_group_section.h"
 
-#include "common/ui/colours.h"
-#include "common/ui/controls.h"
-#include "common/ui/password_field.h"
+#include "gui/colours.h"
+#include "gui/controls.h"
+#include "gui/password_field.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -3,13 +3,13 @@
 #include "app/ui/settings_dialog_factory.h"
 #include "common/languages.h"
 #include "common/session.h"
-#include "common/ui/access_keys.h"
-#include "common/ui/controls.h"
 #include "fixtures/dialog_kinds.h"
 #include "fixtures/test_services.h"
 #include "fixtures/text_rows.h"
 #include "fixtures/widget_actions.h"
 #include "fixtures/widget_queries.h"
+#include "gui/access_keys.h"
+#include "gui/controls.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -5,10 +5,10 @@
 #include "common/catalogue.h"
 #include "common/session.h"
 #include "common/text_table.h"
-#include "common/ui/folder_section.h"
 #include "fixtures/dialog_checks.h"
 #include "fixtures/test_services.h"
 #include "fixtures/widget_actions.h"
+#include "gui/folder_section.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -2,10 +2,10 @@
 #include "app/ui/main_window.h"
 #include "app/ui/settings_dialog_factory.h"
 #include "camera/ui/camera_dialog.h"
-#include "common/ui/about_dialog.h"
-#include "common/ui/colours.h"
-#include "common/ui/services.h"
 #include "fixtures/test_services.h"
+#include "gui/about_dialog.h"
+#include "gui/colours.h"
+#include "gui/services.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -3,13 +3,13 @@
 #include "app/ui/settings_dialog_factory.h"
 #include "camera/camera_messages.h"
 #include "common/message.h"
-#include "common/ui/qt_translations.h"
 #include "fixtures/dialog_checks.h"
 #include "fixtures/dialog_kinds.h"
 #include "fixtures/test_card.h"
 #include "fixtures/test_services.h"
 #include "fixtures/text_rows.h"
 #include "fixtures/widget_actions.h"
+#include "gui/qt_translations.h"
 #include "mms/ui/mms_messages.h"
 
 #include <QAbstractButton>

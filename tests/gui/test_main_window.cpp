@@ -5,11 +5,11 @@
 #include "common/languages.h"
 #include "common/session.h"
 #include "common/text_table.h"
-#include "common/ui/about_dialog.h"
 #include "fixtures/dialog_checks.h"
 #include "fixtures/test_services.h"
 #include "fixtures/widget_actions.h"
 #include "fixtures/widget_queries.h"
+#include "gui/about_dialog.h"
 
 #include <QApplication>
 #include <QComboBox>

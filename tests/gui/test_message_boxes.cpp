@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/languages.h"
 #include "common/session.h"
-#include "common/ui/services.h"
+#include "gui/services.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/ui/profile_button.h"
 #include "fixtures/cli_runner.h"
 #include "fixtures/dialog_checks.h"
 #include "fixtures/sample_settings.h"
 #include "fixtures/test_card.h"
 #include "fixtures/test_services.h"
 #include "fixtures/widget_actions.h"
+#include "gui/profile_button.h"
 #include "mms/mms_form.h"
 #include "mms/setup_file.h"
 #include "mms/setup_format.h"

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "camera/menu_file.h"
 #include "camera/ui/camera_dialog.h"
-#include "common/ui/profile_button.h"
 #include "fixtures/sample_settings.h"
 #include "fixtures/test_card.h"
 #include "fixtures/test_services.h"
 #include "fixtures/widget_actions.h"
 #include "fixtures/widget_queries.h"
+#include "gui/profile_button.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/text_table.h"
-#include "common/ui/controls.h"
-#include "common/ui/profile_button.h"
 #include "fixtures/profile_chooser.h"
 #include "fixtures/test_services.h"
 #include "fixtures/widget_actions.h"
 #include "fixtures/write_faults.h"
+#include "gui/controls.h"
+#include "gui/profile_button.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/session.h"
-#include "common/ui/fitting_scroll_area.h"
 #include "fixtures/dialog_kinds.h"
 #include "fixtures/test_services.h"
+#include "gui/fitting_scroll_area.h"
 
 #include <QApplication>
 #include <QDir>

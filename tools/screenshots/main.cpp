@@ -6,11 +6,11 @@
 #include "app/ui/settings_dialog_factory.h"
 #include "camera/ui/camera_dialog.h"
 #include "common/session.h"
-#include "common/ui/controls.h"
 #include "fixtures/fake_volumes.h"
 #include "fixtures/fixed_clock.h"
 #include "fixtures/memory_preference_store.h"
 #include "fixtures/profile_chooser.h"
+#include "gui/controls.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/ui/program_icon.h"
+#include "gui/program_icon.h"
 
 QIcon programIcon() {
     static const QIcon icon(QStringLiteral(":/icons/velltarn.png"));

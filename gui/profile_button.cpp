@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/ui/profile_button.h"
+#include "gui/profile_button.h"
 
 #include "common/file_access.h"
 #include "common/profile_file.h"
 #include "common/setting_list.h"
-#include "common/ui/controls.h"
-#include "common/ui/profile_file_chooser.h"
-#include "common/ui/services.h"
+#include "gui/controls.h"
+#include "gui/profile_file_chooser.h"
+#include "gui/services.h"
 
 #include <QDir>
 #include <QJsonDocument>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/ui/qt_translations.h"
+#include "gui/qt_translations.h"
 
 #include "common/languages.h"
 

@@ -4,8 +4,8 @@
 #include "common/loading_messages.h"
 #include "common/message.h"
 #include "common/setting_list.h"
-#include "common/ui/data_exchange.h"
-#include "common/ui/services.h"
+#include "gui/data_exchange.h"
+#include "gui/services.h"
 
 #include <QDialog>
 #include <QJsonObject>

@@ -4,8 +4,8 @@
 #include "cards/card_file.h"
 #include "common/generate_result.h"
 #include "common/loading_messages.h"
-#include "common/ui/generate_refusal.h"
-#include "common/ui/settings_dialog.h"
+#include "gui/generate_refusal.h"
+#include "gui/settings_dialog.h"
 
 #include <QByteArray>
 #include <QJsonObject>

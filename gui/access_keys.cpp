@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/ui/access_keys.h"
+#include "gui/access_keys.h"
 
 #include "common/languages.h"
-#include "common/ui/controls.h"
+#include "gui/controls.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/ui/button_row.h"
+#include "gui/button_row.h"
 
-#include "common/ui/access_keys.h"
-#include "common/ui/controls.h"
+#include "gui/access_keys.h"
+#include "gui/controls.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

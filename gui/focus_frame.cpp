@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/ui/focus_frame.h"
+#include "gui/focus_frame.h"
 
-#include "common/ui/colours.h"
+#include "gui/colours.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "common/ui/counting_validator.h"
+#include "gui/counting_validator.h"
 
 class QLineEdit;
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/ui/generate_refusal.h"
+#include "gui/generate_refusal.h"
 
-#include "common/ui/controls.h"
-#include "common/ui/settings_dialog.h"
+#include "gui/controls.h"
+#include "gui/settings_dialog.h"
 
 #include <QLineEdit>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/ui/password_field.h"
+#include "gui/password_field.h"
 
-#include "common/ui/controls.h"
+#include "gui/controls.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

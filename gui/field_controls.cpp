@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/ui/field_controls.h"
+#include "gui/field_controls.h"
 
 #include "common/text_table.h"
-#include "common/ui/colours.h"
-#include "common/ui/controls.h"
-#include "common/ui/data_exchange.h"
-#include "common/ui/password_field.h"
-#include "common/ui/phone_number_validator.h"
+#include "gui/colours.h"
+#include "gui/controls.h"
+#include "gui/data_exchange.h"
+#include "gui/password_field.h"
+#include "gui/phone_number_validator.h"
 
 #include <QComboBox>
 #include <QLabel>

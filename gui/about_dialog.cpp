@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/ui/about_dialog.h"
+#include "gui/about_dialog.h"
 
 #include "common/program_settings.h"
 #include "common/program_version.h"
 #include "common/text_table.h"
-#include "common/ui/colours.h"
-#include "common/ui/controls.h"
-#include "common/ui/program_icon.h"
+#include "gui/colours.h"
+#include "gui/controls.h"
+#include "gui/program_icon.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

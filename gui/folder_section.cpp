@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/ui/folder_section.h"
+#include "gui/folder_section.h"
 
 #include "cards/card_file.h"
 #include "cards/card_monitor.h"
 #include "common/text_table.h"
-#include "common/ui/access_keys.h"
-#include "common/ui/controls.h"
+#include "gui/access_keys.h"
+#include "gui/controls.h"
 
 #include <QDir>
 #include <QHBoxLayout>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/ui/phone_number_validator.h"
+#include "gui/phone_number_validator.h"
 
 #include "common/phone_number.h"
 

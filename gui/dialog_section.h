@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "common/ui/data_exchange.h"
+#include "gui/data_exchange.h"
 
 #include <QWidget>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/ui/controls.h"
+#include "gui/controls.h"
 
 #include "common/languages.h"
 #include "common/text_table.h"

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/ui/typing_limit.h"
+#include "gui/typing_limit.h"
 
-#include "common/ui/controls.h"
-#include "common/ui/counting_validator.h"
-#include "common/ui/field_note.h"
-#include "common/ui/services.h"
+#include "gui/controls.h"
+#include "gui/counting_validator.h"
+#include "gui/field_note.h"
+#include "gui/services.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>

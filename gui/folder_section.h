@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "common/ui/data_exchange.h"
-#include "common/ui/services.h"
+#include "gui/data_exchange.h"
+#include "gui/services.h"
 
 #include <QWidget>
 

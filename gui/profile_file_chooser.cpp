@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/ui/profile_file_chooser.h"
+#include "gui/profile_file_chooser.h"
 
-#include "common/ui/controls.h"
+#include "gui/controls.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/ui/data_exchange.h"
+#include "gui/data_exchange.h"
 
 #include <QLineEdit>
 #include <algorithm>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/ui/screen_reader_labels.h"
+#include "gui/screen_reader_labels.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/ui/dialog_section.h"
+#include "gui/dialog_section.h"
 
 #include <QComboBox>
 

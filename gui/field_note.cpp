@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/ui/field_note.h"
+#include "gui/field_note.h"
 
 #include <QEvent>
 #include <QLineEdit>

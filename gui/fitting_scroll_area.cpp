@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/ui/fitting_scroll_area.h"
+#include "gui/fitting_scroll_area.h"
 
 #include <QApplication>
 #include <QEvent>

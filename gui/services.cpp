@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/ui/services.h"
+#include "gui/services.h"
 
 #include "common/session.h"
 #include "common/text_table.h"
-#include "common/ui/program_icon.h"
+#include "gui/program_icon.h"
 
 #include <QApplication>
 #include <QDesktopServices>
