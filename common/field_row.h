@@ -93,6 +93,9 @@ template <typename Form, typename Layout> struct FieldRow {
     const char* describes = nullptr; // what the value is, where its kind does not tell
     // The screen-reader name where the label names the grid cell rather than this control.
     const char* nameKey = nullptr;
+    // Text table key of the help beside the field: what the setting makes the camera do, or
+    // where the user finds the value.
+    const char* help = nullptr;
     FieldPlace place = FieldPlace::Own;
     // Texts: the layouts whose field takes a phone number, written with blanks, dashes, dots and
     // brackets that are dropped (withoutPhoneSeparators); nullptr: the text is kept as given.
@@ -202,6 +205,11 @@ template <typename Form, typename Layout> struct FieldRow {
     FieldRow namedBy(const char* accessibleNameKey) const {
         FieldRow copy = *this;
         copy.nameKey = accessibleNameKey;
+        return copy;
+    }
+    FieldRow explainedBy(const char* helpKey) const {
+        FieldRow copy = *this;
+        copy.help = helpKey;
         return copy;
     }
 

@@ -98,3 +98,19 @@ void namePart(QWidget* control, const QString& whole, const QString& part) {
 void fillFieldList(QComboBox* list, const FieldBinding& field) {
     setComboItems(list, field.options(), *field.number);
 }
+
+void explainField(const QWidget* window, const char* key, const char* helpKey, int language) {
+    const QString help = localText(QString::fromLatin1(helpKey), language);
+    // As rich text a long tooltip wraps instead of running across the screen.
+    const QString shown = QStringLiteral("<p>") + help.toHtmlEscaped() + QStringLiteral("</p>");
+    const QList<QWidget*> controls = fieldControls(window, key);
+    for (QWidget* control : controls) {
+        control->setToolTip(shown);
+        control->setWhatsThis(shown);
+        control->setAccessibleDescription(help);
+    }
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->buddy() && controls.contains(label->buddy()))
+            label->setToolTip(shown);
+    }
+}

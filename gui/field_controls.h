@@ -101,3 +101,18 @@ void nameField(QWidget* control, const FieldBinding& field);
 void namePart(QWidget* control, const QString& whole, const QString& part);
 // The list's entries, the form's selection shown.
 void fillFieldList(QComboBox* list, const FieldBinding& field);
+
+// The help of text table key `helpKey` in `language` beside every control of `window` tagged
+// with the row `key`: its tooltip and What's This text (Shift+F1), and the description screen
+// readers read after its name. The label that names the control shows the tooltip as well, so
+// that pointing at either explains the field.
+void explainField(const QWidget* window, const char* key, const char* helpKey, int language);
+// Every row of `rows` explained so; `helpKey` gives a row's help key, which a layout may word its
+// own way, as it may the label.
+template <typename Rows, typename HelpKey>
+void explainFields(const QWidget* window, const Rows& rows, HelpKey helpKey, int language) {
+    for (const auto& row : rows) {
+        if (const char* key = helpKey(row))
+            explainField(window, row.key, key, language);
+    }
+}

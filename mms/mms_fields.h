@@ -16,3 +16,6 @@ QStringList mmsFieldOptions(const MmsField& field, const MmsLayout& layout, int 
 // The label of a field as the layout shows it: the B381MG-1080P's two main fields both read
 // "Phone or Email".
 const char* mmsFieldLabel(const MmsField& field, const MmsLayout& layout);
+// The help key of the field as `layout` shows it: where Phone No and Email take a phone number or
+// an e-mail address, their help says so.
+const char* mmsFieldHelp(const MmsField& field, const MmsLayout& layout);

@@ -16,6 +16,7 @@
 #include "common/session.h"
 #include "gui/button_row.h"
 #include "gui/controls.h"
+#include "gui/field_controls.h"
 #include "gui/folder_section.h"
 #include "gui/generate_refusal.h"
 
@@ -62,6 +63,9 @@ CameraDialog::CameraDialog(const Services& services, int model, QWidget* parent)
     buttons->fillTexts();
     for (CameraSection* section : std::as_const(m_sections))
         section->updateLocks();
+    explainFields(
+        this, cameraFields(), [](const CameraField& row) { return row.help; },
+        services.session->language);
     finishTexts();
 
     const auto showClock = [this] { m_clock->showClock(m_choices->dateFormat()); };

@@ -4,6 +4,7 @@
 #include "common/session.h"
 #include "gui/button_row.h"
 #include "gui/controls.h"
+#include "gui/field_controls.h"
 #include "gui/folder_section.h"
 #include "gui/generate_refusal.h"
 #include "mms/mms_fields.h"
@@ -71,6 +72,9 @@ MmsDialog::MmsDialog(const Services& services, int model, QWidget* parent)
         section->fillTexts();
     folder->fillTexts();
     buttons->fillTexts();
+    explainFields(
+        this, mmsFields(), [this](const MmsField& row) { return mmsFieldHelp(row, m_layout); },
+        services.session->language);
     finishTexts();
     m_operatorFields->setLocked(true);
     m_recipients->lockFurtherRecipients();

@@ -4,6 +4,7 @@
 #include "common/session.h"
 #include "gui/button_row.h"
 #include "gui/controls.h"
+#include "gui/field_controls.h"
 #include "gui/folder_section.h"
 #include "gui/generate_refusal.h"
 #include "records/control_record.h"
@@ -70,6 +71,9 @@ SmtpDialog::SmtpDialog(const Services& services, int model, QWidget* parent)
         section->fillTexts();
     folder->fillTexts();
     buttons->fillTexts();
+    explainFields(
+        this, smtpFields(), [](const SmtpField& row) { return row.help; },
+        services.session->language);
     finishTexts();
     m_gprs->setLocked(true);
 
