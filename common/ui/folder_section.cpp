@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/ui/folder_section.h"
 
+#include "cards/card_batch.h"
 #include "cards/card_file.h"
 #include "cards/card_monitor.h"
 #include "common/session.h"
@@ -71,6 +72,12 @@ std::optional<CardVolume> FolderSection::goneCard() const {
     return std::nullopt;
 }
 
+std::optional<QList<CardVolume>> FolderSection::allCards() const {
+    if (m_shows == Shows::AllCards)
+        return m_monitor->cards();
+    return std::nullopt;
+}
+
 CardDestination FolderSection::destinationFor(const LocalPath& folder) const {
     if (m_shows == Shows::Card && !m_cardGone && folder.shown() == cardFolder(*m_card).shown())
         return CardDestination(cardFolder(*m_card), m_card);
@@ -122,6 +129,13 @@ void FolderSection::showCard(const CardVolume& card) {
     setFieldText(cardFolder(card).shown());
 }
 
+void FolderSection::showAllCards() {
+    m_shows = Shows::AllCards;
+    m_cardGone = false;
+    showGoneNote(QString());
+    setFieldText(uiText("cards.all").arg(m_monitor->cards().size()));
+}
+
 void FolderSection::onCardsChanged() {
     showCards();
     // A folder the user typed or chose stays whatever comes or goes.
@@ -130,6 +144,12 @@ void FolderSection::onCardsChanged() {
         return;
     case Shows::Default:
         showDefault();
+        return;
+    case Shows::AllCards:
+        if (m_monitor->cards().size() >= 2)
+            showAllCards();
+        else
+            showDefault();
         return;
     case Shows::Card:
         break;
@@ -181,18 +201,18 @@ void FolderSection::showCards() {
     const QList<CardVolume>& cards = m_monitor->cards();
     QMenu* menu = m_cards->menu();
     menu->clear();
-    QStringList names;
-    for (const CardVolume& card : cards)
-        names << cardDisplayName(card, session().language);
+    const QStringList names = distinctCardNames(cards, session().language);
     for (qsizetype index = 0; index < cards.size(); ++index) {
-        const QString root = cards.at(index).rootPath;
-        // Two cards of the same make and size look alike; their folders tell them apart.
-        const QString name =
-            names.count(names.at(index)) > 1
-                ? QStringLiteral("%1 - %2").arg(names.at(index), QDir::toNativeSeparators(root))
-                : names.at(index);
+        const QString& name = names.at(index);
         menu->addAction(literalMenuText(name), this, [this, card = cards.at(index)] {
             showCard(card);
+            m_exchange.load();
+        });
+    }
+    if (cards.size() >= 2) {
+        menu->addSeparator();
+        menu->addAction(literalMenuText(uiText("cards.all").arg(cards.size())), this, [this] {
+            showAllCards();
             m_exchange.load();
         });
     }

@@ -9,6 +9,7 @@
 #include "common/ui/about_dialog.h"
 #include "common/ui/access_keys.h"
 #include "common/ui/button_row.h"
+#include "common/ui/card_batch_summary.h"
 #include "common/ui/colours.h"
 #include "common/ui/controls.h"
 #include "common/ui/fitting_scroll_area.h"
@@ -205,6 +206,45 @@ std::optional<CardDestination> SettingsDialog::cardDestination(const LocalPath& 
     return section->destinationFor(folder);
 }
 
+std::optional<QList<CardVolume>> SettingsDialog::batchCards() const {
+    const auto* section = findChild<FolderSection*>();
+    return section ? section->allCards() : std::nullopt;
+}
+
+void SettingsDialog::startBatchWrite(const QList<CardVolume>& cards, CardBatchWrite write,
+                                     std::function<Message()> written) {
+    if (isWriting())
+        return;
+    auto result = std::make_shared<CardBatchResult>();
+    CardWriteRunner* runner = m_services.writes;
+    runInBackground(
+        QStringLiteral("common.writing"),
+        [result, runner, cards, write = std::move(write), volumes = m_services.volumes,
+         ejector = m_services.ejector] {
+            const CardBatchWrite each = [runner, &write](const CardDestination& destination) {
+                const CardWriteRunner::Write one = [&write, &destination] {
+                    return write(destination);
+                };
+                return runner ? runner->run(one) : one();
+            };
+            *result = writeEachCard(cards, each, *volumes, ejector);
+        },
+        [this, result, written = std::move(written)] {
+            const int language = session().language;
+            // What the dialog keeps of a Generate, and its success, need a card that holds it.
+            const QString generated =
+                result->writtenCount() > 0 ? written().forLanguage(language) : QString();
+            const CardBatchSummary summary = summarizeCardBatch(*result, generated, language);
+            if (summary.ejectable.isEmpty()) {
+                m_services.messages->show(this, summary.text, summary.detail);
+                return;
+            }
+            if (m_services.messages->offer(this, summary.text, summary.detail,
+                                           localText(QStringLiteral("cards.eject_all"), language)))
+                ejectCards(summary.ejectable);
+        });
+}
+
 void SettingsDialog::startCardWrite(const CardDestination& destination,
                                     CardWriteRunner::Write write,
                                     std::function<Message()> written) {
@@ -279,5 +319,19 @@ void SettingsDialog::ejectCard(const LocalPath& folder, const QString& cardName)
                     ? localText(QStringLiteral("common.card_ejected"), language).arg(cardName)
                     : localText(QStringLiteral("common.card_not_ejected"), language)
                           .arg(result->error));
+        });
+}
+
+void SettingsDialog::ejectCards(const QList<CardVolume>& cards) {
+    auto results = std::make_shared<QList<EjectResult>>();
+    const CardEjector* ejector = m_services.ejector;
+    runInBackground(
+        QStringLiteral("common.ejecting"),
+        [results, ejector, cards] {
+            for (const CardVolume& card : cards)
+                results->append(ejector->eject(cardFolder(card)));
+        },
+        [this, results, cards] {
+            showMessage(ejectedCardsText(cards, *results, session().language));
         });
 }

@@ -80,7 +80,7 @@ class TestCardFolder : public QObject {
     static QStringList offeredCards(QDialog& dialog) {
         QStringList names;
         for (const QAction* action : cardsButton(dialog)->menu()->actions()) {
-            if (action->isEnabled())
+            if (action->isEnabled() && !action->isSeparator())
                 names << action->iconText();
         }
         return names;
@@ -165,11 +165,11 @@ class TestCardFolder : public QObject {
         using Volumes = QList<MountedVolume>;
         QTest::newRow("label and size; size alone without a label")
             << Volumes{labelled, unlabelled, systemDisk()}
-            << QStringList{"15.9 GB Volume", "CAMERA (7.9 GB)"};
+            << QStringList{"15.9 GB Volume", "CAMERA (7.9 GB)", "All cards (2)"};
         QTest::newRow("two alike cards told apart by their folders")
             << Volumes{twin, labelled}
             << QStringList{"CAMERA (7.9 GB) - " + native("/media/anna/CAMERA"),
-                           "CAMERA (7.9 GB) - " + native("/media/anna/CAMERA1")};
+                           "CAMERA (7.9 GB) - " + native("/media/anna/CAMERA1"), "All cards (2)"};
         QTest::newRow("an ampersand in the label is shown, not taken as a shortcut")
             << Volumes{ampersand} << QStringList{"R&D (7.9 GB)"};
     }
@@ -285,7 +285,8 @@ class TestCardFolder : public QObject {
         // folder, where Generate would write in its place.
         m_test.volumes.mounted = {firstCard(), secondCard()};
         rereadCards(*dialog);
-        QCOMPARE(offeredCards(*dialog), (QStringList{"CAMERA (7.9 GB)", "15.9 GB Volume"}));
+        QCOMPARE(offeredCards(*dialog),
+                 (QStringList{"CAMERA (7.9 GB)", "15.9 GB Volume", "All cards (2)"}));
         QCOMPARE(folderField(*dialog)->text(), expected(native(firstPath())));
 
         m_test.volumes.mounted = {};
