@@ -4,6 +4,7 @@
 #include "cards/card_batch.h"
 #include "cards/card_file.h"
 #include "cards/card_monitor.h"
+#include "common/preferences.h"
 #include "common/session.h"
 #include "common/text_table.h"
 #include "common/ui/access_keys.h"
@@ -26,7 +27,8 @@ QString literalMenuText(QString text) {
 FolderSection::FolderSection(QWidget* parent, Ids ids, QString& folder, DataExchange& exchange,
                              const Services& services)
     : QWidget(parent), m_ids(ids), m_folder(folder), m_exchange(exchange),
-      m_chooser(*services.folders), m_monitor(new CardMonitor(*services.volumes, this)) {
+      m_chooser(*services.folders), m_preferences(*services.preferences),
+      m_monitor(new CardMonitor(*services.volumes, this)) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     markCommandRow(this);
@@ -180,12 +182,21 @@ void FolderSection::fillTexts() {
 }
 
 void FolderSection::selectFolder() {
-    const QString chosen = m_chooser.choose(window(), m_folder);
+    RememberedPlaces places(m_preferences);
+    // Without a card the field shows only the home folder; the folder where the file went last
+    // time is the likelier start.
+    const bool noCard = m_monitor->cards().isEmpty();
+    const QString remembered = places.selectedFolder();
+    const QString start =
+        noCard && m_shows == Shows::Default && !remembered.isEmpty() ? remembered : m_folder;
+    const QString chosen = m_chooser.choose(window(), start);
     if (chosen.isEmpty()) {
         showDefault();
         m_exchange.load();
         return;
     }
+    if (noCard)
+        places.setSelectedFolder(QDir::toNativeSeparators(chosen));
     m_shows = Shows::OwnFolder;
     m_cardGone = false;
     showGoneNote(QString());

@@ -16,9 +16,10 @@ class QToolButton;
 // card in the readers, else the home folder. A card the field shows, found so or chosen, stays
 // there while other cards come and go; when it is taken out the field says so and no file is
 // written in its place until it is back or the user chooses again. Cancelling the browser gives
-// the default folder again. With two cards or more the list also offers all of them at once,
-// for a stack of cameras set up alike: the field then says how many, and follows the cards that
-// come and go until fewer than two are left.
+// the default folder again; with no card in the readers the browser starts in the folder chosen
+// there last, in this run or an earlier one. With two cards or more the list also offers all of
+// them at once, for a stack of cameras set up alike: the field then says how many, and follows the
+// cards that come and go until fewer than two are left.
 class FolderSection : public QWidget {
     Q_OBJECT
   public:
@@ -67,6 +68,7 @@ class FolderSection : public QWidget {
     QString& m_folder;
     DataExchange& m_exchange;
     FolderChooser& m_chooser;
+    PreferenceStore& m_preferences;
     CardMonitor* m_monitor;
     QToolButton* m_cards;
     Shows m_shows = Shows::Default;

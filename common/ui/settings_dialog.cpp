@@ -112,7 +112,8 @@ void SettingsDialog::addProfileButton(ButtonRow* buttons, int beforeId) {
         return showProfile(json, m_profileContext);
     };
     auto* profile =
-        new ProfileButton(buttons, {save, open}, *m_services.profiles, *m_services.messages);
+        new ProfileButton(buttons, {save, open}, *m_services.profiles, *m_services.messages,
+                          *m_services.preferences);
     profile->fillTexts();
     buttons->insertBefore(beforeId, profile);
 }

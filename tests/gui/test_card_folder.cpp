@@ -470,6 +470,37 @@ class TestCardFolder : public QObject {
         QCOMPARE(folderField(*dialog)->text(),
                  cards == 1 ? native(firstPath()) : native(defaultCardFolder()));
     }
+
+    // The folder chosen with Select while no card was in the readers is where the browser starts
+    // the next time, in the next run too; the field still opens on the default folder. A folder
+    // chosen beside a card is not kept: the card is where the next file goes.
+    void selectRemembersTheFolderChosenWithoutACard_data() {
+        QTest::addColumn<bool>("withCard");
+        QTest::newRow("no card") << false;
+        QTest::newRow("a card present") << true;
+    }
+    void selectRemembersTheFolderChosenWithoutACard() {
+        QFETCH(bool, withCard);
+        if (withCard)
+            m_test.volumes.mounted = {firstCard()};
+        const QString chosen = native(m_media.filePath("copies"));
+        {
+            const auto dialog = open(int(SetupChoice::Camera), 1);
+            m_test.folders.answer = chosen;
+            press(selectButton(*dialog));
+            QCOMPARE(folderField(*dialog)->text(), chosen);
+        }
+        m_test.volumes.mounted = {};
+        const auto nextRun = open(int(SetupChoice::Camera), 1);
+        QCOMPARE(folderField(*nextRun)->text(), native(defaultCardFolder()));
+        m_test.folders.answer.clear();
+        press(selectButton(*nextRun));
+        QCOMPARE(m_test.folders.startedIn, withCard ? native(defaultCardFolder()) : chosen);
+        // A folder typed by hand is where the browser starts, whatever was kept.
+        type(folderField(*nextRun), "/typed/here");
+        press(selectButton(*nextRun));
+        QCOMPARE(m_test.folders.startedIn, QStringLiteral("/typed/here"));
+    }
 };
 
 QTEST_MAIN(TestCardFolder)
