@@ -137,7 +137,9 @@ class TestCardBatch : public QObject {
         QVERIFY2(text.contains("2 of 3 cards were written and checked.") &&
                      text.contains("Write these cards again: SDD (7.9 GB)."),
                  qPrintable(text));
-        const QStringList lines = m_test.messages.details.at(0).split('\n');
+        // The cards in the order of their folders, which the temporary folders leave to chance.
+        QStringList lines = m_test.messages.details.at(0).split('\n');
+        lines.sort();
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines.at(0), QStringLiteral("SDB (7.9 GB): written and checked"));
         QCOMPARE(lines.at(1), QStringLiteral("SDC (7.9 GB): written and checked"));
