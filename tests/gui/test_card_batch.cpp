@@ -4,13 +4,13 @@
 #include "cards/card_monitor.h"
 #include "cards/udisks_card_ejector.h"
 #include "cards/udisks_volume_source.h"
-#include "common/ui/folder_section.h"
 #include "fixtures/dialog_checks.h"
 #include "fixtures/held_writes.h"
 #include "fixtures/test_services.h"
 #include "fixtures/udisks_mock.h"
 #include "fixtures/widget_actions.h"
 #include "fixtures/write_faults.h"
+#include "gui/folder_section.h"
 
 #include <QDir>
 #include <QMenu>

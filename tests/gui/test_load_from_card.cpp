@@ -4,7 +4,6 @@
 #include "camera/ui/camera_dialog.h"
 #include "common/catalogue.h"
 #include "common/loading_messages.h"
-#include "common/session.h"
 #include "fixtures/dialog_checks.h"
 #include "fixtures/sample_settings.h"
 #include "fixtures/test_card.h"

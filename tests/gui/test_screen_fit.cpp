@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/session.h"
-#include "common/ui/fitting_scroll_area.h"
 #include "fixtures/dialog_kinds.h"
 #include "fixtures/test_services.h"
+#include "gui/fitting_scroll_area.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,8 +47,8 @@ class TestScreenFit : public QObject {
         QFETCH(int, model);
         QFETCH(int, language);
         startAfresh(m_test);
-        useInterfaceLanguage(language);
-        session().model = model;
+        useInterfaceLanguage(m_test, language);
+        m_test.session.model = model;
         const auto dialog = createSettingsDialog(setupChoice(kind), model, m_test.services());
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
