@@ -76,6 +76,11 @@ void SettingsDialog::showMessage(const QString& text) {
 }
 
 void SettingsDialog::loadFromCard() {
+    // Every card at once is for writing; which card's file to show, only the user can say.
+    if (batchCards()) {
+        showMessage(localText(QStringLiteral("cards.load_one"), m_services.session->language));
+        return;
+    }
     const CardFile file = cardFile();
     // The folder the field shows, as Generate writes to it, also when typed by hand just now.
     const LocalPath folder(control<QLineEdit>(file.folderField)->text());

@@ -6,6 +6,7 @@
 #include "common/session.h"
 #include "common/text_table.h"
 #include "fixtures/dialog_checks.h"
+#include "fixtures/sample_settings.h"
 #include "fixtures/test_services.h"
 #include "fixtures/widget_actions.h"
 #include "gui/folder_section.h"
@@ -500,6 +501,31 @@ class TestCardFolder : public QObject {
         type(folderField(*nextRun), "/typed/here");
         press(selectButton(*nextRun));
         QCOMPARE(m_test.folders.startedIn, QStringLiteral("/typed/here"));
+    }
+
+    // Load shows one card's file: with all the cards in the field it asks for one, in every
+    // dialog, and changes nothing.
+    void loadAsksForOneCardWhenAllAreChosen_data() {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("load");
+        QTest::newRow("camera") << int(SetupChoice::Camera) << 1 << loadId(Camera);
+        QTest::newRow("MMS") << int(SetupChoice::Mms) << 3 << loadId(Mms);
+        QTest::newRow("SMTP") << int(SetupChoice::Smtp) << 19 << loadId(Smtp);
+    }
+    void loadAsksForOneCardWhenAllAreChosen() {
+        QFETCH(int, choice);
+        QFETCH(int, model);
+        QFETCH(int, load);
+        m_test.volumes.mounted = {firstCard(), secondCard()};
+        const auto dialog = open(choice, model);
+        const QList<QAction*> entries = cardsButton(*dialog)->menu()->actions();
+        QCOMPARE(entries.constLast()->text(), QStringLiteral("All cards (2)"));
+        entries.constLast()->trigger();
+        QCOMPARE(folderField(*dialog)->text(), QStringLiteral("All cards (2)"));
+        press(dialog->findChild<QPushButton*>(QString::number(load)));
+        QCOMPARE(m_test.messages.texts,
+                 QStringList{localText(QStringLiteral("cards.load_one"), kLanguageEnglish)});
     }
 };
 
