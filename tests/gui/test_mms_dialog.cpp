@@ -427,6 +427,8 @@ class TestMmsDialog : public QObject {
         choose(list(dialog, Id::PhoneType), phoneType);
         m_test.messages.texts.clear();
         QLineEdit* phone = field(dialog, Id::Phone);
+        // The field's help, which a note stands in for while it shows.
+        const QString help = phone->accessibleDescription();
         if (pasted) {
             QGuiApplication::clipboard()->setText(input);
             QTest::keyClick(phone, Qt::Key_V, Qt::ControlModifier);
@@ -437,7 +439,7 @@ class TestMmsDialog : public QObject {
         QCOMPARE(m_test.beeper.beeps, beeps);
         // A screen reader reads the sentences as one text; the note shows one a line.
         const QString between = language == kLanguageChinese ? QString() : QStringLiteral(" ");
-        QCOMPARE(phone->accessibleDescription(), note.join(between));
+        QCOMPARE(phone->accessibleDescription(), note.isEmpty() ? help : note.join(between));
         QCOMPARE(shownNote(phone), note.join(QLatin1Char('\n')));
         QCOMPARE(m_test.messages.texts, QStringList());
     }

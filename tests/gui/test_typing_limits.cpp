@@ -129,12 +129,15 @@ class TestTypingLimits : public QObject {
         MmsDialog dialog(m_test.services(), kB140MG);
         dialog.show();
         auto* email = dialog.control<QLineEdit>(MmsControl::Email);
+        // The field's help, which a note stands in for while it shows.
+        const QString help = email->accessibleDescription();
+        QVERIFY(!help.isEmpty());
         email->setText(before);
         insert(email, way, inserted);
         if (note.isEmpty()) {
             QCOMPARE(email->text(), before + inserted);
             QCOMPARE(m_test.beeper.beeps, 0);
-            QCOMPARE(email->accessibleDescription(), QString());
+            QCOMPARE(email->accessibleDescription(), help);
             QCOMPARE(shownNote(email), QString());
             return;
         }
@@ -146,7 +149,7 @@ class TestTypingLimits : public QObject {
         QCOMPARE(m_test.messages.texts, QStringList());
         QTest::keyClick(email, Qt::Key_X);
         QCOMPARE(email->text(), before + QLatin1Char('x'));
-        QCOMPARE(email->accessibleDescription(), QString());
+        QCOMPARE(email->accessibleDescription(), help);
         QCOMPARE(shownNote(email), QString());
     }
 
@@ -157,6 +160,7 @@ class TestTypingLimits : public QObject {
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto* email = dialog.control<QLineEdit>(MmsControl::Email);
+        const QString help = email->accessibleDescription();
         email->setText(QString(kEmailLimit, QLatin1Char('a')));
         QHash<QWidget*, QRect> places;
         for (QWidget* widget : dialog.findChildren<QWidget*>())
@@ -172,7 +176,7 @@ class TestTypingLimits : public QObject {
         QFocusEvent leaving(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(email, &leaving);
         QCOMPARE(shownNote(email), QString());
-        QCOMPARE(email->accessibleDescription(), QString());
+        QCOMPARE(email->accessibleDescription(), help);
     }
 
     // A phone field counts no blanks, dashes, dots or brackets against its limit, in a paste
