@@ -17,6 +17,7 @@
 #include "common/ui/profile_button.h"
 #include "common/ui/program_icon.h"
 #include "common/ui/screen_reader_labels.h"
+#include "common/ui/status_line.h"
 #include "common/ui/typing_limit.h"
 
 #include <QDir>
@@ -33,7 +34,8 @@
 
 SettingsDialog::SettingsDialog(const Services& services, int model, QWidget* parent)
     : QDialog(parent), m_services(services), m_model(model),
-      m_exchange([this](const Message& message) { showMessage(message); }) {
+      m_exchange([this](const Message& message) { showMessage(message); }),
+      m_status(new StatusLine(this)) {
     setWindowTitle(QString::fromLatin1(modelInfo(model).title));
     setWindowIcon(programIcon());
     applyDialogColours(this);
@@ -85,8 +87,13 @@ void SettingsDialog::loadFromCard() {
             refusal->path = reading.path.shown();
     }
     const int language = session().language;
-    showMessage(refusal ? loadRefusalText(*refusal, language)
-                        : loadedText(reading.path.shown(), language));
+    if (refusal) {
+        m_status->clear();
+        showMessage(loadRefusalText(*refusal, language));
+        return;
+    }
+    // Good news needs no OK: the window says it by the buttons.
+    m_status->say(loadedText(reading.path.shown(), language));
 }
 
 int SettingsDialog::cameraLanguage() const {
@@ -130,6 +137,7 @@ void SettingsDialog::arrange(const QList<QWidget*>& fields, QWidget* buttons) {
     // and laid in again, the buttons come last, as they are shown.
     buttons->setParent(nullptr);
     top->addWidget(buttons);
+    top->addWidget(m_status);
     top->setSizeConstraint(QLayout::SetFixedSize);
 }
 

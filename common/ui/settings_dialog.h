@@ -15,6 +15,7 @@
 
 class ButtonRow;
 class QProgressDialog;
+class StatusLine;
 class QThread;
 struct CardDestination;
 struct CardVolume;
@@ -44,9 +45,9 @@ class SettingsDialog : public QDialog {
     void showMessage(const QString& text);
 
     // Load: fills the dialog from the card's file for it (menu.dat, setup.dat or smtp.dat in
-    // the folder the folder field shows) and confirms it. A file that is missing, unreadable,
-    // damaged, of another kind or written for another model changes nothing in the dialog; the
-    // user is told why.
+    // the folder the folder field shows) and says so in the status line. A file that is missing,
+    // unreadable, damaged, of another kind or written for another model changes nothing in the
+    // dialog; the user is told why.
     void loadFromCard();
 
     // Whether a card write (or the eject after it) is under way.
@@ -71,7 +72,7 @@ class SettingsDialog : public QDialog {
     // refuses a key or a paste.
     void finishTexts();
     // Lays the dialog out: `fields` in reading order, scrolling when the screen has no room for
-    // them all, and `buttons` below them, always on the screen.
+    // them all, and `buttons` below them with the status line, always on the screen.
     void arrange(const QList<QWidget*>& fields, QWidget* buttons);
 
     // Enter means Generate in the settings dialogs: it never closes them. On a focused button
@@ -136,4 +137,5 @@ class SettingsDialog : public QDialog {
     QPointer<QProgressDialog> m_busyNote;
     bool m_closeWhenDone = false;
     ProfileContext m_profileContext;
+    StatusLine* m_status; // what just went well, below the buttons
 };
