@@ -117,8 +117,9 @@ void SettingsDialog::addProfileButton(ButtonRow* buttons, int beforeId) {
     const auto open = [this](const QByteArray& json) {
         return showProfile(json, m_profileContext);
     };
-    auto* profile =
-        new ProfileButton(buttons, {save, open}, *m_services.profiles, *m_services.messages);
+    const auto holdsPasswords = [this] { return profileHoldsPasswords(); };
+    auto* profile = new ProfileButton(buttons, {save, open, holdsPasswords}, *m_services.profiles,
+                                      *m_services.messages);
     profile->fillTexts();
     buttons->insertBefore(beforeId, profile);
 }

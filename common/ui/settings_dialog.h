@@ -114,6 +114,8 @@ class SettingsDialog : public QDialog {
     // The dialog's values as a profile, the passwords typed in it only `withPasswords`; nothing
     // when a check refused a value (the dialog has said why).
     virtual std::optional<QJsonObject> profileValues(bool withPasswords) = 0;
+    // Whether the dialog's values hold a password of the user's, which a profile may leave out.
+    virtual bool profileHoldsPasswords() const = 0;
     // Shows the profile `json` on top of the dialog's values and takes the camera language and
     // display mode it names into `context`; else why not, with nothing in the dialog changed.
     virtual std::optional<Message> showProfile(const QByteArray& json, ProfileContext& context) = 0;
