@@ -13,6 +13,7 @@
 #include "common/ui/program_icon.h"
 #include "common/ui/qt_translations.h"
 #include "common/ui/screen_reader_labels.h"
+#include "common/ui/window_placement.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -44,6 +45,7 @@ QFrame* etchedFrame(QWidget* parent) {
 
 MainWindow::MainWindow(const Services& services, QWidget* parent)
     : QDialog(parent), m_services(services) {
+    keepWithinScreen(*this);
     setWindowTitle(QString::fromLatin1(kProgramCaption));
     setWindowIcon(programIcon());
     applyDialogColours(this);

@@ -19,6 +19,7 @@
 #include "common/ui/screen_reader_labels.h"
 #include "common/ui/status_line.h"
 #include "common/ui/typing_limit.h"
+#include "common/ui/window_placement.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -39,6 +40,7 @@ SettingsDialog::SettingsDialog(const Services& services, int model, QWidget* par
     setWindowTitle(QString::fromLatin1(modelInfo(model).title));
     setWindowIcon(programIcon());
     applyDialogColours(this);
+    keepWithinScreen(*this);
     // F1 is where users look for help and the program's version, in every window.
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [this] {
         AboutDialog about(*m_services.preferences, this);
