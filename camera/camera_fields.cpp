@@ -85,7 +85,7 @@ const CameraField& cameraField(const char* key) {
 }
 
 QStringList cameraFieldOptions(const CameraField& field, const CameraLayout& layout,
-                               ListTexts listTexts) {
+                               const ListTexts& listTexts) {
     switch (field.source) {
     case OptionSource::CameraModes:
         return listTexts(field.options).mid(0, layout.cameraModeCount);

@@ -6,6 +6,7 @@
 #include "common/field_row.h"
 
 #include <QStringList>
+#include <functional>
 #include <span>
 
 // The settings of a camera dialog. The dialog's grid and section switches, velltarn's keys,
@@ -21,6 +22,6 @@ const CameraField& cameraField(const char* key);
 // The entries of a list field, an angle's direction letters or the serial number's characters,
 // in the language `listTexts` gives (English for velltarn, the interface language for the
 // dialog).
-using ListTexts = QStringList (*)(const char* listKey);
+using ListTexts = std::function<QStringList(const char* listKey)>;
 QStringList cameraFieldOptions(const CameraField& field, const CameraLayout& layout,
-                               ListTexts listTexts);
+                               const ListTexts& listTexts);

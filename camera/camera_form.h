@@ -60,3 +60,9 @@ struct CameraForm {
     QString wirelessPassword;
     QString folder;
 };
+
+// What every camera file carries besides the form: the camera language and display mode.
+struct CameraFileContext {
+    int language = 2;
+    int tvMode = 0;
+};

@@ -14,26 +14,39 @@ uchar low(int value) {
     return static_cast<uchar>(value & 0xFF);
 }
 
-void convertClock(CameraSettings& settings) {
-    settings.clockYear = std::clamp(settings.clockYear, kMenuYearBase, kMenuLastYear);
-    settings.setYear = settings.clockYear - kMenuYearBase;
-    settings.setMonth = settings.clockMonth;
-    settings.setDay = settings.clockDay;
-    settings.setHour = settings.clockHour;
-    settings.setMinute = settings.clockMinute;
-    settings.setSecond = settings.clockSecond;
-}
-
 // Consecutive values from `offset` on.
 void putBytes(uchar* buffer, int offset, std::initializer_list<int> values) {
     for (const int value : values)
         buffer[offset++] = low(value);
 }
 
-void putTimer2Times(uchar* buffer, int offset, const CameraForm& form) {
-    putBytes(
-        buffer, offset,
-        {form.timer2StartHour, form.timer2StartMinute, form.timer2StopHour, form.timer2StopMinute});
+// The camera counts years from kMenuYearBase and knows none after kMenuLastYear.
+void putClock(uchar* buffer, const ClockReading& clock) {
+    const int year = std::clamp(clock.year, kMenuYearBase, kMenuLastYear) - kMenuYearBase;
+    putBytes(buffer, MenuOffset::Clock,
+             {year, clock.month, clock.day, clock.hour, clock.minute, clock.second});
+}
+
+// The B450 writes the clock its field shows; what cannot be read there stays as captured.
+ClockReading writtenClock(const CameraLayout& layout, const CameraForm& form) {
+    return layout.clockEditable ? readClockText(form.clockText, form.dateFormat, form.clock).clock
+                                : form.clock;
+}
+
+// Byte 9: the C380 and A270 have no side PIR, and the B380 has it always on.
+int sidePirByte(const CameraLayout& layout, const CameraForm& form) {
+    switch (layout.kind) {
+    case CameraDialogKind::C380:
+    case CameraDialogKind::A270:
+        return 0;
+    case CameraDialogKind::B380:
+        return 1;
+    case CameraDialogKind::Standard:
+    case CameraDialogKind::C140:
+    case CameraDialogKind::B450:
+        break;
+    }
+    return form.sidePir;
 }
 
 int wirelessDigit(const QString& text, int position) {
@@ -43,109 +56,54 @@ int wirelessDigit(const QString& text, int position) {
     return c.isDigit() && c.unicode() < 128 ? c.unicode() - '0' : 0;
 }
 
+// Bytes 31..55 but the date format, which mean something different in each family.
+void putFamilyBytes(uchar* buffer, const CameraLayout& layout, const CameraForm& form) {
+    const MenuFamilyOffsets at = menuFamilyOffsets(layout.kind);
+    buffer[at.timer2] = low(form.timer2);
+    putBytes(
+        buffer, at.timer2Times,
+        {form.timer2StartHour, form.timer2StartMinute, form.timer2StopHour, form.timer2StopMinute});
+    switch (layout.kind) {
+    case CameraDialogKind::Standard:
+        buffer[at.sdCycle] = low(form.sdCycle);
+        buffer[MenuOffset::SidePirCopy] = low(form.sidePir);
+        break;
+    case CameraDialogKind::C140:
+    case CameraDialogKind::C380:
+        buffer[at.beep] = low(form.beepSound);
+        buffer[at.sdCycle] = low(form.sdCycle);
+        break;
+    case CameraDialogKind::B450:
+        buffer[at.sdCycle] = low(form.sdCycle);
+        putBytes(buffer, at.longitude,
+                 {form.longitudeDir, form.longitudeDegrees, form.longitudeMinutes,
+                  form.longitudeSeconds});
+        putBytes(
+            buffer, at.latitude,
+            {form.latitudeDir, form.latitudeDegrees, form.latitudeMinutes, form.latitudeSeconds});
+        buffer[MenuOffset::SidePirCopy] = low(form.sidePir);
+        break;
+    case CameraDialogKind::B380:
+        break;
+    case CameraDialogKind::A270:
+        for (int index = 0; index < kWirelessPasswordDigits; ++index)
+            buffer[at.wirelessPassword + index] = low(wirelessDigit(form.wirelessPassword, index));
+        buffer[at.wirelessSwitch] = low(form.wirelessSwitch);
+        break;
+    }
+}
+
 QByteArray toFile(const uchar* buffer) {
     return QByteArray(reinterpret_cast<const char*>(buffer), kMenuFileSize);
 }
 } // namespace
 
-void applyFormToSettings(const CameraLayout& layout, const CameraForm& form,
-                         CameraSettings& settings, int& beepSound) {
+int menuIntervalByte(const CameraForm& form, int earlierInterval) {
     if (form.intervalUnit == 1)
-        settings.interval = form.interval;
-    else if (form.intervalUnit == 0)
-        settings.interval = form.interval + kMenuSecondsFlag;
-    settings.cameraMode = form.cameraMode;
-    settings.imageSize = form.imageSize;
-    settings.videoSize = form.videoSize;
-    settings.pictureNo = form.pictureNo;
-    settings.videoLength = form.videoLength - 1;
-    settings.timeStamp = form.timeStamp;
-    settings.sensorLevel = form.sensorLevel;
-    settings.timer1 = form.timer1;
-    settings.timer2 = form.timer2;
-    settings.timeLapse = form.timeLapse;
-    settings.lapseHour = form.lapseHour;
-    settings.lapseMinute = form.lapseMinute;
-    settings.lapseSecond = form.lapseSecond;
-    // The B450 writes the clock its field shows; what cannot be read there stays as captured.
-    const ClockReading clock =
-        layout.clockEditable ? readClockText(form.clockText, form.dateFormat, form.clock).clock
-                             : form.clock;
-    settings.clockYear = clock.year;
-    settings.clockMonth = clock.month;
-    settings.clockDay = clock.day;
-    settings.clockHour = clock.hour;
-    settings.clockMinute = clock.minute;
-    settings.clockSecond = clock.second;
-    convertClock(settings);
-    settings.timer1StartHour = form.timer1StartHour;
-    settings.timer1StartMinute = form.timer1StartMinute;
-    settings.timer1StopHour = form.timer1StopHour;
-    settings.timer1StopMinute = form.timer1StopMinute;
-    settings.serialNo = form.serialNo;
-    settings.serialDigit1 = form.serialDigits[0];
-    settings.serialDigit2 = form.serialDigits[1];
-    settings.serialDigit3 = form.serialDigits[2];
-    settings.serialDigit4 = form.serialDigits[3];
-
-    switch (layout.kind) {
-    case CameraDialogKind::Standard:
-        settings.sidePir = form.sidePir;
-        settings.sdCycle = form.sdCycle;
-        break;
-    case CameraDialogKind::C140:
-        settings.sidePir = form.sidePir;
-        settings.sdCycle = form.sdCycle;
-        beepSound = form.beepSound;
-        break;
-    case CameraDialogKind::C380:
-        settings.sidePir = 0;
-        settings.sdCycle = form.sdCycle;
-        beepSound = form.beepSound;
-        break;
-    case CameraDialogKind::B450:
-        settings.sidePir = form.sidePir;
-        break;
-    case CameraDialogKind::B380:
-        break;
-    case CameraDialogKind::A270:
-        settings.sidePir = 0;
-        break;
-    }
-}
-
-void buildMenuBytes(uchar* buffer, const CameraSettings& settings,
-                    const CameraFileContext& context) {
-    std::memset(buffer, 0, 100);
-    buffer[MenuOffset::CameraMode] = low(settings.cameraMode);
-    buffer[MenuOffset::ImageSize] = low(settings.imageSize);
-    buffer[MenuOffset::VideoSize] = low(settings.videoSize);
-    buffer[MenuOffset::PictureNo] = low(settings.pictureNo);
-    buffer[MenuOffset::VideoLength] = low(settings.videoLength);
-    buffer[MenuOffset::TimeStamp] = low(settings.timeStamp);
-    buffer[MenuOffset::Interval] = low(settings.interval);
-    buffer[MenuOffset::SensorLevel] = low(settings.sensorLevel);
-    buffer[MenuOffset::Timer1] = low(settings.timer1);
-    buffer[MenuOffset::SidePir] = low(settings.sidePir);
-    buffer[MenuOffset::TimeLapse] = low(settings.timeLapse);
-    putBytes(buffer, MenuOffset::LapseTime,
-             {settings.lapseHour, settings.lapseMinute, settings.lapseSecond});
-    putBytes(buffer, MenuOffset::Clock,
-             {settings.setYear, settings.setMonth, settings.setDay, settings.setHour,
-              settings.setMinute, settings.setSecond});
-    putBytes(buffer, MenuOffset::Timer1Times,
-             {settings.timer1StartHour, settings.timer1StartMinute, settings.timer1StopHour,
-              settings.timer1StopMinute});
-    buffer[MenuOffset::SerialNo] = low(settings.serialNo);
-    putBytes(buffer, MenuOffset::Serial,
-             {settings.serialDigit1, settings.serialDigit2, settings.serialDigit3,
-              settings.serialDigit4});
-    buffer[MenuOffset::Language] = low(context.language);
-    buffer[MenuOffset::TvMode] = low(context.tvMode);
-    const MenuFamilyOffsets standard = menuFamilyOffsets(CameraDialogKind::Standard);
-    buffer[standard.timer2] = low(settings.timer2);
-    buffer[standard.sdCycle] = low(settings.sdCycle);
-    buffer[MenuOffset::SidePirCopy] = low(settings.sidePir);
+        return form.interval;
+    if (form.intervalUnit == 0)
+        return form.interval + kMenuSecondsFlag;
+    return earlierInterval;
 }
 
 void finishMenuBytes(uchar* buffer) {
@@ -156,79 +114,63 @@ void finishMenuBytes(uchar* buffer) {
     buffer[MenuOffset::LineEnd + 1] = 0x0A;
 }
 
-QByteArray buildMenuFile(const CameraLayout& layout, const CameraForm& form,
-                         const CameraSettings& settings, int beepSound,
+QByteArray buildMenuFile(const CameraLayout& layout, const CameraForm& form, int earlierInterval,
                          const CameraFileContext& context) {
-    uchar buffer[100];
-    buildMenuBytes(buffer, settings, context);
-    // Bytes 31..55 belong to each family; only the standard dialog keeps buildMenuBytes' own.
-    if (layout.kind != CameraDialogKind::Standard)
-        std::memset(buffer + MenuOffset::FamilyStart, 0,
-                    MenuOffset::Checksum - MenuOffset::FamilyStart);
-    const MenuFamilyOffsets at = menuFamilyOffsets(layout.kind);
-    buffer[at.timer2] = low(settings.timer2);
-    putTimer2Times(buffer, at.timer2Times, form);
-    switch (layout.kind) {
-    case CameraDialogKind::Standard:
-        break;
-    case CameraDialogKind::C140:
-    case CameraDialogKind::C380:
-        buffer[at.beep] = low(beepSound);
-        buffer[at.sdCycle] = low(settings.sdCycle);
-        break;
-    case CameraDialogKind::B450:
-        buffer[at.sdCycle] = low(form.sdCycle);
-        putBytes(buffer, at.longitude,
-                 {form.longitudeDir, form.longitudeDegrees, form.longitudeMinutes,
-                  form.longitudeSeconds});
-        putBytes(
-            buffer, at.latitude,
-            {form.latitudeDir, form.latitudeDegrees, form.latitudeMinutes, form.latitudeSeconds});
-        buffer[MenuOffset::SidePirCopy] = low(settings.sidePir);
-        break;
-    case CameraDialogKind::B380:
-        buffer[MenuOffset::SidePir] = 1;
-        break;
-    case CameraDialogKind::A270:
-        buffer[MenuOffset::SidePir] = 0;
-        for (int index = 0; index < kWirelessPasswordDigits; ++index)
-            buffer[at.wirelessPassword + index] = low(wirelessDigit(form.wirelessPassword, index));
-        buffer[at.wirelessSwitch] = low(form.wirelessSwitch);
-        break;
-    }
+    uchar buffer[kMenuFileSize] = {};
+    buffer[MenuOffset::CameraMode] = low(form.cameraMode);
+    buffer[MenuOffset::ImageSize] = low(form.imageSize);
+    buffer[MenuOffset::VideoSize] = low(form.videoSize);
+    buffer[MenuOffset::PictureNo] = low(form.pictureNo);
+    buffer[MenuOffset::VideoLength] = low(form.videoLength - 1);
+    buffer[MenuOffset::TimeStamp] = low(form.timeStamp);
+    buffer[MenuOffset::Interval] = low(menuIntervalByte(form, earlierInterval));
+    buffer[MenuOffset::SensorLevel] = low(form.sensorLevel);
+    buffer[MenuOffset::Timer1] = low(form.timer1);
+    buffer[MenuOffset::SidePir] = low(sidePirByte(layout, form));
+    buffer[MenuOffset::TimeLapse] = low(form.timeLapse);
+    putBytes(buffer, MenuOffset::LapseTime, {form.lapseHour, form.lapseMinute, form.lapseSecond});
+    putClock(buffer, writtenClock(layout, form));
+    putBytes(
+        buffer, MenuOffset::Timer1Times,
+        {form.timer1StartHour, form.timer1StartMinute, form.timer1StopHour, form.timer1StopMinute});
+    buffer[MenuOffset::SerialNo] = low(form.serialNo);
+    for (int index = 0; index < int(form.serialDigits.size()); ++index)
+        buffer[MenuOffset::Serial + index] = low(form.serialDigits[size_t(index)]);
+    buffer[MenuOffset::Language] = low(context.language);
+    buffer[MenuOffset::TvMode] = low(context.tvMode);
+    putFamilyBytes(buffer, layout, form);
     buffer[MenuOffset::DateFormat] = low(form.dateFormat);
     finishMenuBytes(buffer);
     return toFile(buffer);
 }
 
-GenerateResult generateMenuFile(const CameraLayout& layout, const CameraForm& form,
-                                CameraSettings& settings, int& beepSound,
-                                const CameraFileContext& context) {
+MenuGeneration generateMenuFile(const CameraLayout& layout, const CameraForm& form,
+                                int earlierInterval, const CameraFileContext& context) {
     if (auto refusal = firstRowRefusal(cameraFields(), layout, form))
-        return *refusal;
+        return {*refusal, earlierInterval};
     // A typed clock that is no real date would set the camera to nonsense; say so instead.
     if (layout.clockEditable && !isCompleteClockText(form.clockText, form.dateFormat))
-        return GenerateRefusal{
-            unreadableClockMessage(form.clockText, formatClock(form.clock, form.dateFormat)),
-            QStringLiteral("clock")};
-    applyFormToSettings(layout, form, settings, beepSound);
-    return buildMenuFile(layout, form, settings, beepSound, context);
+        return {GenerateRefusal{unreadableClockMessage(form.clockText,
+                                                       formatClock(form.clock, form.dateFormat)),
+                                QStringLiteral("clock")},
+                earlierInterval};
+    return {buildMenuFile(layout, form, earlierInterval, context),
+            menuIntervalByte(form, earlierInterval)};
 }
 
 QByteArray factoryMenuBytes() {
-    uchar buffer[100] = {};
+    uchar buffer[kMenuFileSize] = {};
     std::fill_n(buffer, 4, 0xFF);
     buffer[MenuOffset::DateFormat] = 1;
     finishMenuBytes(buffer);
     return toFile(buffer);
 }
 
-QByteArray defaultMenuFile(const CameraLayout& layout, const CameraForm& resetForm,
-                           CameraSettings& settings, int& beepSound,
-                           const CameraFileContext& context) {
+MenuGeneration defaultMenuFile(const CameraLayout& layout, const CameraForm& resetForm,
+                               int earlierInterval, const CameraFileContext& context) {
     if (layout.defaultWritesFactory)
-        return factoryMenuBytes();
+        return {factoryMenuBytes(), earlierInterval};
     // Default checks nothing: it writes the reset values as they are.
-    applyFormToSettings(layout, resetForm, settings, beepSound);
-    return buildMenuFile(layout, resetForm, settings, beepSound, context);
+    return {buildMenuFile(layout, resetForm, earlierInterval, context),
+            menuIntervalByte(resetForm, earlierInterval)};
 }

@@ -132,10 +132,7 @@ bool writtenAgainUnchanged(const QByteArray& bytes, const CameraLayout& layout,
     // Any whole date stands in for the file's clock, which need not be one.
     CameraForm written = form;
     written.clockText = formatClock(ClockReading{}, form.dateFormat);
-    CameraSettings settings;
-    int beepSound = 1;
-    const GenerateResult generated =
-        generateMenuFile(layout, written, settings, beepSound, context);
+    const GenerateResult generated = generateMenuFile(layout, written, 0, context).file;
     const auto* again = std::get_if<QByteArray>(&generated);
     if (!again)
         return false;

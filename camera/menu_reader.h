@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "camera/camera_form.h"
 #include "camera/camera_layout.h"
-#include "camera/camera_settings.h"
 
 #include <QByteArray>
 #include <QList>

@@ -15,7 +15,8 @@
 namespace {
 const QString kCommand = QStringLiteral("inspect");
 
-QList<InspectedFile> inspectPaths(const QStringList& paths, std::optional<int> model) {
+QList<InspectedFile> inspectPaths(const QStringList& paths, std::optional<int> model,
+                                  const QByteArray& codePage) {
     QList<InspectedFile> files;
     for (const QString& argument : paths) {
         const LocalPath path = pathArgument(argument);
@@ -27,7 +28,7 @@ QList<InspectedFile> inspectPaths(const QStringList& paths, std::optional<int> m
             files << empty;
         }
         for (const LocalPath& file : found)
-            files << inspectFile(file, model);
+            files << inspectFile(file, model, codePage);
     }
     return files;
 }
@@ -53,7 +54,7 @@ void reportLeftovers(const QStringList& paths, std::optional<QJsonDocument::Json
 }
 } // namespace
 
-Outcome runInspectCommand(const QStringList& arguments) {
+Outcome runInspectCommand(const QStringList& arguments, const QByteArray& codePage) {
     QCommandLineParser parser;
     if (auto failure = parseCommandArguments(
             parser, kCommand,
@@ -78,7 +79,7 @@ Outcome runInspectCommand(const QStringList& arguments) {
         json = parser.isSet(option::compact) ? QJsonDocument::Compact : QJsonDocument::Indented;
     const bool showSecrets = parser.isSet(option::showSecrets);
     bool allValid = true;
-    for (const InspectedFile& file : inspectPaths(parser.positionalArguments(), model)) {
+    for (const InspectedFile& file : inspectPaths(parser.positionalArguments(), model, codePage)) {
         allValid = allValid && file.valid;
         if (json)
             printLine(QString::fromUtf8(

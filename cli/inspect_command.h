@@ -6,4 +6,4 @@
 #include <QStringList>
 
 // velltarn inspect PATH... [--model M] [--json] [--show-secrets]
-Outcome runInspectCommand(const QStringList& arguments);
+Outcome runInspectCommand(const QStringList& arguments, const QByteArray& codePage);

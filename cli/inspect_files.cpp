@@ -29,17 +29,17 @@ QString foreignSizeMessage(qint64 size) {
 }
 
 InspectedFile readStoredRecordsNamed(const QString& name, const QByteArray& bytes,
-                                     std::optional<int> model) {
+                                     std::optional<int> model, const QByteArray& codePage) {
     const bool namedSetup = name == QLatin1String(kSetupFileName);
-    InspectedFile named =
-        namedSetup ? readSetupFileForInspect(bytes, model) : readSmtpFileForInspect(bytes, model);
+    InspectedFile named = namedSetup ? readSetupFileForInspect(bytes, model, codePage)
+                                     : readSmtpFileForInspect(bytes, model, codePage);
     if (named.valid)
         return named;
     // The content of the other kind under this name: read as what it is, so that no
     // password shows under the other kind's field names, and refused, since the camera reads
     // this name as the other kind.
-    InspectedFile other =
-        namedSetup ? readSmtpFileForInspect(bytes, model) : readSetupFileForInspect(bytes, model);
+    InspectedFile other = namedSetup ? readSmtpFileForInspect(bytes, model, codePage)
+                                     : readSetupFileForInspect(bytes, model, codePage);
     if (!other.valid)
         return named;
     other.valid = false;
@@ -49,23 +49,25 @@ InspectedFile readStoredRecordsNamed(const QString& name, const QByteArray& byte
     return other;
 }
 
-InspectedFile readByName(const QString& name, const QByteArray& bytes, std::optional<int> model) {
+InspectedFile readByName(const QString& name, const QByteArray& bytes, std::optional<int> model,
+                         const QByteArray& codePage) {
     if (name == QLatin1String(kMenuFileName)) {
         const std::optional<CameraLayout> layout =
             model ? std::optional(cameraLayoutForModel(*model)) : std::nullopt;
         return readMenuFileForInspect(bytes, layout);
     }
-    return readStoredRecordsNamed(name, bytes, model);
+    return readStoredRecordsNamed(name, bytes, model, codePage);
 }
 
 // A copy under another name ("menu-backup.dat") is told by its size; of the two record files
 // the one whose checksum holds is taken.
-InspectedFile readByContent(const QByteArray& bytes, std::optional<int> model) {
+InspectedFile readByContent(const QByteArray& bytes, std::optional<int> model,
+                            const QByteArray& codePage) {
     if (bytes.size() == kMenuFileSize)
-        return readByName(QString::fromLatin1(kMenuFileName), bytes, model);
+        return readByName(QString::fromLatin1(kMenuFileName), bytes, model, codePage);
     if (bytes.size() == kRecordFileSize) {
-        InspectedFile smtp = readSmtpFileForInspect(bytes, model);
-        return smtp.valid ? smtp : readSetupFileForInspect(bytes, model);
+        InspectedFile smtp = readSmtpFileForInspect(bytes, model, codePage);
+        return smtp.valid ? smtp : readSetupFileForInspect(bytes, model, codePage);
     }
     InspectedFile unknown;
     unknown.problem = foreignSizeMessage(bytes.size());
@@ -122,7 +124,8 @@ QList<LocalPath> leftoverTemporariesAt(const LocalPath& folder) {
     return leftovers;
 }
 
-InspectedFile inspectFile(const LocalPath& path, std::optional<int> model) {
+InspectedFile inspectFile(const LocalPath& path, std::optional<int> model,
+                          const QByteArray& codePage) {
     const SmallFile read = readSmallFile(path, kLargestCameraFile);
     if (read.status != SmallFile::Status::Read) {
         InspectedFile failed;
@@ -131,8 +134,9 @@ InspectedFile inspectFile(const LocalPath& path, std::optional<int> model) {
         return failed;
     }
     const QString name = path.fileName().toLower();
-    InspectedFile inspected = cameraFileNames().contains(name) ? readByName(name, read.bytes, model)
-                                                               : readByContent(read.bytes, model);
+    InspectedFile inspected = cameraFileNames().contains(name)
+                                  ? readByName(name, read.bytes, model, codePage)
+                                  : readByContent(read.bytes, model, codePage);
     inspected.path = path.text();
     return inspected;
 }

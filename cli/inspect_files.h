@@ -17,5 +17,7 @@ QList<LocalPath> leftoverTemporariesAt(const LocalPath& folder);
 
 // Reads one file for inspect. Its kind comes from its content where the checksum tells it,
 // else from its name, and for another name from its size. `model` names the positions whose
-// texts depend on the model.
-InspectedFile inspectFile(const LocalPath& path, std::optional<int> model);
+// texts depend on the model; the texts of setup.dat and smtp.dat are read in the OEM code page
+// `codePage`.
+InspectedFile inspectFile(const LocalPath& path, std::optional<int> model,
+                          const QByteArray& codePage);

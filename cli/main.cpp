@@ -2,7 +2,6 @@
 #include "cli/console.h"
 #include "cli/path_arguments.h"
 #include "cli/run_cli.h"
-#include "common/oem_text.h"
 #include "common/system_locale.h"
 
 #include <QCoreApplication>
@@ -12,6 +11,5 @@ int main(int argc, char** argv) {
     rememberSystemArguments(argc, argv);
     QCoreApplication application(argc, argv);
     // Texts on the card use the computer's OEM code page, as in the set-up program.
-    setOemCodePage(systemLocale().oemCodePage);
-    return runCli(QCoreApplication::arguments().mid(1));
+    return runCli(QCoreApplication::arguments().mid(1), systemLocale().oemCodePage);
 }

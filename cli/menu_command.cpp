@@ -3,14 +3,12 @@
 
 #include "camera/camera_defaults.h"
 #include "camera/camera_keys.h"
-#include "camera/camera_memory.h"
 #include "camera/menu_file.h"
 #include "cards/card_file.h"
 #include "cli/command_line.h"
 #include "cli/option_values.h"
 #include "cli/write_pipeline.h"
 #include "common/dialog_names.h"
-#include "common/session.h"
 
 namespace {
 Outcome readClockOption(const QCommandLineParser& parser, ClockReading& clock) {
@@ -56,11 +54,12 @@ Outcome prepareMenuFile(const QCommandLineParser& parser, const WriteRequest& re
     if (auto failure = fillForm(request, layout, clock, form))
         return failure;
     const CameraFileContext context{request.language, request.tvMode};
+    // One command writes one file: no earlier Generate of the run left an interval.
     const GenerateResult generated =
         factory ? defaultMenuFile(layout, defaultResetForm(layout, form, request.wirelessPassword),
-                                  cameraMemory().settings, cameraMemory().beepSound, context)
-                : generateMenuFile(layout, form, cameraMemory().settings, cameraMemory().beepSound,
-                                   context);
+                                  0, context)
+                      .file
+                : generateMenuFile(layout, form, 0, context).file;
     if (auto failure = refusedByGenerate(generated))
         return failure;
     const QByteArray bytes = std::get<QByteArray>(generated);

@@ -18,13 +18,14 @@ struct MmsCommand : SetupRecords {
     static MmsDraft draft(const ModelInfo& info, int model) { return {info.mms, model, {}, {}}; }
     // The dialog opens in Auto mode; a form in Manual mode has been switched there, which set
     // the chosen network to the Manual-mode bytes.
-    static GenerateResult generate(const MmsDraft& draft, const WriteRequest& request) {
-        return generateSetupFile(draft.layout(), draft.form, {request.language, request.tvMode},
-                                 kManualModeNetwork);
+    static GenerateResult generate(const MmsDraft& draft, const WriteRequest& request,
+                                   const QByteArray& codePage) {
+        return generateSetupFile(draft.layout(), draft.form,
+                                 {request.language, request.tvMode, codePage}, kManualModeNetwork);
     }
 };
 } // namespace
 
-Outcome runMmsCommand(const QStringList& arguments) {
-    return runRecordCommand<MmsCommand>(arguments);
+Outcome runMmsCommand(const QStringList& arguments, const QByteArray& codePage) {
+    return runRecordCommand<MmsCommand>(arguments, codePage);
 }

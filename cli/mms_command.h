@@ -7,4 +7,4 @@
 
 // velltarn mms --model M --out DIR [--language L] [--tv-mode T] [--settings FILE.json]
 //              [--set KEY=VALUE]...
-Outcome runMmsCommand(const QStringList& arguments);
+Outcome runMmsCommand(const QStringList& arguments, const QByteArray& codePage);

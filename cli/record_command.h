@@ -17,10 +17,12 @@
 //   enabled(info), dialogName(info)   whether the model's main window offers the module, and
 //                                 which of its dialogs the model opens
 //   draft(info, model)            the dialog's values as it opens
-//   generate(draft, request)      the dialog's Generate
+//   generate(draft, request, codePage)   the dialog's Generate, its texts in the OEM code page
+//                                 `codePage`
 // The form is prepared as the dialog holds it at Generate, then the file it writes.
 template <typename Kind>
-Outcome prepareRecordFile(const QCommandLineParser&, const WriteRequest& request, CardWrite& file) {
+Outcome prepareRecordFile(const WriteRequest& request, const QByteArray& codePage,
+                          CardWrite& file) {
     using Draft = typename Kind::Draft;
     const ModelInfo& info = modelInfo(request.model);
     if (auto failure = refuseWithoutModule(QString::fromLatin1(Kind::command), request.model,
@@ -37,17 +39,22 @@ Outcome prepareRecordFile(const QCommandLineParser&, const WriteRequest& request
             fillDraft<Draft>(Kind::keys(), draft, request.settings, dialog, Kind::finish))
         return failure;
 
-    const GenerateResult generated = Kind::generate(draft, request);
+    const GenerateResult generated = Kind::generate(draft, request, codePage);
     if (auto failure = refusedByGenerate(generated))
         return failure;
     // What goes into the file: in Auto mode the directory's texts.
-    warnAboutMissingCharacters(textValues(Kind::fields(), withDirectoryTexts<Kind>(draft.form)));
+    warnAboutMissingCharacters(textValues(Kind::fields(), withDirectoryTexts<Kind>(draft.form)),
+                               codePage);
     file = recordFileWrite(Kind::fileName, std::get<QByteArray>(generated));
     return std::nullopt;
 }
 
-template <typename Kind> Outcome runRecordCommand(const QStringList& arguments) {
-    return runWriteCommand(
-        {QString::fromLatin1(Kind::command), {}, Kind::takesTvMode, prepareRecordFile<Kind>},
-        arguments);
+template <typename Kind>
+Outcome runRecordCommand(const QStringList& arguments, const QByteArray& codePage) {
+    const auto prepare = [&codePage](const QCommandLineParser&, const WriteRequest& request,
+                                     CardWrite& file) {
+        return prepareRecordFile<Kind>(request, codePage, file);
+    };
+    return runWriteCommand({QString::fromLatin1(Kind::command), {}, Kind::takesTvMode, prepare},
+                           arguments);
 }

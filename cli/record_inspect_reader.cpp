@@ -38,7 +38,7 @@ template <typename Field> bool masked(const Field& field, bool valid) {
 }
 
 // The file as inspect shows it. `Kind` gives, besides the description of the file kind:
-//   read(bytes, model)     the reading, and what the file and the model tell of the dialog
+//   read(bytes, model, codePage)   the reading, and what the file and the model tell of the dialog
 //                          (Shown: the reading, the layout if known, the form line, the
 //                          fields shown before those of the table)
 //   shown(field, shown)    whether the file holds the field
@@ -46,9 +46,10 @@ template <typename Field> bool masked(const Field& field, bool valid) {
 //                          not known; the directory's lists come with the country
 //   ownFields(shown)       what only this kind holds, after the fields of its table
 template <typename Kind>
-InspectedFile readForInspect(const QByteArray& bytes, std::optional<int> model) {
+InspectedFile readForInspect(const QByteArray& bytes, std::optional<int> model,
+                             const QByteArray& codePage) {
     using Field = typename Kind::Field;
-    const auto shown = Kind::read(bytes, model);
+    const auto shown = Kind::read(bytes, model, codePage);
     const auto& reading = shown.reading;
     InspectedFile file = inspectedFileOf(Kind::fileName, reading);
     if (!reading.wellFormed)
@@ -88,8 +89,9 @@ struct SetupShown {
 };
 
 struct SetupInspect : SetupRecords {
-    static SetupShown read(const QByteArray& bytes, std::optional<int> model) {
-        return {readSetupFile(bytes),
+    static SetupShown read(const QByteArray& bytes, std::optional<int> model,
+                           const QByteArray& codePage) {
+        return {readSetupFile(bytes, codePage),
                 model ? std::optional(mmsLayoutForModel(*model)) : std::nullopt,
                 {},
                 {}};
@@ -132,10 +134,11 @@ QString headerName(SmtpHeaderReading header) {
 }
 
 struct SmtpInspect : SmtpRecords {
-    static SmtpShown read(const QByteArray& bytes, std::optional<int> model) {
+    static SmtpShown read(const QByteArray& bytes, std::optional<int> model,
+                          const QByteArray& codePage) {
         const std::optional<SmtpHeaderVariant> modelHeader =
             model ? std::optional(smtpLayoutForModel(*model).header) : std::nullopt;
-        SmtpShown shown{readSmtpFile(bytes, modelHeader), {}, {}, {}};
+        SmtpShown shown{readSmtpFile(bytes, modelHeader, codePage), {}, {}, {}};
         shown.layout =
             smtpLayout(shown.reading.header == SmtpHeaderReading::Full ? SmtpDialogKind::Full
                                                                        : SmtpDialogKind::Compact);
@@ -164,10 +167,12 @@ struct SmtpInspect : SmtpRecords {
 };
 } // namespace
 
-InspectedFile readSetupFileForInspect(const QByteArray& bytes, std::optional<int> model) {
-    return readForInspect<SetupInspect>(bytes, model);
+InspectedFile readSetupFileForInspect(const QByteArray& bytes, std::optional<int> model,
+                                      const QByteArray& codePage) {
+    return readForInspect<SetupInspect>(bytes, model, codePage);
 }
 
-InspectedFile readSmtpFileForInspect(const QByteArray& bytes, std::optional<int> model) {
-    return readForInspect<SmtpInspect>(bytes, model);
+InspectedFile readSmtpFileForInspect(const QByteArray& bytes, std::optional<int> model,
+                                     const QByteArray& codePage) {
+    return readForInspect<SmtpInspect>(bytes, model, codePage);
 }

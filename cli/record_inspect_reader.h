@@ -8,6 +8,9 @@
 
 // setup.dat and smtp.dat as inspect shows them: the engine's reading, every value under the
 // name of its command-line key. With the model known, its dialog's lists name the positions
-// that depend on it, and its dialog tells the smtp.dat header variant.
-InspectedFile readSetupFileForInspect(const QByteArray& bytes, std::optional<int> model);
-InspectedFile readSmtpFileForInspect(const QByteArray& bytes, std::optional<int> model);
+// that depend on it, and its dialog tells the smtp.dat header variant. Texts are read in the
+// OEM code page `codePage`.
+InspectedFile readSetupFileForInspect(const QByteArray& bytes, std::optional<int> model,
+                                      const QByteArray& codePage);
+InspectedFile readSmtpFileForInspect(const QByteArray& bytes, std::optional<int> model,
+                                     const QByteArray& codePage);

@@ -16,17 +16,23 @@
 #include <functional>
 
 namespace {
-using Command = std::function<Outcome(const QStringList&)>;
+// A command's arguments and the code page of the texts in the files it writes or reads.
+using Command = std::function<Outcome(const QStringList&, const QByteArray&)>;
+
+template <Outcome (*run)(const QStringList&)>
+Outcome withoutTexts(const QStringList& arguments, const QByteArray&) {
+    return run(arguments);
+}
 
 const QList<std::pair<QString, Command>>& commands() {
     static const QList<std::pair<QString, Command>> table{
-        {QStringLiteral("menu"), runMenuCommand},
+        {QStringLiteral("menu"), withoutTexts<runMenuCommand>},
         {QStringLiteral("mms"), runMmsCommand},
         {QStringLiteral("smtp"), runSmtpCommand},
         {QStringLiteral("inspect"), runInspectCommand},
-        {QStringLiteral("models"), runModelsCommand},
-        {QStringLiteral("operators"), runOperatorsCommand},
-        {QStringLiteral("cards"), runCardsCommand},
+        {QStringLiteral("models"), withoutTexts<runModelsCommand>},
+        {QStringLiteral("operators"), withoutTexts<runOperatorsCommand>},
+        {QStringLiteral("cards"), withoutTexts<runCardsCommand>},
     };
     return table;
 }
@@ -36,7 +42,7 @@ bool isCommand(const QString& name) {
                        [&name](const auto& entry) { return entry.first == name; });
 }
 
-Outcome dispatch(const QStringList& arguments) {
+Outcome dispatch(const QStringList& arguments, const QByteArray& codePage) {
     if (arguments.isEmpty())
         return usageError(QStringLiteral("name a command\n\n") + generalUsage());
     const QString& first = arguments.constFirst();
@@ -68,7 +74,7 @@ Outcome dispatch(const QStringList& arguments) {
     }
     if (command == commands().cend())
         return usageError(QStringLiteral("unknown command \"%1\"\n\n").arg(first) + generalUsage());
-    return command->second(rest);
+    return command->second(rest, codePage);
 }
 
 // A command that succeeded but whose output was lost has not told its caller what it did. A
@@ -87,8 +93,8 @@ Outcome withOutputChecked(Outcome outcome) {
 }
 } // namespace
 
-int runCli(const QStringList& arguments) {
-    const Outcome outcome = withOutputChecked(dispatch(arguments));
+int runCli(const QStringList& arguments, const QByteArray& codePage) {
+    const Outcome outcome = withOutputChecked(dispatch(arguments, codePage));
     if (!outcome)
         return exitStatus(ExitCode::Success);
     if (!outcome->message.isEmpty()) {

@@ -16,12 +16,13 @@ struct SmtpCommand : SmtpRecords {
     static bool enabled(const ModelInfo& info) { return info.smtpEnabled; }
     static QString dialogName(const ModelInfo& info) { return smtpDialogName(info.smtp); }
     static SmtpDraft draft(const ModelInfo& info, int) { return {info.smtp, {}, {}}; }
-    static GenerateResult generate(const SmtpDraft& draft, const WriteRequest& request) {
-        return generateSmtpFile(draft.layout(), draft.form, request.language);
+    static GenerateResult generate(const SmtpDraft& draft, const WriteRequest& request,
+                                   const QByteArray& codePage) {
+        return generateSmtpFile(draft.layout(), draft.form, request.language, codePage);
     }
 };
 } // namespace
 
-Outcome runSmtpCommand(const QStringList& arguments) {
-    return runRecordCommand<SmtpCommand>(arguments);
+Outcome runSmtpCommand(const QStringList& arguments, const QByteArray& codePage) {
+    return runRecordCommand<SmtpCommand>(arguments, codePage);
 }

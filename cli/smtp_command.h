@@ -6,4 +6,4 @@
 #include <QStringList>
 
 // velltarn smtp --model M --out DIR [--language L] [--settings FILE.json] [--set KEY=VALUE]...
-Outcome runSmtpCommand(const QStringList& arguments);
+Outcome runSmtpCommand(const QStringList& arguments, const QByteArray& codePage);

@@ -3,9 +3,10 @@
 
 #include "common/named_value.h"
 
+#include <QByteArray>
 #include <QList>
 
 // The camera keeps texts in the computer's OEM code page; a character that page lacks is
 // written as "?", as the dialogs write it. The command line says so on stderr, so that a user
 // learns before the trip to the camera that an address will not arrive as typed.
-void warnAboutMissingCharacters(const QList<NamedValue>& texts);
+void warnAboutMissingCharacters(const QList<NamedValue>& texts, const QByteArray& codePage);

@@ -2,7 +2,6 @@
 #include "common/preferences.h"
 
 #include "common/catalogue.h"
-#include "common/oem_text.h"
 #include "common/session.h"
 
 #include <QLocale>
@@ -189,12 +188,11 @@ StartupResult runStartup(PreferenceStore& store, int systemLanguageId) {
     return {language, chineseSystem, chineseSelected, model, tvMode};
 }
 
-void applyStartup(PreferenceStore& store, const SystemLocale& system) {
+void applyStartup(PreferenceStore& store, const SystemLocale& system, Session& session) {
     const StartupResult result = runStartup(store, system.languageId);
-    session().language = result.language;
-    session().chineseSystem = result.chineseSystem;
-    session().chineseSelected = result.chineseSelected;
-    session().model = result.model;
-    session().tvMode = result.tvMode;
-    setOemCodePage(system.oemCodePage);
+    session.language = result.language;
+    session.chineseSystem = result.chineseSystem;
+    session.chineseSelected = result.chineseSelected;
+    session.model = result.model;
+    session.tvMode = result.tvMode;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/preference_store.h"
+#include "common/session.h"
 #include "common/system_locale.h"
 
 #include <QtGlobal>
@@ -52,5 +53,5 @@ struct StartupResult {
 };
 StartupResult runStartup(PreferenceStore& store, int systemLanguageId);
 
-// Runs the start sequence and sets the session's values and the OEM code page from it.
-void applyStartup(PreferenceStore& store, const SystemLocale& system);
+// Runs the start sequence and sets the run's `session` from it.
+void applyStartup(PreferenceStore& store, const SystemLocale& system, Session& session);

@@ -4,8 +4,3 @@
 int Session::cameraLanguage() const {
     return chineseSelected ? kLanguageChinese : language;
 }
-
-Session& session() {
-    static Session current;
-    return current;
-}

@@ -9,9 +9,9 @@
 namespace {
 
 // The text as the camera will store it: the OEM form when it fits a record, else nothing.
-QByteArray storedText(const QString& text) {
+QByteArray storedText(const QString& text, const QByteArray& codePage) {
     char buffer[kRecordSize] = {};
-    wideToOem(text, buffer, kRecordSize);
+    wideToOem(text, codePage, buffer, kRecordSize);
     return QByteArray(buffer);
 }
 
@@ -45,19 +45,19 @@ std::optional<Message> checkShortPhones(const MmsForm& form) {
     return std::nullopt;
 }
 
-std::optional<Message> checkFirstPhoneDigits(const MmsForm& form) {
+std::optional<Message> checkFirstPhoneDigits(const MmsForm& form, const QByteArray& codePage) {
     if (form.phone.size() >= 5 &&
-        !onlyDigits(storedText(form.phone), form.phoneType != kDomesticPhone))
+        !onlyDigits(storedText(form.phone, codePage), form.phoneType != kDomesticPhone))
         return kPhoneOnlyNumbers;
     return std::nullopt;
 }
 
 std::optional<Message> checkExtraRecipients(const MmsForm& form, const Message& message,
-                                            bool emailAllowed) {
+                                            bool emailAllowed, const QByteArray& codePage) {
     for (const QString* recipient : {&form.recipient2, &form.recipient3}) {
         if (recipient->size() < 5)
             continue;
-        const QByteArray text = storedText(*recipient);
+        const QByteArray text = storedText(*recipient, codePage);
         if (emailAllowed && text.contains('@'))
             continue;
         if (!onlyDigitsOrPlus(text))
@@ -66,18 +66,18 @@ std::optional<Message> checkExtraRecipients(const MmsForm& form, const Message& 
     return std::nullopt;
 }
 
-std::optional<Message> checkSmsOnly(const MmsForm& form) {
+std::optional<Message> checkSmsOnly(const MmsForm& form, const QByteArray& codePage) {
     if (auto failure = checkShortPhones(form))
         return failure;
-    if (auto failure = checkFirstPhoneDigits(form))
+    if (auto failure = checkFirstPhoneDigits(form, codePage))
         return failure;
-    return checkExtraRecipients(form, kRecheckPhone, false);
+    return checkExtraRecipients(form, kRecheckPhone, false, codePage);
 }
 
-std::optional<Message> checkEmail(const MmsForm& form) {
+std::optional<Message> checkEmail(const MmsForm& form, const QByteArray& codePage) {
     if (form.email.isEmpty())
         return std::nullopt;
-    const QByteArray email = storedText(form.email);
+    const QByteArray email = storedText(form.email, codePage);
     if (!email.contains('@'))
         return Message("records.email_no_at");
     if (!email.contains('.'))
@@ -85,7 +85,8 @@ std::optional<Message> checkEmail(const MmsForm& form) {
     return std::nullopt;
 }
 
-std::optional<Message> checkManualNetwork(const MmsLayout& layout, const MmsForm& form) {
+std::optional<Message> checkManualNetwork(const MmsLayout& layout, const MmsForm& form,
+                                          const QByteArray& codePage) {
     if (form.mode != kManualMode)
         return std::nullopt;
     if (form.url.isEmpty())
@@ -96,22 +97,22 @@ std::optional<Message> checkManualNetwork(const MmsLayout& layout, const MmsForm
         return Message("mms.gateway_missing");
     if (form.port.isEmpty())
         return Message("mms.port_missing");
-    if (!storedText(form.gateway).contains('.'))
+    if (!storedText(form.gateway, codePage).contains('.'))
         return layout.gatewayWithoutDot;
     return std::nullopt;
 }
 
 // The B381MG-1080P takes a phone number or an e-mail address in both main fields.
-std::optional<Message> checkPhoneOrEmailModel(const MmsForm& form) {
+std::optional<Message> checkPhoneOrEmailModel(const MmsForm& form, const QByteArray& codePage) {
     if (form.phone.size() >= 5) {
-        const QByteArray phone = storedText(form.phone);
+        const QByteArray phone = storedText(form.phone, codePage);
         if (!phone.contains('@') && !onlyDigitsOrPlus(phone))
             return kRecheckPhoneOrEmail;
     }
-    if (auto failure = checkExtraRecipients(form, kRecheckPhoneOrEmail, true))
+    if (auto failure = checkExtraRecipients(form, kRecheckPhoneOrEmail, true, codePage))
         return failure;
     if (!form.email.isEmpty()) {
-        const QByteArray email = storedText(form.email);
+        const QByteArray email = storedText(form.email, codePage);
         if (!email.contains('@') && !onlyDigitsOrPlus(email))
             return kRecheckPhoneOrEmail;
     }
@@ -119,27 +120,28 @@ std::optional<Message> checkPhoneOrEmailModel(const MmsForm& form) {
 }
 } // namespace
 
-std::optional<Message> checkMmsForm(const MmsLayout& layout, const MmsForm& form) {
+std::optional<Message> checkMmsForm(const MmsLayout& layout, const MmsForm& form,
+                                    const QByteArray& codePage) {
     if (smsRulesApply(layout, form.status)) {
-        if (auto failure = checkSmsOnly(form))
+        if (auto failure = checkSmsOnly(form, codePage))
             return failure;
     } else {
         if (form.phone.isEmpty() && form.email.isEmpty())
             return Message("mms.phone_and_email_missing");
         if (layout.phoneOrEmail) {
-            if (auto failure = checkPhoneOrEmailModel(form))
+            if (auto failure = checkPhoneOrEmailModel(form, codePage))
                 return failure;
         } else {
             if (auto failure = checkShortPhones(form))
                 return failure;
-            if (auto failure = checkFirstPhoneDigits(form))
+            if (auto failure = checkFirstPhoneDigits(form, codePage))
                 return failure;
-            if (auto failure = checkExtraRecipients(form, kRecheckPhoneOrEmail, true))
+            if (auto failure = checkExtraRecipients(form, kRecheckPhoneOrEmail, true, codePage))
                 return failure;
-            if (auto failure = checkEmail(form))
+            if (auto failure = checkEmail(form, codePage))
                 return failure;
         }
-        if (auto failure = checkManualNetwork(layout, form))
+        if (auto failure = checkManualNetwork(layout, form, codePage))
             return failure;
     }
     if (!layout.phoneOrEmail && form.remoteHour != kRemoteControlOff && form.phone.size() < 5)
@@ -161,7 +163,7 @@ QList<SetupRecord> buildSetupRecords(const MmsLayout& layout, const MmsForm& for
     control[SetupOffset::RemoteHour] = static_cast<uchar>(form.remoteHour);
     QList<SetupRecord> records(kDataRecordCount);
     records[0] = control;
-    writeTextRecords(mmsFields(), form, records);
+    writeTextRecords(mmsFields(), form, records, context.codePage);
     return records;
 }
 

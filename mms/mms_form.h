@@ -43,13 +43,16 @@ inline constexpr int kMmsEmailLimit = 40;
 inline constexpr int kMmsFolderLimit = 80;
 
 // Generate's checks in their order; the first failing one, or nothing. Operator values are
-// those after the directory lookup.
-std::optional<Message> checkMmsForm(const MmsLayout& layout, const MmsForm& form);
+// those after the directory lookup; texts are checked as `codePage` stores them.
+std::optional<Message> checkMmsForm(const MmsLayout& layout, const MmsForm& form,
+                                    const QByteArray& codePage);
 
-// What setup.dat takes besides the form: the camera language and display mode.
+// What setup.dat takes besides the form: the camera language and display mode, and the OEM
+// code page of its texts.
 struct SetupFileContext {
     int cameraLanguage = 0;
     int tvMode = 0;
+    QByteArray codePage;
 };
 
 // Records 0..10 of setup.dat.

@@ -26,9 +26,9 @@ GenerateResult generateSetupFile(const MmsLayout& layout, const MmsForm& form,
                 missingMmsSettings(form.country, form.operatorIndex, Message("mms.mode_list.1")))
             return GenerateRefusal{*missing, QStringLiteral("operator")};
     const ChosenNetwork network = lookUpOperator(written, chosen);
-    if (auto failure = checkMmsForm(layout, written))
+    if (auto failure = checkMmsForm(layout, written, context.codePage))
         return GenerateRefusal{*failure, {}};
-    if (const MmsField* field = firstUnstorableText(mmsFields(), written))
+    if (const MmsField* field = firstUnstorableText(mmsFields(), written, context.codePage))
         return GenerateRefusal{textTooLongMessage(fieldName(*field, layout)),
                                QString::fromLatin1(field->key)};
     return buildRecordFile(buildSetupRecords(layout, written, context, network),

@@ -12,8 +12,9 @@ namespace {
 struct SetupLoading : SetupRecords {
     using Loaded = SetupLoad;
 
-    static SetupFileReading read(const QByteArray& bytes, const MmsLayout&) {
-        return readSetupFile(bytes);
+    static SetupFileReading read(const QByteArray& bytes, const MmsLayout&,
+                                 const QByteArray& codePage) {
+        return readSetupFile(bytes, codePage);
     }
     // The status code follows from the status and the model's list; CSD is offered only where
     // the network values are typed.
@@ -27,9 +28,10 @@ struct SetupLoading : SetupRecords {
         return nullptr;
     }
     // With the same language and display mode, and the network the file holds.
-    static GenerateResult writeAgain(const SetupFileReading& reading, const MmsLayout& layout) {
-        return generateSetupFile(layout, reading.values, {reading.language, reading.tvMode},
-                                 reading.network());
+    static GenerateResult writeAgain(const SetupFileReading& reading, const MmsLayout& layout,
+                                     const QByteArray& codePage) {
+        return generateSetupFile(layout, reading.values,
+                                 {reading.language, reading.tvMode, codePage}, reading.network());
     }
     static SetupLoad loaded(const MmsForm& form, const SetupFileReading& reading) {
         return {form, reading.network()};
@@ -37,7 +39,7 @@ struct SetupLoading : SetupRecords {
 };
 } // namespace
 
-std::variant<SetupLoad, LoadRefusal> loadSetupFile(const QByteArray& bytes,
-                                                   const MmsLayout& layout) {
-    return loadRecordFile<SetupLoading>(bytes, layout);
+std::variant<SetupLoad, LoadRefusal> loadSetupFile(const QByteArray& bytes, const MmsLayout& layout,
+                                                   const QByteArray& codePage) {
+    return loadRecordFile<SetupLoading>(bytes, layout, codePage);
 }

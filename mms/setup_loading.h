@@ -24,5 +24,6 @@ struct SetupLoad {
 //
 // What a file cannot tell: models that share an MMS Status list, a Phone No limit and the
 // SMS rules look alike, and a four-entry list's QVGA reads as the extended dialog's SMS.
-std::variant<SetupLoad, LoadRefusal> loadSetupFile(const QByteArray& bytes,
-                                                   const MmsLayout& layout);
+// Texts are read and written again in the OEM code page `codePage`.
+std::variant<SetupLoad, LoadRefusal> loadSetupFile(const QByteArray& bytes, const MmsLayout& layout,
+                                                   const QByteArray& codePage);

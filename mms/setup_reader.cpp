@@ -3,9 +3,9 @@
 
 #include "mms/setup_records.h"
 
-SetupFileReading readSetupFile(const QByteArray& bytes) {
+SetupFileReading readSetupFile(const QByteArray& bytes, const QByteArray& codePage) {
     return readRecordFile<SetupRecords, SetupFileReading>(
-        bytes, [](const QList<SetupRecord>& records, SetupFileReading& reading) {
+        bytes, codePage, [](const QList<SetupRecord>& records, SetupFileReading& reading) {
             const SetupRecord& control = records.at(0);
             MmsForm& form = reading.values;
             form.phoneType = control[SetupOffset::PhoneType];

@@ -17,4 +17,5 @@ struct SetupFileReading : RecordFileReading<MmsForm> {
     ChosenNetwork network() const { return {countryByte, operatorByte}; }
 };
 
-SetupFileReading readSetupFile(const QByteArray& bytes);
+// The texts are read in the OEM code page `codePage`.
+SetupFileReading readSetupFile(const QByteArray& bytes, const QByteArray& codePage);

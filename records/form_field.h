@@ -19,22 +19,22 @@ bool isCountryList(OptionSource source);
 bool isOperatorList(OptionSource source);
 bool isNetworkList(OptionSource source);
 
-// Records 1..10: each text field's text record.
+// Records 1..10: each text field's text record, in the OEM code page `codePage`.
 template <typename Form, typename Layout>
 void writeTextRecords(const QList<FieldRow<Form, Layout>>& fields, const Form& form,
-                      QList<SetupRecord>& records) {
+                      QList<SetupRecord>& records, const QByteArray& codePage) {
     for (const auto& field : fields) {
         if (field.isText())
-            records[field.record] = textRecord(form.*field.text);
+            records[field.record] = textRecord(form.*field.text, codePage);
     }
 }
 
 template <typename Form, typename Layout>
 void readTextRecords(const QList<FieldRow<Form, Layout>>& fields, const QList<SetupRecord>& records,
-                     Form& form) {
+                     Form& form, const QByteArray& codePage) {
     for (const auto& field : fields) {
         if (field.isText())
-            form.*field.text = recordText(records.at(field.record));
+            form.*field.text = recordText(records.at(field.record), codePage);
     }
 }
 

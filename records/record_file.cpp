@@ -18,18 +18,19 @@ SetupRecord emptyRecord() {
     return record;
 }
 
-SetupRecord textRecord(const QString& text) {
+SetupRecord textRecord(const QString& text, const QByteArray& codePage) {
     SetupRecord record{};
-    wideToOem(text, reinterpret_cast<char*>(record.data()), kRecordSize);
+    wideToOem(text, codePage, reinterpret_cast<char*>(record.data()), kRecordSize);
     record[kTextLengthOffset] = static_cast<uchar>(text.size() & 0xFF);
     record[kLineEndOffset] = 0x0D;
     record[kLineEndOffset + 1] = 0x0A;
     return record;
 }
 
-bool fitsTextRecord(const QString& text) {
+bool fitsTextRecord(const QString& text, const QByteArray& codePage) {
     SetupRecord record{};
-    return wideToOem(text, reinterpret_cast<char*>(record.data()), kTextLengthOffset) != 0;
+    return wideToOem(text, codePage, reinterpret_cast<char*>(record.data()), kTextLengthOffset) !=
+           0;
 }
 
 void scrambleRecord(SetupRecord& record) {
@@ -121,9 +122,9 @@ QString checksumMismatch(const StoredRecords& stored, const QString& expected) {
         .arg(checksumText(stored.storedChecksum), expected);
 }
 
-QString recordText(const SetupRecord& record) {
+QString recordText(const SetupRecord& record, const QByteArray& codePage) {
     int length = 0;
     while (length < kTextLengthOffset && record[static_cast<size_t>(length)] != 0)
         ++length;
-    return fromOem(QByteArray(reinterpret_cast<const char*>(record.data()), length));
+    return fromOem(QByteArray(reinterpret_cast<const char*>(record.data()), length), codePage);
 }

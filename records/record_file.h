@@ -40,13 +40,13 @@ SetupRecord emptyRecord();
 
 // A text record: the text in the OEM code page with its terminating zero when it fits in 60
 // bytes (else no text bytes), the number of characters (low 8 bits) at kTextLengthOffset, CR LF.
-SetupRecord textRecord(const QString& text);
+SetupRecord textRecord(const QString& text, const QByteArray& codePage);
 
 // Whether a text record holds `text` whole: its bytes and terminating zero must end before the
 // character count, which (with the CR LF after it) overwrites whatever text reached that far.
 // In GBK a Chinese character takes two bytes, so a text within its field's character limit can
 // still be cut short or written empty; Generate refuses it.
-bool fitsTextRecord(const QString& text);
+bool fitsTextRecord(const QString& text, const QByteArray& codePage);
 
 // Inverts bytes 0..49 and swaps their two halves; bytes 50..59 stay as they are.
 void scrambleRecord(SetupRecord& record);
@@ -79,4 +79,4 @@ QString checksumMismatch(const StoredRecords& stored, const QString& expected);
 
 // The text of a text record as the camera reads it: up to the first zero, and never into the
 // character count.
-QString recordText(const SetupRecord& record);
+QString recordText(const SetupRecord& record, const QByteArray& codePage);

@@ -115,22 +115,24 @@ const typename Kind::Field* manualNetworkNotFitting(const Reading& reading) {
 // then write back unchanged, or why not (the refusal's path is left to the caller). A file is
 // taken only when every value fits the dialog's lists and fields, in the combination its mode
 // allows, Generate's checks pass and Generate would write the same records again, the camera
-// language (and the display mode) aside. `Kind` gives, besides the description of the file kind
-// (records/record_reader.h, records/directory_fill.h):
+// language (and the display mode) aside. Texts are read and written again in the OEM code page
+// `codePage`. `Kind` gives, besides the description of the file kind (records/record_reader.h,
+// records/directory_fill.h):
 //   Loaded                      what the dialog takes from the file
-//   read(bytes, layout)         the file's reading
+//   read(bytes, layout, codePage)         the file's reading
 //   ownBytesNotFitting(reading, layout)   the label of a value of the kind's own bytes the
 //                               dialog cannot hold, or nullptr
-//   writeAgain(reading, layout) the dialog's Generate for what was read
+//   writeAgain(reading, layout, codePage) the dialog's Generate for what was read
 //   loaded(form, reading)       what the dialog takes
 template <typename Kind>
-std::variant<typename Kind::Loaded, LoadRefusal>
-loadRecordFile(const QByteArray& bytes, const typename Kind::Layout& layout) {
+std::variant<typename Kind::Loaded, LoadRefusal> loadRecordFile(const QByteArray& bytes,
+                                                                const typename Kind::Layout& layout,
+                                                                const QByteArray& codePage) {
     using Reason = LoadRefusal::Reason;
     const auto notFitting = [&](const typename Kind::Field& field) {
         return notFittingRefusal(Kind::fileName, Kind::settingName(field, layout));
     };
-    const auto reading = Kind::read(bytes, layout);
+    const auto reading = Kind::read(bytes, layout, codePage);
     if (!reading.wellFormed)
         return recordFileRefusal(Reason::Foreign, Kind::fileName);
     if (!reading.valid) {
@@ -151,7 +153,7 @@ loadRecordFile(const QByteArray& bytes, const typename Kind::Layout& layout) {
         return notFitting(*field);
 
     // A refusal names its field in English, as the load messages name settings.
-    const GenerateResult again = Kind::writeAgain(reading, layout);
+    const GenerateResult again = Kind::writeAgain(reading, layout, codePage);
     if (const auto* refusal = std::get_if<GenerateRefusal>(&again))
         return refusedByCheckRefusal(Kind::fileName, refusal->message);
     if (const auto* field = textDiffering(Kind::fields(), withDirectoryTexts<Kind>(form), form))

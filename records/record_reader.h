@@ -32,9 +32,11 @@ template <typename Form> struct RecordFileReading {
 //                              records 1..10 hold
 //   countryOffset, operatorOffset   where record 0 keeps the network bytes
 // `Reading` is what a reading of the kind gives (a RecordFileReading), and
-// `readOwnBytes(records, reading)` reads what only this kind holds.
+// `readOwnBytes(records, reading)` reads what only this kind holds. Texts are read in the OEM
+// code page `codePage`.
 template <typename Kind, typename Reading, typename ReadOwnBytes>
-Reading readRecordFile(const QByteArray& bytes, const ReadOwnBytes& readOwnBytes) {
+Reading readRecordFile(const QByteArray& bytes, const QByteArray& codePage,
+                       const ReadOwnBytes& readOwnBytes) {
     Reading reading;
     const auto stored =
         readStoredRecordsAs(bytes, QString::fromLatin1(Kind::fileName), reading.problem);
@@ -66,7 +68,7 @@ Reading readRecordFile(const QByteArray& bytes, const ReadOwnBytes& readOwnBytes
         form.country = reading.countryByte;
         form.operatorIndex = reading.operatorByte;
     }
-    readTextRecords(Kind::fields(), stored->records, form);
+    readTextRecords(Kind::fields(), stored->records, form, codePage);
     readOwnBytes(stored->records, reading);
     return reading;
 }

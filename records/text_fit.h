@@ -12,12 +12,12 @@
 
 Message textTooLongMessage(const Message& fieldName);
 
-// The first text field whose text its record cannot hold whole; nullptr if none.
+// The first text field whose text its record cannot hold whole in `codePage`; nullptr if none.
 template <typename Form, typename Layout>
 const FieldRow<Form, Layout>* firstUnstorableText(const QList<FieldRow<Form, Layout>>& fields,
-                                                  const Form& form) {
+                                                  const Form& form, const QByteArray& codePage) {
     for (const auto& field : fields) {
-        if (field.isText() && !fitsTextRecord(form.*field.text))
+        if (field.isText() && !fitsTextRecord(form.*field.text, codePage))
             return &field;
     }
     return nullptr;

@@ -6,8 +6,8 @@
 #include "smtp/smtp_fields.h"
 #include "smtp/smtp_records.h"
 
-GenerateResult generateSmtpFile(const SmtpLayout& layout, const SmtpForm& form,
-                                int cameraLanguage) {
+GenerateResult generateSmtpFile(const SmtpLayout& layout, const SmtpForm& form, int cameraLanguage,
+                                const QByteArray& codePage) {
     if (auto refusal = firstRowRefusal(smtpFields(), layout, form))
         return *refusal;
     if (form.mode == kAutoMode)
@@ -18,8 +18,9 @@ GenerateResult generateSmtpFile(const SmtpLayout& layout, const SmtpForm& form,
     const SmtpForm written = withDirectoryTexts<SmtpRecords>(form);
     if (auto failure = checkSmtpForm(layout, written))
         return GenerateRefusal{*failure, {}};
-    if (const SmtpField* field = firstUnstorableText(smtpFields(), written))
+    if (const SmtpField* field = firstUnstorableText(smtpFields(), written, codePage))
         return GenerateRefusal{textTooLongMessage(Message(field->label)),
                                QString::fromLatin1(field->key)};
-    return buildRecordFile(buildSmtpRecords(layout.header, written, cameraLanguage), kSmtpAddend);
+    return buildRecordFile(buildSmtpRecords(layout.header, written, cameraLanguage, codePage),
+                           kSmtpAddend);
 }

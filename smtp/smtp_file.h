@@ -7,5 +7,6 @@
 
 // Generate of the two e-mail dialogs, the one way to smtp.dat for the windows, the command line
 // and Load: the directory look-up in Auto mode, the checks in the window's order, then the
-// 720 bytes.
-GenerateResult generateSmtpFile(const SmtpLayout& layout, const SmtpForm& form, int cameraLanguage);
+// 720 bytes, the texts in the OEM code page `codePage`.
+GenerateResult generateSmtpFile(const SmtpLayout& layout, const SmtpForm& form, int cameraLanguage,
+                                const QByteArray& codePage);

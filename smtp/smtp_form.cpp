@@ -23,9 +23,9 @@ const Message kEmailAt("records.email_no_at");
 const Message kEmailDot("records.email_no_dot");
 
 // Record 9: the sender's user name, the part of the address before its first "@".
-SetupRecord senderNameRecord(const QString& senderEmail) {
+SetupRecord senderNameRecord(const QString& senderEmail, const QByteArray& codePage) {
     char converted[kRecordSize] = {};
-    wideToOem(senderEmail, converted, kRecordSize);
+    wideToOem(senderEmail, codePage, converted, kRecordSize);
     SetupRecord record{};
     int copied = 0;
     while (copied < senderEmail.size() && copied < kRecordSize && converted[copied] != '@') {
@@ -62,7 +62,7 @@ std::optional<Message> checkSmtpForm(const SmtpLayout& layout, const SmtpForm& f
 }
 
 QList<SetupRecord> buildSmtpRecords(SmtpHeaderVariant variant, const SmtpForm& form,
-                                    int cameraLanguage) {
+                                    int cameraLanguage, const QByteArray& codePage) {
     SetupRecord control = emptyRecord();
     control[SmtpOffset::Operator] = static_cast<uchar>(form.operatorIndex);
     control[SmtpOffset::Country] =
@@ -76,7 +76,7 @@ QList<SetupRecord> buildSmtpRecords(SmtpHeaderVariant variant, const SmtpForm& f
     control[size_t(header.remoteHour)] = static_cast<uchar>(form.remoteHour);
     QList<SetupRecord> records(kDataRecordCount);
     records[0] = control;
-    writeTextRecords(smtpFields(), form, records);
-    records[SmtpText::SenderName] = senderNameRecord(form.senderEmail);
+    writeTextRecords(smtpFields(), form, records, codePage);
+    records[SmtpText::SenderName] = senderNameRecord(form.senderEmail, codePage);
     return records;
 }

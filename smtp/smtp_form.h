@@ -39,5 +39,6 @@ inline constexpr int kSmtpPhoneLimit = 30;
 // (withDirectoryTexts).
 std::optional<Message> checkSmtpForm(const SmtpLayout& layout, const SmtpForm& form);
 
+// Records 0..10 of smtp.dat, the texts in the OEM code page `codePage`.
 QList<SetupRecord> buildSmtpRecords(SmtpHeaderVariant variant, const SmtpForm& form,
-                                    int cameraLanguage);
+                                    int cameraLanguage, const QByteArray& codePage);

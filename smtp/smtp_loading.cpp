@@ -16,9 +16,10 @@ struct SmtpLoadReading : SmtpFileReading {
 struct SmtpLoading : SmtpRecords {
     using Loaded = SmtpForm;
 
-    static SmtpLoadReading read(const QByteArray& bytes, const SmtpLayout& layout) {
-        SmtpLoadReading reading{readSmtpFile(bytes, layout.header)};
-        reading.fits = readSmtpFile(bytes, std::nullopt).header;
+    static SmtpLoadReading read(const QByteArray& bytes, const SmtpLayout& layout,
+                                const QByteArray& codePage) {
+        SmtpLoadReading reading{readSmtpFile(bytes, layout.header, codePage)};
+        reading.fits = readSmtpFile(bytes, std::nullopt, codePage).header;
         return reading;
     }
     // A header the other variant writes: the Status list tells the full dialog from the
@@ -30,14 +31,15 @@ struct SmtpLoading : SmtpRecords {
                                             : SmtpHeaderReading::Full;
         return reading.fits == other ? "smtp.status" : nullptr;
     }
-    static GenerateResult writeAgain(const SmtpFileReading& reading, const SmtpLayout& layout) {
-        return generateSmtpFile(layout, reading.values, reading.language);
+    static GenerateResult writeAgain(const SmtpFileReading& reading, const SmtpLayout& layout,
+                                     const QByteArray& codePage) {
+        return generateSmtpFile(layout, reading.values, reading.language, codePage);
     }
     static SmtpForm loaded(const SmtpForm& form, const SmtpFileReading&) { return form; }
 };
 } // namespace
 
-std::variant<SmtpForm, LoadRefusal> loadSmtpFile(const QByteArray& bytes,
-                                                 const SmtpLayout& layout) {
-    return loadRecordFile<SmtpLoading>(bytes, layout);
+std::variant<SmtpForm, LoadRefusal> loadSmtpFile(const QByteArray& bytes, const SmtpLayout& layout,
+                                                 const QByteArray& codePage) {
+    return loadRecordFile<SmtpLoading>(bytes, layout, codePage);
 }

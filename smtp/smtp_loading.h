@@ -17,4 +17,6 @@
 //
 // What a file cannot tell: the full header with Status VGA and remote control at hour 1 reads
 // exactly like the compact header with hour 1, and the models of one variant look alike.
-std::variant<SmtpForm, LoadRefusal> loadSmtpFile(const QByteArray& bytes, const SmtpLayout& layout);
+// Texts are read and written again in the OEM code page `codePage`.
+std::variant<SmtpForm, LoadRefusal> loadSmtpFile(const QByteArray& bytes, const SmtpLayout& layout,
+                                                 const QByteArray& codePage);

@@ -48,12 +48,14 @@ void readHeader(const SetupRecord& control, SmtpFileReading& reading) {
 
 } // namespace
 
-SmtpFileReading readSmtpFile(const QByteArray& bytes, std::optional<SmtpHeaderVariant> variant) {
+SmtpFileReading readSmtpFile(const QByteArray& bytes, std::optional<SmtpHeaderVariant> variant,
+                             const QByteArray& codePage) {
     return readRecordFile<SmtpRecords, SmtpFileReading>(
-        bytes, [variant](const QList<SetupRecord>& records, SmtpFileReading& reading) {
+        bytes, codePage,
+        [variant, &codePage](const QList<SetupRecord>& records, SmtpFileReading& reading) {
             const SetupRecord& control = records.at(0);
             reading.header = headerOf(control, variant);
             readHeader(control, reading);
-            reading.senderName = recordText(records.at(SmtpText::SenderName));
+            reading.senderName = recordText(records.at(SmtpText::SenderName), codePage);
         });
 }

@@ -24,4 +24,6 @@ struct SmtpFileReading : RecordFileReading<SmtpForm> {
     QList<int> headerBytes; // bytes 6..8 of record 0, in which the header variants differ
 };
 
-SmtpFileReading readSmtpFile(const QByteArray& bytes, std::optional<SmtpHeaderVariant> variant);
+// The texts are read in the OEM code page `codePage`.
+SmtpFileReading readSmtpFile(const QByteArray& bytes, std::optional<SmtpHeaderVariant> variant,
+                             const QByteArray& codePage);

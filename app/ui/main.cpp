@@ -2,8 +2,9 @@
 #include "app/program_help.h"
 #include "app/ui/setup_application.h"
 #include "cards/system_cards.h"
+#include "common/session.h"
 #include "common/system_locale.h"
-#include "common/ui/profile_file_chooser.h"
+#include "gui/profile_file_chooser.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -45,8 +46,10 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral(VELLTARN_APP_ID));
 
     const std::unique_ptr<PreferenceStore> preferences = userPreferenceStore();
+    // The run's shared values: start-up fills them, the windows read and change them.
+    Session session;
     const SystemClock clock;
-    MessageBoxSink messages;
+    MessageBoxSink messages(session);
     FolderDialogChooser folders;
     DesktopUrlOpener urls;
     const SystemVolumeSource volumes;
@@ -56,5 +59,6 @@ int main(int argc, char* argv[]) {
     PlatformBeeper beeper;
     Services services{preferences.get(), &clock,         &messages, &folders,      &urls,  &volumes,
                       &profiles,         systemLocale(), &writes,   ejector.get(), &beeper};
+    services.session = &session;
     return SetupApplication(services).run();
 }

@@ -7,13 +7,14 @@
 #include "common/program_version.h"
 #include "common/session.h"
 #include "common/text_table.h"
-#include "common/ui/about_dialog.h"
-#include "common/ui/access_keys.h"
-#include "common/ui/colours.h"
-#include "common/ui/program_icon.h"
-#include "common/ui/qt_translations.h"
-#include "common/ui/screen_reader_labels.h"
-#include "common/ui/window_placement.h"
+#include "gui/about_dialog.h"
+#include "gui/access_keys.h"
+#include "gui/colours.h"
+#include "gui/controls.h"
+#include "gui/program_icon.h"
+#include "gui/qt_translations.h"
+#include "gui/screen_reader_labels.h"
+#include "gui/window_placement.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -31,10 +32,6 @@
 #endif
 
 namespace {
-QString local(const char* key) {
-    return localText(QString::fromLatin1(key), session().language);
-}
-
 QFrame* etchedFrame(QWidget* parent) {
     auto* frame = new QFrame(parent);
     frame->setFrameShape(QFrame::StyledPanel);
@@ -46,6 +43,7 @@ QFrame* etchedFrame(QWidget* parent) {
 MainWindow::MainWindow(const Services& services, QWidget* parent)
     : QDialog(parent), m_services(services) {
     keepWithinScreen(*this);
+    setInterfaceLanguage(this, services.session->language);
     setWindowTitle(QString::fromLatin1(kProgramCaption));
     setWindowIcon(programIcon());
     applyDialogColours(this);
@@ -109,11 +107,10 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
     fillLanguageList();
 
     m_models->addItems(modelListEntries());
-    quint16 model = static_cast<quint16>(session().model);
+    quint16 model = static_cast<quint16>(m_services.session->model);
     Preferences(*m_services.preferences, m_services.system.languageId).readModel(model);
-    session().model = model;
-    m_models->setCurrentIndex(
-        session().model >= 1 && session().model <= kModelCount ? session().model - 1 : -1);
+    m_services.session->model = model;
+    m_models->setCurrentIndex(model >= 1 && model <= kModelCount ? model - 1 : -1);
     updateButtons();
 
     m_update->setEnabled(updatePageUrl(*m_services.preferences).isValid());
@@ -130,51 +127,54 @@ MainWindow::MainWindow(const Services& services, QWidget* parent)
 }
 
 void MainWindow::fillTexts() {
-    m_camera->setText(local("main.camera_setup"));
-    m_mms->setText(local("main.mms_setup"));
-    m_update->setText(local("main.update"));
-    m_languageLabel->setText(local("main.select_language"));
-    m_modelLabel->setText(local("main.camera_model"));
-    m_smtp->setText(local("main.smtp_setup"));
-    m_version->setText(versionLine(session().language));
+    m_camera->setText(uiText(this, "main.camera_setup"));
+    m_mms->setText(uiText(this, "main.mms_setup"));
+    m_update->setText(uiText(this, "main.update"));
+    m_languageLabel->setText(uiText(this, "main.select_language"));
+    m_modelLabel->setText(uiText(this, "main.camera_model"));
+    m_smtp->setText(uiText(this, "main.smtp_setup"));
+    m_version->setText(versionLine(m_services.session->language));
     m_languages->setAccessibleName(m_languageLabel->text());
     m_models->setAccessibleName(m_modelLabel->text());
     m_version->setAccessibleName(m_version->text());
-    m_about->setAccessibleName(local("main.about"));
-    m_about->setToolTip(local("main.about") + QStringLiteral(" (F1)"));
+    m_about->setAccessibleName(uiText(this, "main.about"));
+    m_about->setToolTip(uiText(this, "main.about") + QStringLiteral(" (F1)"));
     labelFieldsForScreenReaders(this);
     assignAccessKeys(this);
 }
 
 void MainWindow::fillLanguageList() {
     m_languages->clear();
-    m_languages->addItems(languageListEntries(session().language, session().chineseSystem));
+    m_languages->addItems(
+        languageListEntries(m_services.session->language, m_services.session->chineseSystem));
     m_languages->setCurrentIndex(
-        languageListPosition(session().language, session().chineseSelected));
+        languageListPosition(m_services.session->language, m_services.session->chineseSelected));
 }
 
 void MainWindow::updateButtons() {
-    const ModelInfo& info = modelInfo(session().model);
+    const ModelInfo& info = modelInfo(m_services.session->model);
     m_mms->setEnabled(info.mmsEnabled);
     m_smtp->setEnabled(info.smtpEnabled);
 }
 
 void MainWindow::onLanguageChosen(int position) {
-    const LanguageChoice choice = chooseLanguagePosition(position, session().chineseSystem);
-    session().language = choice.language;
-    session().chineseSelected = choice.chineseSelected;
+    const LanguageChoice choice =
+        chooseLanguagePosition(position, m_services.session->chineseSystem);
+    m_services.session->language = choice.language;
+    m_services.session->chineseSelected = choice.chineseSelected;
+    setInterfaceLanguage(this, choice.language);
     fillLanguageList();
     m_languages->setCurrentIndex(position);
     fillTexts();
-    useQtTranslations(session().language);
+    useQtTranslations(m_services.session->language);
     Preferences(*m_services.preferences, m_services.system.languageId)
         .writeLanguage(static_cast<quint16>(choice.storedLanguage));
 }
 
 void MainWindow::onModelChosen(int position) {
-    session().model = position + 1;
+    m_services.session->model = position + 1;
     Preferences(*m_services.preferences, m_services.system.languageId)
-        .writeModel(static_cast<quint16>(session().model));
+        .writeModel(static_cast<quint16>(m_services.session->model));
     updateButtons();
 }
 
@@ -196,7 +196,7 @@ void MainWindow::showAbout() {
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    menu.addAction(local("main.copyright"), this, &MainWindow::showAbout);
+    menu.addAction(uiText(this, "main.copyright"), this, &MainWindow::showAbout);
     menu.exec(event->globalPos());
 }
 
@@ -211,7 +211,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (systemMenu && GetMenuState(systemMenu, kAboutCommand, MF_BYCOMMAND) == UINT(-1)) {
         AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
         AppendMenuW(systemMenu, MF_STRING, kAboutCommand,
-                    reinterpret_cast<LPCWSTR>(local("main.copyright").utf16()));
+                    reinterpret_cast<LPCWSTR>(uiText(this, "main.copyright").utf16()));
     }
 }
 

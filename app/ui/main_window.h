@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "common/ui/services.h"
+#include "gui/services.h"
 
 #include <QDialog>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/ui/main_window.h"
-#include "common/ui/services.h"
+#include "gui/services.h"
 
 #include <memory>
 

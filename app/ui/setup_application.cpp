@@ -5,13 +5,14 @@
 #include "app/ui/settings_dialog_factory.h"
 #include "common/preferences.h"
 #include "common/session.h"
-#include "common/ui/qt_translations.h"
+#include "gui/qt_translations.h"
 
 SetupApplication::SetupApplication(const Services& services) : m_services(services) {}
 
 int SetupApplication::run() {
-    applyStartup(*m_services.preferences, m_services.system);
-    useQtTranslations(session().language);
+    Session& session = *m_services.session;
+    applyStartup(*m_services.preferences, m_services.system, session);
+    useQtTranslations(session.language);
     for (;;) {
         SetupChoice choice = SetupChoice::None;
         {
@@ -21,7 +22,7 @@ int SetupApplication::run() {
         }
         if (choice == SetupChoice::None)
             return 0;
-        const auto dialog = createSettingsDialog(choice, session().model, m_services);
+        const auto dialog = createSettingsDialog(choice, session.model, m_services);
         if (dialog)
             dialog->exec();
     }

@@ -2,7 +2,6 @@
 #include "camera/ui/camera_dialog.h"
 
 #include "camera/camera_defaults.h"
-#include "camera/camera_memory.h"
 #include "camera/camera_messages.h"
 #include "camera/camera_profile.h"
 #include "camera/menu_file.h"
@@ -15,10 +14,10 @@
 #include "camera/ui/wireless_password_section.h"
 #include "common/program_settings.h"
 #include "common/session.h"
-#include "common/ui/button_row.h"
-#include "common/ui/controls.h"
-#include "common/ui/folder_section.h"
-#include "common/ui/generate_refusal.h"
+#include "gui/button_row.h"
+#include "gui/controls.h"
+#include "gui/folder_section.h"
+#include "gui/generate_refusal.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -118,8 +117,10 @@ QString CameraDialog::clockTextIn(int dateFormat) const {
 }
 
 GenerateResult CameraDialog::generateFile(const CameraForm& form) {
-    return generateMenuFile(m_layout, form, cameraMemory().settings, cameraMemory().beepSound,
-                            {cameraLanguage(), displayMode()});
+    const MenuGeneration generated = generateMenuFile(
+        m_layout, form, services().session->menuInterval, {cameraLanguage(), displayMode()});
+    services().session->menuInterval = generated.interval;
+    return generated.file;
 }
 
 Message CameraDialog::generatedMessage() const {
@@ -131,8 +132,8 @@ void CameraDialog::onDefault() {
         return;
     // Default sits beside Generate and reads like "reset this form", but it resets the camera:
     // ask before anything changes, in the dialog or on the card.
-    if (!services().messages->confirm(this, uiText("camera.default_question"),
-                                      uiText("camera.default_confirm")))
+    if (!services().messages->confirm(this, uiText(this, "camera.default_question"),
+                                      uiText(this, "camera.default_confirm")))
         return;
     m_clock->catchUp();
     readControls();
@@ -146,8 +147,9 @@ void CameraDialog::onDefault() {
     m_form = reset;
     showForm();
     fillControls();
-    const QByteArray bytes =
-        defaultMenuFile(m_layout, reset, cameraMemory().settings, cameraMemory().beepSound,
-                        {cameraLanguage(), displayMode()});
-    writeToCard(bytes, [kind = m_layout.kind] { return menuDefaultMessage(kind); });
+    const MenuGeneration generated = defaultMenuFile(
+        m_layout, reset, services().session->menuInterval, {cameraLanguage(), displayMode()});
+    services().session->menuInterval = generated.interval;
+    writeToCard(std::get<QByteArray>(generated.file),
+                [kind = m_layout.kind] { return menuDefaultMessage(kind); });
 }

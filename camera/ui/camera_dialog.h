@@ -8,7 +8,7 @@
 #include "camera/menu_loading.h"
 #include "camera/ui/camera_control_ids.h"
 #include "cards/card_file.h"
-#include "common/ui/form_dialog.h"
+#include "gui/form_dialog.h"
 
 #include <QList>
 #include <optional>
@@ -26,8 +26,9 @@ struct CameraDialogDescription {
     static constexpr auto fileName = kMenuFileName;
     static constexpr int fileSize = kMenuFileSize;
     static constexpr bool writesDisplayMode = true;
-    static std::variant<CameraForm, LoadRefusal> load(const QByteArray& bytes,
-                                                      const CameraLayout& layout) {
+    // menu.dat holds no texts, so the code page does not matter to it.
+    static std::variant<CameraForm, LoadRefusal>
+    load(const QByteArray& bytes, const CameraLayout& layout, const QByteArray&) {
         return loadMenuFile(bytes, layout);
     }
     static std::optional<CardWriteFailure> write(const CardDestination& destination,

@@ -2,7 +2,7 @@
 #include "camera/ui/camera_section.h"
 
 #include "common/session.h"
-#include "common/ui/controls.h"
+#include "gui/controls.h"
 
 #include <QComboBox>
 
@@ -11,9 +11,10 @@ CameraSection::CameraSection(QWidget* parent, const Context& context)
 
 FieldBinding CameraSection::field(const CameraField& row) const {
     FieldBinding binding = bindingOf(row, layout(), form());
-    setFieldTexts(binding, row.label, row.nameKey, session().language);
-    binding.options = [&row, &layout = layout()] {
-        return cameraFieldOptions(row, layout, uiOptions);
+    setFieldTexts(binding, row.label, row.nameKey, interfaceLanguage(this));
+    binding.options = [this, &row, &layout = layout()] {
+        return cameraFieldOptions(row, layout,
+                                  [this](const char* key) { return uiOptions(this, key); });
     };
     return binding;
 }

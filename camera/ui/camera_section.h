@@ -5,8 +5,8 @@
 #include "camera/camera_form.h"
 #include "camera/camera_layout.h"
 #include "camera/ui/camera_control_ids.h"
-#include "common/ui/dialog_section.h"
-#include "common/ui/field_controls.h"
+#include "gui/dialog_section.h"
+#include "gui/field_controls.h"
 
 // The parts a camera dialog is made of: sections that reach the camera form, its layout and the
 // family's control IDs, and move their list selections to and from a form.

@@ -2,7 +2,7 @@
 #include "camera/ui/choice_grid_section.h"
 
 #include "camera/camera_rules.h"
-#include "common/ui/controls.h"
+#include "gui/controls.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -112,9 +112,9 @@ void ChoiceGridSection::fillTexts() {
     for (const Cell& cell : std::as_const(m_cells)) {
         const CameraField& field = *cell.field;
         if (cell.ids.label != 0)
-            setLabelText(control<QLabel>(cell.ids.label), uiText(field.label));
+            setLabelText(control<QLabel>(cell.ids.label), uiText(this, field.label));
         if (cell.ids.unit != 0)
-            setLabelText(control<QLabel>(cell.ids.unit), uiText(field.options));
+            setLabelText(control<QLabel>(cell.ids.unit), uiText(this, field.options));
         if (field.kind != FieldKind::Number)
             fillFieldList(cell.ids.control, field);
         // A joined field has no label of its own; a label naming the whole cell does not name

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "camera/ui/clock_section.h"
 
-#include "common/ui/colours.h"
-#include "common/ui/controls.h"
+#include "gui/colours.h"
+#include "gui/controls.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -48,8 +48,8 @@ ClockSection::ClockSection(QWidget* parent, const Context& context, const ClockS
 }
 
 void ClockSection::fillTexts() {
-    setLabelText(control<QLabel>(ids().clockLabel), uiText("camera.set_clock"));
-    control<QPushButton>(ids().getTimeButton)->setText(uiText("camera.get_time"));
+    setLabelText(control<QLabel>(ids().clockLabel), uiText(this, "camera.set_clock"));
+    control<QPushButton>(ids().getTimeButton)->setText(uiText(this, "camera.get_time"));
 }
 
 void ClockSection::showSelections() {

@@ -2,7 +2,7 @@
 #include "camera/ui/position_section.h"
 
 #include "camera/camera_rules.h"
-#include "common/ui/controls.h"
+#include "gui/controls.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -80,17 +80,17 @@ void PositionSection::correctAfterTyping(const Row& row, int typedPart) {
 
 void PositionSection::fillTexts() {
     const PositionIds& ids = this->ids().position;
-    setLabelText(control<QLabel>(ids.title), uiText("camera.coordinate"));
-    setLabelText(control<QLabel>(ids.directionHead), uiText("camera.direction"));
+    setLabelText(control<QLabel>(ids.title), uiText(this, "camera.coordinate"));
+    setLabelText(control<QLabel>(ids.directionHead), uiText(this, "camera.direction"));
     for (size_t part = 0; part < 3; ++part)
-        setLabelText(control<QLabel>(ids.unitHeads[part]), uiText(kUnitKeys[part]));
+        setLabelText(control<QLabel>(ids.unitHeads[part]), uiText(this, kUnitKeys[part]));
     for (const Row& row : rows()) {
-        const QString name = uiText(row.field.label);
+        const QString name = uiText(this, row.field.label);
         setLabelText(control<QLabel>(row.ids.label), name);
-        setComboItems(control<QComboBox>(row.ids.list), uiOptions(row.field.options),
+        setComboItems(control<QComboBox>(row.ids.list), uiOptions(this, row.field.options),
                       form().*row.field.parts[0]);
         for (size_t part = 0; part < 3; ++part)
-            namePart(control<QLineEdit>(row.ids.edits[part]), name, uiText(kUnitKeys[part]));
+            namePart(control<QLineEdit>(row.ids.edits[part]), name, uiText(this, kUnitKeys[part]));
     }
 }
 

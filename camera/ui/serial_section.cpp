@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "camera/ui/serial_section.h"
 
-#include "common/ui/controls.h"
+#include "gui/controls.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -34,11 +34,11 @@ SerialSection::SerialSection(QWidget* parent, const Context& context)
 
 void SerialSection::fillTexts() {
     fillFieldList(ids().serialList, m_switch);
-    setLabelText(control<QLabel>(ids().serialLabel), uiText(m_switch.label));
+    setLabelText(control<QLabel>(ids().serialLabel), uiText(this, m_switch.label));
     for (size_t index = 0; index < ids().serialDigits.size(); ++index) {
         auto* digit = control<QComboBox>(ids().serialDigits[index]);
         setComboItems(digit, serialCharacters(), form().serialDigits[index]);
-        digit->setAccessibleName(uiText("camera.serial_digit_name").arg(index + 1));
+        digit->setAccessibleName(uiText(this, "camera.serial_digit_name").arg(index + 1));
     }
 }
 

@@ -2,8 +2,8 @@
 #include "camera/ui/time_fields_section.h"
 
 #include "camera/camera_rules.h"
-#include "common/ui/colours.h"
-#include "common/ui/controls.h"
+#include "gui/colours.h"
+#include "gui/controls.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -69,16 +69,16 @@ TimeFieldsSection::TimeFieldsSection(QWidget* parent, const Context& context,
 void TimeFieldsSection::fillTexts() {
     fillFieldList(m_description.list, m_switch);
     const QString rowName =
-        uiText(m_description.labelKey ? m_description.labelKey : m_switch.label);
+        uiText(this, m_description.labelKey ? m_description.labelKey : m_switch.label);
     setLabelText(control<QLabel>(m_description.label), rowName);
     for (const FieldGroup& group : m_description.groups) {
         QString prefix;
         if (group.caption != 0) {
-            setLabelText(control<QLabel>(group.caption), uiText(group.captionKey));
-            prefix = uiText(group.captionKey) + QLatin1Char(' ');
+            setLabelText(control<QLabel>(group.caption), uiText(this, group.captionKey));
+            prefix = uiText(this, group.captionKey) + QLatin1Char(' ');
         }
         for (qsizetype index = 0; index < group.edits.size(); ++index) {
-            const QString unit = uiText(kUnitKeys[index]);
+            const QString unit = uiText(this, kUnitKeys[index]);
             setLabelText(control<QLabel>(group.unitLabels.at(index)), unit);
             namePart(control<QLineEdit>(group.edits.at(index)), rowName, prefix + unit);
         }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "camera/ui/wireless_password_section.h"
 
-#include "common/ui/colours.h"
-#include "common/ui/controls.h"
+#include "gui/colours.h"
+#include "gui/controls.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -39,11 +39,11 @@ WirelessPasswordSection::WirelessPasswordSection(QWidget* parent, const Context&
 
 void WirelessPasswordSection::fillTexts() {
     const WirelessPasswordIds& ids = this->ids().wireless;
-    const QString name = uiText(m_switch.label);
+    const QString name = uiText(this, m_switch.label);
     setLabelText(control<QLabel>(ids.label), name);
     fillFieldList(ids.list, m_switch);
     control<QLineEdit>(ids.edit)->setAccessibleName(name);
-    namePart(control<QComboBox>(ids.list), name, uiText("camera.wireless_switch_name"));
+    namePart(control<QComboBox>(ids.list), name, uiText(this, "camera.wireless_switch_name"));
 }
 
 void WirelessPasswordSection::showSelections() {

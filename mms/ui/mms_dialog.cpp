@@ -2,10 +2,10 @@
 #include "mms/ui/mms_dialog.h"
 
 #include "common/session.h"
-#include "common/ui/button_row.h"
-#include "common/ui/controls.h"
-#include "common/ui/folder_section.h"
-#include "common/ui/generate_refusal.h"
+#include "gui/button_row.h"
+#include "gui/controls.h"
+#include "gui/folder_section.h"
+#include "gui/generate_refusal.h"
 #include "mms/mms_fields.h"
 #include "mms/mms_profile.h"
 #include "mms/setup_file.h"
@@ -25,12 +25,15 @@ MmsDialog::MmsDialog(const Services& services, int model, QWidget* parent)
     : FormDialog(services, model, mmsLayoutForModel(model), parent) {
     auto* group = new QGroupBox(this);
     group->setObjectName(QString::number(MmsControl::Group));
-    const MmsSection::Context context{m_layout, m_form, exchange(),
+    const MmsSection::Context context{m_layout,
+                                      m_form,
+                                      exchange(),
                                       [this] { return readFields(Strictness::WhileTyping); },
-                                      [this](const Message& message) { showMessage(message); }};
+                                      [this](const Message& message) { showMessage(message); },
+                                      services.session->language};
     // Built in reading order, which is also the Tab order.
-    const auto field = [this](const char* key) {
-        return mmsBinding(key, m_layout, m_form, session().language);
+    const auto field = [this, language = services.session->language](const char* key) {
+        return mmsBinding(key, m_layout, m_form, language);
     };
     m_mode =
         new ModeSection(group, formContext(context), kMmsModeIds, field("mode"), field("status"));
@@ -42,7 +45,7 @@ MmsDialog::MmsDialog(const Services& services, int model, QWidget* parent)
     auto* remoteHour = new RemoteHourSection(group, formContext(context),
                                              remoteHourIds(m_layout.kind), field("remote-hour"));
     m_operatorFields = new OperatorFieldsSection(group, context);
-    m_recipients = new RecipientsSection(group, context);
+    m_recipients = new RecipientsSection(group, context, services.system.oemCodePage);
     m_sections = {m_mode, pictures, m_networkChoice, remoteHour, m_operatorFields, m_recipients};
     auto* folder = new FolderSection(group, {MmsControl::FolderButton, MmsControl::Folder},
                                      m_form.folder, exchange(), services);
@@ -63,7 +66,7 @@ MmsDialog::MmsDialog(const Services& services, int model, QWidget* parent)
 
     exchange().setOrder(mmsExchangeOrder());
     fillControls();
-    group->setTitle(uiText("mms.group"));
+    group->setTitle(uiText(this, "mms.group"));
     for (FormSection* section : std::as_const(m_sections))
         section->fillTexts();
     folder->fillTexts();
@@ -171,7 +174,9 @@ void MmsDialog::onStatusChosen() {
 }
 
 GenerateResult MmsDialog::generateFile(const MmsForm& form) {
-    return generateSetupFile(m_layout, form, {cameraLanguage(), displayMode()}, m_chosenNetwork);
+    return generateSetupFile(m_layout, form,
+                             {cameraLanguage(), displayMode(), services().system.oemCodePage},
+                             m_chosenNetwork);
 }
 
 Message MmsDialog::generatedMessage() const {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "common/ui/form_dialog.h"
+#include "gui/form_dialog.h"
 #include "mms/chosen_network.h"
 #include "mms/mms_form.h"
 #include "mms/mms_layout.h"
@@ -27,9 +27,9 @@ struct MmsDialogDescription {
     static constexpr auto fileName = kSetupFileName;
     static constexpr int fileSize = kRecordFileSize;
     static constexpr bool writesDisplayMode = true;
-    static std::variant<SetupLoad, LoadRefusal> load(const QByteArray& bytes,
-                                                     const MmsLayout& layout) {
-        return loadSetupFile(bytes, layout);
+    static std::variant<SetupLoad, LoadRefusal>
+    load(const QByteArray& bytes, const MmsLayout& layout, const QByteArray& codePage) {
+        return loadSetupFile(bytes, layout, codePage);
     }
     static std::optional<CardWriteFailure> write(const CardDestination& destination,
                                                  const QByteArray& bytes,

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mms/ui/mms_section.h"
 
-#include "common/session.h"
+#include "gui/controls.h"
 
 const MmsField& mmsField(const char* key) {
     return fieldRow(mmsFields(), key);
@@ -25,5 +25,5 @@ MmsSection::MmsSection(QWidget* parent, const Context& context)
     : FormSection(parent, formContext(context)), m_layout(context.layout), m_form(context.form) {}
 
 FieldBinding MmsSection::field(const char* key) const {
-    return mmsBinding(key, m_layout, m_form, session().language);
+    return mmsBinding(key, m_layout, m_form, interfaceLanguage(this));
 }

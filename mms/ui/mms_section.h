@@ -18,6 +18,7 @@ class MmsSection : public FormSection {
         // Reads every field into the form with its checks; false when one refused.
         std::function<bool()> takeValues;
         std::function<void(const Message&)> showMessage;
+        int language = 0; // the interface language
     };
     MmsSection(QWidget* parent, const Context& context);
 

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mms/ui/operator_fields_section.h"
 
-#include "common/session.h"
-#include "common/ui/colours.h"
-#include "common/ui/controls.h"
-#include "common/ui/password_field.h"
+#include "gui/colours.h"
+#include "gui/controls.h"
+#include "gui/password_field.h"
 #include "mms/ui/mms_control_ids.h"
 #include "records/control_record.h"
 
@@ -64,7 +63,8 @@ void OperatorFieldsSection::fillTexts() {
         labelField(control<QLabel>(row.label), field(row.key));
     nameField(control<QComboBox>(MmsControl::ApnType), field("apn-type"));
     control<QLineEdit>(MmsControl::Apn)->setAccessibleName(QStringLiteral("APN"));
-    m_password->setToggleTexts(uiText("mms.show_password"), uiText("mms.show_password_name"));
+    m_password->setToggleTexts(uiText(this, "mms.show_password"),
+                               uiText(this, "mms.show_password_name"));
     showApnTypes();
 }
 

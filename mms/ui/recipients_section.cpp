@@ -2,10 +2,9 @@
 #include "mms/ui/recipients_section.h"
 
 #include "common/oem_text.h"
-#include "common/session.h"
-#include "common/ui/colours.h"
-#include "common/ui/controls.h"
-#include "common/ui/phone_number_validator.h"
+#include "gui/colours.h"
+#include "gui/controls.h"
+#include "gui/phone_number_validator.h"
 #include "mms/mms_rules.h"
 #include "mms/ui/mms_control_ids.h"
 #include "mms/ui/mms_messages.h"
@@ -23,15 +22,16 @@ const char* const kRecipientKeys[] = {"phone", "email", "recipient2", "recipient
 constexpr int kInternationalPhoneType = 1; // its position in the phone-type list
 
 // Whether the e-mail text, as the camera will store it, holds an "@".
-bool holdsAt(const QString& text) {
+bool holdsAt(const QString& text, const QByteArray& codePage) {
     char buffer[kRecordSize] = {};
-    wideToOem(text, buffer, kRecordSize);
+    wideToOem(text, codePage, buffer, kRecordSize);
     return QByteArray(buffer).contains('@');
 }
 } // namespace
 
-RecipientsSection::RecipientsSection(QWidget* parent, const Context& context)
-    : MmsSection(parent, context) {
+RecipientsSection::RecipientsSection(QWidget* parent, const Context& context,
+                                     const QByteArray& codePage)
+    : MmsSection(parent, context), m_codePage(codePage) {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setColumnStretch(1, 1);
@@ -145,7 +145,7 @@ void RecipientsSection::onEmailEdited() {
     if (form().email.size() < kOpensNextRecipient) {
         closeFurtherRecipients();
         showValues();
-    } else if (layout().phoneOrEmail || holdsAt(form().email)) {
+    } else if (layout().phoneOrEmail || holdsAt(form().email, m_codePage)) {
         setLocked(MmsControl::Second, false);
         showValues();
     }

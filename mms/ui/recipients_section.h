@@ -11,7 +11,8 @@ class PhoneNumberValidator;
 class RecipientsSection : public MmsSection {
     Q_OBJECT
   public:
-    RecipientsSection(QWidget* parent, const Context& context);
+    // `codePage`: the OEM code page the camera will store the texts in.
+    RecipientsSection(QWidget* parent, const Context& context, const QByteArray& codePage);
     void fillTexts() override;
     void showSelections() override;
 
@@ -32,5 +33,6 @@ class RecipientsSection : public MmsSection {
     void closeFurtherRecipients();
     void setLocked(int id, bool locked);
 
+    QByteArray m_codePage;
     PhoneNumberValidator* m_phoneValidator = nullptr; // none where the field takes an address
 };

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/ui/form_section.h"
 
-#include "common/ui/controls.h"
+#include "gui/controls.h"
 
 #include <QComboBox>
 #include <QGridLayout>

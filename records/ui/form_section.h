@@ -2,8 +2,8 @@
 #pragma once
 
 #include "common/message.h"
-#include "common/ui/dialog_section.h"
-#include "common/ui/field_controls.h"
+#include "gui/dialog_section.h"
+#include "gui/field_controls.h"
 
 #include <functional>
 

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/ui/network_choice_section.h"
 
-#include "common/session.h"
-#include "common/ui/controls.h"
+#include "gui/controls.h"
 #include "network/list_order.h"
 #include "network/operator_directory.h"
 #include "records/control_record.h"
@@ -56,7 +55,7 @@ void NetworkChoiceSection::showAlphabetically(int listId, const FieldBinding& fi
     auto* list = control<QComboBox>(listId);
     const QStringList names = field.options();
     list->clear();
-    for (int index : alphabeticalOrder(names, session().language))
+    for (int index : alphabeticalOrder(names, interfaceLanguage(this)))
         list->addItem(names.at(index), index);
     list->setCurrentIndex(list->findData(*field.number));
 }
@@ -66,7 +65,7 @@ int NetworkChoiceSection::indexAt(int listId, int position) const {
 }
 
 void NetworkChoiceSection::showOther() {
-    const QStringList other{otherEntryName(session().language)};
+    const QStringList other{otherEntryName(interfaceLanguage(this))};
     setComboItems(control<QComboBox>(m_ids.country), other, 0);
     setComboItems(control<QComboBox>(m_ids.operatorList), other, 0);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/ui/pictures_section.h"
 
-#include "common/ui/controls.h"
+#include "gui/controls.h"
 #include "records/record_rules.h"
 
 #include <QHBoxLayout>
@@ -37,5 +37,5 @@ PicturesSection::PicturesSection(QWidget* parent, const Context& context, Ids id
 
 void PicturesSection::fillTexts() {
     labelField(control<QLabel>(m_ids.label), m_pictures);
-    control<QLabel>(m_ids.note)->setText(uiText(m_ids.noteText));
+    control<QLabel>(m_ids.note)->setText(uiText(this, m_ids.noteText));
 }

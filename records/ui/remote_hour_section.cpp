@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "records/ui/remote_hour_section.h"
 
-#include "common/ui/controls.h"
+#include "gui/controls.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -30,7 +30,7 @@ RemoteHourSection::RemoteHourSection(QWidget* parent, const Context& context, Re
 
 void RemoteHourSection::fillTexts() {
     labelField(control<QLabel>(m_ids.label), m_hour);
-    control<QLabel>(m_ids.unit)->setText(uiText(m_ids.unitText));
+    control<QLabel>(m_ids.unit)->setText(uiText(this, m_ids.unitText));
     showSelections();
 }
 

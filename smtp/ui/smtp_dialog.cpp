@@ -2,10 +2,10 @@
 #include "smtp/ui/smtp_dialog.h"
 
 #include "common/session.h"
-#include "common/ui/button_row.h"
-#include "common/ui/controls.h"
-#include "common/ui/folder_section.h"
-#include "common/ui/generate_refusal.h"
+#include "gui/button_row.h"
+#include "gui/controls.h"
+#include "gui/folder_section.h"
+#include "gui/generate_refusal.h"
 #include "records/control_record.h"
 #include "smtp/smtp_file.h"
 #include "smtp/smtp_loading.h"
@@ -23,8 +23,8 @@ SmtpDialog::SmtpDialog(const Services& services, int model, QWidget* parent)
     const SmtpVariantIds ids = smtpVariantIds(m_layout.kind);
     const FormSection::Context context{exchange(), [this] { return readControls(); },
                                        [this](const Message& message) { showMessage(message); }};
-    const auto field = [this](const char* key) {
-        return smtpBinding(key, m_layout, m_form, session().language);
+    const auto field = [this, language = services.session->language](const char* key) {
+        return smtpBinding(key, m_layout, m_form, language);
     };
     using namespace SmtpControl;
     using Row = TextGroupSection::Row;
@@ -114,7 +114,7 @@ void SmtpDialog::onModeChosen() {
 }
 
 GenerateResult SmtpDialog::generateFile(const SmtpForm& form) {
-    return generateSmtpFile(m_layout, form, cameraLanguage());
+    return generateSmtpFile(m_layout, form, cameraLanguage(), services().system.oemCodePage);
 }
 
 Message SmtpDialog::generatedMessage() const {

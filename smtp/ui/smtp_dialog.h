@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "common/ui/form_dialog.h"
+#include "gui/form_dialog.h"
 #include "records/record_file.h"
 #include "smtp/smtp_form.h"
 #include "smtp/smtp_layout.h"
@@ -24,9 +24,9 @@ struct SmtpDialogDescription {
     static constexpr auto fileName = kSmtpFileName;
     static constexpr int fileSize = kRecordFileSize;
     static constexpr bool writesDisplayMode = false;
-    static std::variant<SmtpForm, LoadRefusal> load(const QByteArray& bytes,
-                                                    const SmtpLayout& layout) {
-        return loadSmtpFile(bytes, layout);
+    static std::variant<SmtpForm, LoadRefusal>
+    load(const QByteArray& bytes, const SmtpLayout& layout, const QByteArray& codePage) {
+        return loadSmtpFile(bytes, layout, codePage);
     }
     static std::optional<CardWriteFailure> write(const CardDestination& destination,
                                                  const QByteArray& bytes,

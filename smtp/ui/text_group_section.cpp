@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "smtp/ui/text_group_section.h"
 
-#include "common/ui/colours.h"
-#include "common/ui/controls.h"
-#include "common/ui/password_field.h"
+#include "gui/colours.h"
+#include "gui/controls.h"
+#include "gui/password_field.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -41,7 +41,7 @@ TextGroupSection::TextGroupSection(QWidget* parent, const Context& context, int 
 }
 
 void TextGroupSection::fillTexts() {
-    const QString title = uiText(m_title);
+    const QString title = uiText(this, m_title);
     control<QGroupBox>(m_groupId)->setTitle(title);
     // The GPRS and the sender password both read "Password": the group in the names of the
     // fields and of their Show toggles tells them apart to a screen reader.
@@ -52,8 +52,8 @@ void TextGroupSection::fillTexts() {
     }
     for (PasswordField* password : std::as_const(m_passwords))
         password->setToggleTexts(
-            uiText("mms.show_password"),
-            QStringLiteral("%1 (%2)").arg(uiText("mms.show_password_name"), title));
+            uiText(this, "mms.show_password"),
+            QStringLiteral("%1 (%2)").arg(uiText(this, "mms.show_password_name"), title));
 }
 
 void TextGroupSection::setLocked(bool locked) {

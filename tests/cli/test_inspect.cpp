@@ -359,7 +359,7 @@ void TestInspect::controlCharactersEscaped() {
     QByteArray bytes = m_valid.value(QStringLiteral("smtp.dat"));
     // Record 10 (the recipient) rewritten with the hostile text, checksum mended so the file
     // is valid: only the printing is under test.
-    SetupRecord recipient = textRecord(hostile);
+    SetupRecord recipient = textRecord(hostile, "IBM437");
     scrambleRecord(recipient);
     bytes.replace(600, 60, QByteArray(reinterpret_cast<const char*>(recipient.data()), 60));
     QString error;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/catalogue.h"
 #include "camera/camera_fields.h"
 #include "camera/camera_rules.h"
 #include "cli/run_cli.h"
+#include "common/catalogue.h"
 #include "common/languages.h"
 #include "common/text_table.h"
 #include "mms/mms_fields.h"
@@ -305,7 +305,7 @@ void TestRangeEdges::edge() {
             arguments << QStringLiteral("--set") << setting;
         arguments << QStringLiteral("--set") << key + QLatin1Char('=') + value;
     }
-    const int exitCode = runCli(arguments);
+    const int exitCode = runCli(arguments, "IBM437");
     const bool written = QFile::exists(QDir(card).filePath(fileOf(command)));
     if (accepted && checkMayRefuse && exitCode == 1) {
         QVERIFY(!written);

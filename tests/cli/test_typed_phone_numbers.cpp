@@ -31,7 +31,7 @@ QString writtenPhone(const QString& command, const QByteArray& file) {
         return {};
     const int record =
         command == QLatin1String("mms") ? int(SetupText::Phone) : int(SmtpText::Phone);
-    return recordText(decoded->records.value(record));
+    return recordText(decoded->records.value(record), "IBM437");
 }
 
 QStringList withSets(QStringList arguments, const QStringList& settings) {

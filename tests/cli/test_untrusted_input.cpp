@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/oem_text.h"
 #include "fixtures/cli_runner.h"
 #include "fixtures/non_regular_files.h"
 #include "fixtures/system_language.h"
@@ -7,7 +6,6 @@
 #include "records/record_file.h"
 #include "smtp/smtp_format.h"
 
-#include <QScopeGuard>
 #include <QSettings>
 
 // What the user hands the tool by mistake or on purpose: a profile given as --config, a huge
@@ -275,12 +273,11 @@ void TestUntrustedInput::textTooLongForItsRecord() {
     }
     QCOMPARE(result.exitCode, 0);
     QVERIFY2(!result.err.contains(QStringLiteral("warning")), qPrintable(result.err));
-    setOemCodePage(locale == QLatin1String("C") ? "IBM437" : "GBK");
-    const auto restore = qScopeGuard([] { setOemCodePage("IBM437"); });
+    const QByteArray codePage = locale == QLatin1String("C") ? "IBM437" : "GBK";
     const auto decoded =
         readStoredRecords(workspace.readFile(QStringLiteral("card/") + fileName), nullptr);
     QVERIFY(decoded);
-    QCOMPARE(recordText(decoded->records.at(record)), text);
+    QCOMPARE(recordText(decoded->records.at(record), codePage), text);
 }
 
 QTEST_GUILESS_MAIN(TestUntrustedInput)

@@ -75,9 +75,7 @@ CameraForm tellingCameraForm(const CameraLayout& layout) {
 }
 
 QByteArray menuFileOf(const CameraLayout& layout, const CameraForm& form) {
-    CameraSettings settings;
-    int beepSound = 1;
-    return generatedBytes(generateMenuFile(layout, form, settings, beepSound, kCameraContext));
+    return generatedBytes(generateMenuFile(layout, form, 0, kCameraContext).file);
 }
 
 // `file` with byte `offset` set to `value` and its checksum mended, as another tool might
@@ -333,7 +331,7 @@ class TestCardLoading : public QObject {
         const MmsLayout layout = mmsLayoutForModel(model);
         const MmsForm written = mmsForm(mode);
         const QList<SetupRecord> records = setupRecordsOf(layout, written);
-        const auto loaded = loadSetupFile(setupFileOf(records), layout);
+        const auto loaded = loadSetupFile(setupFileOf(records), layout, "IBM437");
         QCOMPARE(loadOutcome(loaded), QStringLiteral("loaded"));
         const SetupLoad& load = std::get<SetupLoad>(loaded);
         QCOMPARE(load.form.url, written.url);
@@ -405,7 +403,7 @@ class TestCardLoading : public QObject {
         QFETCH(int, model);
         QFETCH(QByteArray, file);
         QFETCH(QString, expected);
-        QCOMPARE(loadOutcome(loadSetupFile(file, mmsLayoutForModel(model))), expected);
+        QCOMPARE(loadOutcome(loadSetupFile(file, mmsLayoutForModel(model), "IBM437")), expected);
     }
 
     void smtpFileLoads_data() {
@@ -424,7 +422,7 @@ class TestCardLoading : public QObject {
         const SmtpLayout layout = smtpLayoutForModel(model);
         const SmtpForm written = smtpForm(mode);
         const QList<SetupRecord> records = smtpRecordsOf(layout.header, written);
-        const auto loaded = loadSmtpFile(buildRecordFile(records, kSmtpAddend), layout);
+        const auto loaded = loadSmtpFile(buildRecordFile(records, kSmtpAddend), layout, "IBM437");
         QCOMPARE(loadOutcome(loaded), QStringLiteral("loaded"));
         const SmtpForm& form = std::get<SmtpForm>(loaded);
         QCOMPARE(form.apn, written.apn);
@@ -466,7 +464,7 @@ class TestCardLoading : public QObject {
             << "other model: check \"Phone No. Error\"";
         QList<SetupRecord> senderName =
             smtpRecordsOf(SmtpHeaderVariant::Full, smtpForm(kManualMode));
-        senderName[SmtpText::SenderName] = textRecord(QStringLiteral("someone"));
+        senderName[SmtpText::SenderName] = textRecord(QStringLiteral("someone"), "IBM437");
         QTest::newRow("a sender name not the sender's")
             << 4 << buildRecordFile(senderName, kSmtpAddend) << "other model";
         QList<SetupRecord> status = smtpRecordsOf(SmtpHeaderVariant::Full, smtpForm(kManualMode));
@@ -478,7 +476,7 @@ class TestCardLoading : public QObject {
         QFETCH(int, model);
         QFETCH(QByteArray, file);
         QFETCH(QString, expected);
-        QCOMPARE(loadOutcome(loadSmtpFile(file, smtpLayoutForModel(model))), expected);
+        QCOMPARE(loadOutcome(loadSmtpFile(file, smtpLayoutForModel(model), "IBM437")), expected);
     }
 
     // Status VGA with remote control at hour 1 in the full header is byte for byte the compact
@@ -489,8 +487,10 @@ class TestCardLoading : public QObject {
         form.remoteHour = 1;
         const QByteArray file =
             buildRecordFile(smtpRecordsOf(SmtpHeaderVariant::Full, form), kSmtpAddend);
-        QCOMPARE(loadOutcome(loadSmtpFile(file, smtpLayoutForModel(3))), QStringLiteral("loaded"));
-        QCOMPARE(loadOutcome(loadSmtpFile(file, smtpLayoutForModel(4))), QStringLiteral("loaded"));
+        QCOMPARE(loadOutcome(loadSmtpFile(file, smtpLayoutForModel(3), "IBM437")),
+                 QStringLiteral("loaded"));
+        QCOMPARE(loadOutcome(loadSmtpFile(file, smtpLayoutForModel(4), "IBM437")),
+                 QStringLiteral("loaded"));
     }
 
     // A text whose places do not match the English one would show the wrong value, or none.

@@ -3,7 +3,6 @@
 #include "camera/menu_file.h"
 #include "common/catalogue.h"
 #include "common/languages.h"
-#include "common/oem_text.h"
 #include "mms/mms_fields.h"
 #include "mms/setup_file.h"
 #include "mms/setup_format.h"
@@ -59,19 +58,19 @@ template <typename Field> const Field* fieldOfKey(const QList<Field>& fields, co
 // Generate of `file` ("mms" or "smtp") with `text` in the field `key`, and the record that
 // field is written to.
 GenerateResult generateWith(const QString& file, const QString& key, const QString& text,
-                            int* record) {
+                            int* record, const QByteArray& codePage) {
     if (file == QLatin1String("mms")) {
         MmsForm form = manualMmsForm();
         const MmsField* field = fieldOfKey(mmsFields(), key);
         form.*field->text = text;
         *record = field->record;
-        return generateSetupFile(mmsLayoutForModel(3), form, {2, 0}, kManualModeNetwork);
+        return generateSetupFile(mmsLayoutForModel(3), form, {2, 0, codePage}, kManualModeNetwork);
     }
     SmtpForm form = manualSmtpForm();
     const SmtpField* field = fieldOfKey(smtpFields(), key);
     form.*field->text = text;
     *record = field->record;
-    return generateSmtpFile(smtpLayoutForModel(4), form, 2);
+    return generateSmtpFile(smtpLayoutForModel(4), form, 2, codePage);
 }
 
 int clockEditableModel() {
@@ -90,13 +89,13 @@ GenerateResult generateAuto(const QString& file, int country, int operatorIndex)
         form.mode = kAutoMode;
         form.country = country;
         form.operatorIndex = operatorIndex;
-        return generateSetupFile(mmsLayoutForModel(3), form, {2, 0}, kManualModeNetwork);
+        return generateSetupFile(mmsLayoutForModel(3), form, {2, 0, "IBM437"}, kManualModeNetwork);
     }
     SmtpForm form = manualSmtpForm();
     form.mode = kAutoMode;
     form.country = country;
     form.operatorIndex = operatorIndex;
-    return generateSmtpFile(smtpLayoutForModel(4), form, 2);
+    return generateSmtpFile(smtpLayoutForModel(4), form, 2, "IBM437");
 }
 
 // The text records of a written file at `indexes`.
@@ -109,7 +108,7 @@ QStringList writtenTexts(const GenerateResult& result, const QList<int>& indexes
         return {};
     QStringList texts;
     for (int index : indexes)
-        texts << recordText(decoded->records.at(index));
+        texts << recordText(decoded->records.at(index), "IBM437");
     return texts;
 }
 } // namespace
@@ -118,8 +117,6 @@ class TestGenerate : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void cleanup() { setOemCodePage("IBM437"); }
-
     void textRecordHoldsTextWhole_data() {
         QTest::addColumn<QByteArray>("codePage");
         QTest::addColumn<QString>("text");
@@ -146,11 +143,10 @@ class TestGenerate : public QObject {
         QFETCH(QByteArray, codePage);
         QFETCH(QString, text);
         QFETCH(bool, fits);
-        setOemCodePage(codePage);
-        QCOMPARE(fitsTextRecord(text), fits);
+        QCOMPARE(fitsTextRecord(text, codePage), fits);
         // What fits is read back whole from its record.
         if (fits)
-            QCOMPARE(recordText(textRecord(text)), text);
+            QCOMPARE(recordText(textRecord(text, codePage), codePage), text);
     }
 
     void unstorableTextIsRefused_data() {
@@ -199,15 +195,14 @@ class TestGenerate : public QObject {
         QFETCH(QString, key);
         QFETCH(QString, text);
         QFETCH(QString, refusedLabel);
-        setOemCodePage(codePage);
         int record = 0;
-        const GenerateResult result = generateWith(file, key, text, &record);
+        const GenerateResult result = generateWith(file, key, text, &record, codePage);
         if (refusedLabel.isEmpty()) {
             const auto* bytes = std::get_if<QByteArray>(&result);
             QVERIFY(bytes);
             const auto decoded = readStoredRecords(*bytes, nullptr);
             QVERIFY(decoded);
-            QCOMPARE(recordText(decoded->records.at(record)), text);
+            QCOMPARE(recordText(decoded->records.at(record), codePage), text);
             return;
         }
         const auto* refusal = std::get_if<GenerateRefusal>(&result);
@@ -231,10 +226,9 @@ class TestGenerate : public QObject {
     void refusalNamesTheFieldInTheLanguageShown() {
         QFETCH(int, language);
         QFETCH(QString, message);
-        setOemCodePage("GBK");
         int record = 0;
-        const GenerateResult result =
-            generateWith(QStringLiteral("mms"), QStringLiteral("account"), chinese(29), &record);
+        const GenerateResult result = generateWith(QStringLiteral("mms"), QStringLiteral("account"),
+                                                   chinese(29), &record, "GBK");
         const auto* refusal = std::get_if<GenerateRefusal>(&result);
         QVERIFY(refusal);
         QCOMPARE(refusal->message.forLanguage(language), message);
@@ -251,18 +245,18 @@ class TestGenerate : public QObject {
     void checksComeBeforeTheTextLength() {
         QFETCH(QString, file);
         QFETCH(QString, message);
-        setOemCodePage("GBK");
         GenerateResult result;
         if (file == QLatin1String("mms")) {
             MmsForm form = manualMmsForm();
             form.phone = QStringLiteral("1234");
             form.account = chinese(29);
-            result = generateSetupFile(mmsLayoutForModel(3), form, {2, 0}, kManualModeNetwork);
+            result =
+                generateSetupFile(mmsLayoutForModel(3), form, {2, 0, "GBK"}, kManualModeNetwork);
         } else {
             SmtpForm form = manualSmtpForm();
             form.smtpServer.clear();
             form.senderPassword = chinese(29);
-            result = generateSmtpFile(smtpLayoutForModel(4), form, 2);
+            result = generateSmtpFile(smtpLayoutForModel(4), form, 2, "GBK");
         }
         const auto* refusal = std::get_if<GenerateRefusal>(&result);
         QVERIFY(refusal);
@@ -276,12 +270,12 @@ class TestGenerate : public QObject {
         form.mode = kAutoMode;
         form.url.clear();
         const GenerateResult result =
-            generateSetupFile(mmsLayoutForModel(3), form, {2, 0}, kManualModeNetwork);
+            generateSetupFile(mmsLayoutForModel(3), form, {2, 0, "IBM437"}, kManualModeNetwork);
         const auto* bytes = std::get_if<QByteArray>(&result);
         QVERIFY(bytes);
         const auto decoded = readStoredRecords(*bytes, nullptr);
         QVERIFY(decoded);
-        QVERIFY(!recordText(decoded->records.at(SetupText::Url)).isEmpty());
+        QVERIFY(!recordText(decoded->records.at(SetupText::Url), "IBM437").isEmpty());
         QCOMPARE(networkAfterGenerate(form, kManualModeNetwork), (ChosenNetwork{0, 0}));
         QCOMPARE(networkAfterGenerate(manualMmsForm(), kManualModeNetwork), kManualModeNetwork);
     }
@@ -407,9 +401,7 @@ class TestGenerate : public QObject {
         CameraForm form = openingForm(layout, ClockReading{}, QString(), QString());
         form.intervalUnit = unit;
         form.interval = interval;
-        CameraSettings settings;
-        int beepSound = 0;
-        const GenerateResult result = generateMenuFile(layout, form, settings, beepSound, {2, 0});
+        const GenerateResult result = generateMenuFile(layout, form, 0, {2, 0}).file;
         const auto* refusal = std::get_if<GenerateRefusal>(&result);
         QCOMPARE(refusal != nullptr, refused);
         if (refusal)
@@ -433,23 +425,19 @@ class TestGenerate : public QObject {
         CameraForm form = openingForm(layout, ClockReading{}, QString(), QStringLiteral("0000"));
         form.dateFormat = 1;
         form.clockText = clockText;
-        CameraSettings settings;
-        settings.clockMonth = 1;
-        int beepSound = 7;
-        const GenerateResult result = generateMenuFile(layout, form, settings, beepSound, {2, 0});
+        const MenuGeneration generated = generateMenuFile(layout, form, 0, {2, 0});
+        const GenerateResult& result = generated.file;
         if (!refused) {
-            QVERIFY(std::holds_alternative<QByteArray>(result));
-            QCOMPARE(settings.clockMonth, 6);
-            QCOMPARE(settings.clockDay, 30);
+            const auto* bytes = std::get_if<QByteArray>(&result);
+            QVERIFY(bytes);
+            QCOMPARE(bytes->at(MenuOffset::Clock + 1), char(6));
+            QCOMPARE(bytes->at(MenuOffset::Clock + 2), char(30));
             return;
         }
         const auto* refusal = std::get_if<GenerateRefusal>(&result);
         QVERIFY(refusal);
         QCOMPARE(refusal->field, QStringLiteral("clock"));
         QVERIFY(refusal->message.english().contains(clockText));
-        // Nothing is stored from a refused form.
-        QCOMPARE(settings.clockMonth, 1);
-        QCOMPARE(beepSound, 7);
     }
 };
 

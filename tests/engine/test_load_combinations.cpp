@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/oem_text.h"
 #include "fixtures/record_kinds.h"
 #include "mms/setup_format.h"
 #include "network/operator_directory.h"
@@ -63,7 +62,7 @@ template <typename Fixture> void addSharedRows(RecordKind kind) {
     row(
         "Auto mode, an APN typed as only Manual mode takes it", kAutoMode,
         [record = apn->record](QList<SetupRecord>& records) {
-            records[record] = textRecord(QStringLiteral("elsewhere.example"));
+            records[record] = textRecord(QStringLiteral("elsewhere.example"), "IBM437");
         },
         QStringLiteral("other model: ") + Kind::settingName(*apn, Fixture::layout()));
     // The camera reads a text up to its zero; the character count after it must agree, and
@@ -95,7 +94,6 @@ class TestLoadCombinations : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void init() { setOemCodePage("IBM437"); }
 
     void combination_data() {
         QTest::addColumn<RecordKind>("kind");
@@ -118,9 +116,9 @@ class TestLoadCombinations : public QObject {
         setupRow(
             "a second recipient without a first", kAutoMode,
             [](QList<SetupRecord>& records) {
-                records[SetupText::Phone] = textRecord(QString());
-                records[SetupText::Email] = textRecord(QString());
-                records[SetupText::Recipient2] = textRecord(QStringLiteral("87654321"));
+                records[SetupText::Phone] = textRecord(QString(), "IBM437");
+                records[SetupText::Email] = textRecord(QString(), "IBM437");
+                records[SetupText::Recipient2] = textRecord(QStringLiteral("87654321"), "IBM437");
             },
             "other model: check \"Phone & Email Error(0)\"");
     }

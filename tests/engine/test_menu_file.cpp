@@ -28,16 +28,27 @@ CameraForm opening(int model) {
 
 struct Generated {
     QByteArray bytes;
-    CameraSettings settings;
-    int beep = 1;
+    int interval = 0; // what the Generate leaves for the next one
 };
 
-Generated generate(int model, const CameraForm& form, const CameraSettings& before = {},
+Generated generate(int model, const CameraForm& form, int earlierInterval = 0,
                    const CameraFileContext& context = kEnglish) {
-    Generated result{{}, before, 1};
-    result.bytes = generatedBytes(
-        generateMenuFile(cameraLayoutForModel(model), form, result.settings, result.beep, context));
-    return result;
+    const MenuGeneration generated =
+        generateMenuFile(cameraLayoutForModel(model), form, earlierInterval, context);
+    return {generatedBytes(generated.file), generated.interval};
+}
+
+// A form whose every byte is 0: the video length is stored less one.
+CameraForm zeroForm() {
+    CameraForm form;
+    form.sidePir = 0;
+    form.dateFormat = 0;
+    form.timeLapse = 0;
+    form.beepSound = 0;
+    form.videoLength = 1;
+    form.interval = 0;
+    form.clock = {2010, 0, 0, 0, 0, 0};
+    return form;
 }
 
 // `count` bytes from `first`, zero but for the given offset, value pairs.
@@ -100,16 +111,23 @@ class TestMenuFile : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void allZeroRecord() {
-        CameraForm extras;
-        extras.dateFormat = 0;
-        extras.timer2StartHour = extras.timer2StartMinute = 0;
-        extras.timer2StopHour = extras.timer2StopMinute = 0;
+    // Every byte but the language and display mode comes from the form.
+    void allZeroForm_data() {
+        QTest::addColumn<int>("model");
+        for (const int model : {1, 2, 6, 8, 13, 14})
+            QTest::addRow("model %d", model) << model;
+    }
+    void allZeroForm() {
+        QFETCH(int, model);
         const QByteArray bytes =
-            buildMenuFile(cameraLayoutForModel(1), extras, CameraSettings{}, 1, kEnglish);
+            buildMenuFile(cameraLayoutForModel(model), zeroForm(), 0, CameraFileContext{7, 0x1FE});
         QByteArray expected(56, '\0');
-        expected[29] = 2;
-        QCOMPARE(bytes.left(56), expected);
+        expected[29] = 7;
+        expected[30] = char(0xFE);
+        // The B380 family has its side PIR always on.
+        if (cameraLayoutForModel(model).kind == CameraDialogKind::B380)
+            expected[9] = 1;
+        QCOMPARE(bytes.left(56).toHex(' '), expected.toHex(' '));
         verifyFrame(bytes);
     }
 
@@ -118,9 +136,7 @@ class TestMenuFile : public QObject {
     void standardDefaultWorkedExample() {
         const CameraLayout layout = cameraLayoutForModel(1);
         const CameraForm reset = defaultResetForm(layout, opening(1), QString());
-        CameraSettings settings;
-        int beep = 1;
-        const QByteArray bytes = defaultMenuFile(layout, reset, settings, beep, kEnglish);
+        const QByteArray bytes = generatedBytes(defaultMenuFile(layout, reset, 0, kEnglish).file);
         QByteArray expected = hex("00010100090001000001010000000603050e0709");
         expected.append(36, '\0');
         expected[29] = 0x02;
@@ -131,32 +147,14 @@ class TestMenuFile : public QObject {
     }
 
     void byte51IsOutsideTheChecksum() {
-        CameraSettings settings;
-        settings.sidePir = 1;
-        uchar withPir[100];
-        buildMenuBytes(withPir, settings, kEnglish);
-        QCOMPARE(withPir[51], uchar(1));
-        finishMenuBytes(withPir);
-        uchar withoutPir[100];
-        std::memcpy(withoutPir, withPir, sizeof withPir);
+        CameraForm form = zeroForm();
+        form.sidePir = 1;
+        QByteArray withPir = buildMenuFile(cameraLayoutForModel(1), form, 0, kEnglish);
+        QCOMPARE(withPir[51], char(1));
+        QByteArray withoutPir = withPir;
         withoutPir[51] = 0;
-        finishMenuBytes(withoutPir);
-        QCOMPARE(withPir[56], withoutPir[56]);
-        QCOMPARE(withPir[57], withoutPir[57]);
-    }
-
-    void buildMenuBytesClearsTheWholeBuffer() {
-        uchar buffer[100];
-        std::memset(buffer, 0xAA, sizeof buffer);
-        buildMenuBytes(buffer, CameraSettings{}, CameraFileContext{7, 0x1FE});
-        for (int i = 0; i < 100; ++i) {
-            if (i == 29)
-                QCOMPARE(buffer[i], uchar(7));
-            else if (i == 30)
-                QCOMPARE(buffer[i], uchar(0xFE));
-            else
-                QCOMPARE(buffer[i], uchar(0));
-        }
+        finishMenuBytes(reinterpret_cast<uchar*>(withoutPir.data()));
+        QCOMPARE(withPir.mid(56, 2), withoutPir.mid(56, 2));
     }
 
     // Right after opening, with English and display mode 0, each model writes its opening values.
@@ -231,8 +229,7 @@ class TestMenuFile : public QObject {
         QFETCH(int, byte9);
         QFETCH(QList<int>, family);
         const QByteArray bytes =
-            generate(model, distinctForm(model), CameraSettings{}, CameraFileContext{5, 0x1FF})
-                .bytes;
+            generate(model, distinctForm(model), 0, CameraFileContext{5, 0x1FF}).bytes;
         QByteArray head = hex("020201023b01070301000017"
                               "3a39140c190801020506070801"
                               "0a141e2305ff");
@@ -253,7 +250,7 @@ class TestMenuFile : public QObject {
         QTest::newRow("60 seconds") << 1 << 0 << 60 << 188;
         QTest::newRow("30 minutes") << 1 << 1 << 30 << 30;
         QTest::newRow("60 minutes") << 1 << 1 << 60 << 60;
-        QTest::newRow("no unit keeps the record's interval") << 1 << -1 << 30 << 77;
+        QTest::newRow("no unit writes the earlier Generate's interval") << 1 << -1 << 30 << 77;
         QTest::newRow("C140 45 seconds") << 4 << 0 << 45 << 173;
         QTest::newRow("B450 45 seconds") << 13 << 0 << 45 << 173;
         QTest::newRow("B380 30 minutes") << 6 << 1 << 30 << 30;
@@ -268,34 +265,28 @@ class TestMenuFile : public QObject {
         CameraForm form = opening(model);
         form.intervalUnit = unit;
         form.interval = interval;
-        CameraSettings before;
-        before.interval = 77;
-        const Generated result = generate(model, form, before);
+        const Generated result = generate(model, form, 77);
         QCOMPARE(int(uchar(result.bytes[6])), byte6);
-        QCOMPARE(result.settings.interval, byte6);
+        QCOMPARE(result.interval, byte6);
     }
 
     void clockYear_data() {
         QTest::addColumn<int>("year");
         QTest::addColumn<int>("byte14");
-        QTest::addColumn<int>("recordYear");
-        QTest::newRow("2040 as 2031") << 2040 << 21 << 2031;
-        QTest::newRow("2031") << 2031 << 21 << 2031;
-        QTest::newRow("2016") << 2016 << 6 << 2016;
-        QTest::newRow("2010") << 2010 << 0 << 2010;
-        QTest::newRow("2005 as 2010") << 2005 << 0 << 2010;
+        QTest::newRow("2040 as 2031") << 2040 << 21;
+        QTest::newRow("2031") << 2031 << 21;
+        QTest::newRow("2016") << 2016 << 6;
+        QTest::newRow("2010") << 2010 << 0;
+        QTest::newRow("2005 as 2010") << 2005 << 0;
     }
     void clockYear() {
         QFETCH(int, year);
         QFETCH(int, byte14);
-        QFETCH(int, recordYear);
         CameraForm form = opening(1);
         form.clock = {year, 12, 31, 23, 59, 58};
         const Generated result = generate(1, form);
         QCOMPARE(int(uchar(result.bytes[14])), byte14);
         QCOMPARE(result.bytes.mid(15, 5), hex("0c1f173b3a"));
-        QCOMPARE(result.settings.clockYear, recordYear);
-        QCOMPARE(result.settings.setYear, byte14);
     }
 
     void b450ReadsItsClockText_data() {
@@ -327,10 +318,7 @@ class TestMenuFile : public QObject {
         form.clockText = text;
         // How the builder reads any clock text, also those Generate refuses before building.
         const CameraLayout layout = cameraLayoutForModel(13);
-        CameraSettings settings;
-        int beep = 1;
-        applyFormToSettings(layout, form, settings, beep);
-        const QByteArray bytes = buildMenuFile(layout, form, settings, beep, kEnglish);
+        const QByteArray bytes = buildMenuFile(layout, form, 0, kEnglish);
         QCOMPARE(bytes.mid(14, 6).toHex(' '), clock.toHex(' '));
         QCOMPARE(uchar(bytes[48]), uchar(dateFormat));
     }
@@ -362,23 +350,17 @@ class TestMenuFile : public QObject {
                  withBytes(0, 8, {0, 0, 1, 12, 2, 34, 3, 56, 4, 1, 5, 45, 6, 6, 7, 7}));
     }
 
-    // The B450 SD cycle goes straight into the file and leaves the record alone.
-    void b450SdCycleBypassesTheRecord_data() {
+    // The B450 SD cycle goes into byte 36, as the standard one does.
+    void b450SdCycleByte_data() {
         QTest::addColumn<int>("selection");
-        QTest::addColumn<int>("recordBefore");
-        QTest::newRow("On, record Off") << 1 << 0;
-        QTest::newRow("Off, record On") << 0 << 1;
+        QTest::newRow("On") << 1;
+        QTest::newRow("Off") << 0;
     }
-    void b450SdCycleBypassesTheRecord() {
+    void b450SdCycleByte() {
         QFETCH(int, selection);
-        QFETCH(int, recordBefore);
         CameraForm form = opening(11);
         form.sdCycle = selection;
-        CameraSettings before;
-        before.sdCycle = recordBefore;
-        const Generated result = generate(11, form, before);
-        QCOMPARE(int(result.bytes[36]), selection);
-        QCOMPARE(result.settings.sdCycle, recordBefore);
+        QCOMPARE(int(generate(11, form).bytes[36]), selection);
     }
 
     void standardSdCycleByte_data() {
@@ -392,47 +374,62 @@ class TestMenuFile : public QObject {
         form.sdCycle = 1;
         const Generated result = generate(model, form);
         QCOMPARE(int(result.bytes[36]), 1);
-        QCOMPARE(result.settings.sdCycle, 1);
     }
 
-    // Byte 9 and the record fields each family sets or leaves as an earlier dialog wrote them.
-    void sidePirAndRecordFields_data() {
+    // Byte 9 and its copy at 51 with the side PIR switched on, in each family.
+    void sidePirBytes_data() {
         QTest::addColumn<int>("model");
-        QTest::addColumn<int>("recordSidePir"); // what an earlier dialog left
         QTest::addColumn<int>("byte9");
         QTest::addColumn<int>("byte51");
-        QTest::addColumn<int>("sidePirAfter");
-        QTest::addColumn<int>("sdCycleAfter"); // the record held 1, the form 0
-        QTest::addColumn<int>("beepAfter");    // it was 1, the form 0
-        QTest::newRow("standard") << 1 << 1 << 1 << 1 << 1 << 0 << 1;
-        QTest::newRow("C140 has no copy at 51") << 2 << 0 << 1 << 0 << 1 << 0 << 0;
-        QTest::newRow("B450") << 13 << 0 << 1 << 1 << 1 << 1 << 1;
-        QTest::newRow("B380 after side PIR off") << 6 << 0 << 1 << 0 << 0 << 1 << 1;
-        QTest::newRow("B380 after side PIR on") << 9 << 1 << 1 << 0 << 1 << 1 << 1;
-        QTest::newRow("C380") << 8 << 1 << 0 << 0 << 0 << 0 << 0;
-        QTest::newRow("A270") << 14 << 1 << 0 << 0 << 0 << 1 << 1;
+        QTest::newRow("standard") << 1 << 1 << 1;
+        QTest::newRow("C140 has no copy at 51") << 2 << 1 << 0;
+        QTest::newRow("B450") << 13 << 1 << 1;
+        QTest::newRow("B380 always on") << 6 << 1 << 0;
+        QTest::newRow("C380 has none") << 8 << 0 << 0;
+        QTest::newRow("A270 has none") << 14 << 0 << 0;
     }
-    void sidePirAndRecordFields() {
+    void sidePirBytes() {
         QFETCH(int, model);
-        QFETCH(int, recordSidePir);
         QFETCH(int, byte9);
         QFETCH(int, byte51);
-        QFETCH(int, sidePirAfter);
-        QFETCH(int, sdCycleAfter);
-        QFETCH(int, beepAfter);
         CameraForm form = opening(model);
         form.sidePir = 1;
-        form.sdCycle = 0;
-        form.beepSound = 0;
-        CameraSettings before;
-        before.sidePir = recordSidePir;
-        before.sdCycle = 1;
-        const Generated result = generate(model, form, before);
+        const Generated result = generate(model, form);
         QCOMPARE(int(result.bytes[9]), byte9);
         QCOMPARE(int(result.bytes[51]), byte51);
-        QCOMPARE(result.settings.sidePir, sidePirAfter);
-        QCOMPARE(result.settings.sdCycle, sdCycleAfter);
-        QCOMPARE(result.beep, beepAfter);
+    }
+
+    // What an earlier Generate of the run wrote reaches a file only through the interval of a
+    // form without an interval unit; every other byte is the form's own, in every family.
+    void onlyTheIntervalCarriesOver_data() {
+        QTest::addColumn<int>("model");
+        for (int model = 0; model <= 19; ++model)
+            QTest::addRow("model %d", model) << model;
+    }
+    void onlyTheIntervalCarriesOver() {
+        QFETCH(int, model);
+        const CameraForm form = distinctForm(model);
+        const Generated fresh = generate(model, form, 0);
+        const Generated after = generate(model, form, 200);
+        QCOMPARE(after.bytes.toHex(' '), fresh.bytes.toHex(' '));
+        QCOMPARE(after.interval, fresh.interval);
+        CameraForm noUnit = form;
+        noUnit.intervalUnit = -1;
+        const Generated noUnitAfter = generate(model, noUnit, 200);
+        QCOMPARE(int(uchar(noUnitAfter.bytes[6])), 200);
+        QCOMPARE(noUnitAfter.interval, 200);
+        QCOMPARE(noUnitAfter.bytes.left(6), fresh.bytes.left(6));
+        QCOMPARE(noUnitAfter.bytes.mid(7, 49), fresh.bytes.mid(7, 49));
+    }
+
+    // A refused Generate writes nothing and leaves the interval as it was.
+    void refusalKeepsTheEarlierInterval() {
+        CameraForm form = opening(13);
+        form.clockText = QStringLiteral("not a clock");
+        const MenuGeneration generated =
+            generateMenuFile(cameraLayoutForModel(13), form, 150, kEnglish);
+        QVERIFY(std::holds_alternative<GenerateRefusal>(generated.file));
+        QCOMPARE(generated.interval, 150);
     }
 
     void a270WirelessPassword_data() {
@@ -470,7 +467,7 @@ class TestMenuFile : public QObject {
     }
 
     // Default writes the factory form for every family but the standard one, which writes its
-    // reset settings; the factory form leaves the record and the beep setting alone.
+    // reset settings; the factory form leaves the earlier interval as it was.
     void defaultFile_data() {
         QTest::addColumn<int>("model");
         for (int model = 0; model <= 19; ++model)
@@ -481,26 +478,19 @@ class TestMenuFile : public QObject {
         const CameraLayout layout = cameraLayoutForModel(model);
         const CameraForm reset =
             defaultResetForm(layout, distinctForm(model), QStringLiteral("0000"));
-        CameraSettings settings;
-        settings.cameraMode = 2;
-        settings.interval = 77;
-        settings.sdCycle = 1;
-        int beep = 0;
-        const QByteArray bytes = defaultMenuFile(layout, reset, settings, beep, kEnglish);
+        const MenuGeneration generated = defaultMenuFile(layout, reset, 77, kEnglish);
+        const QByteArray bytes = generatedBytes(generated.file);
         if (layout.kind != CameraDialogKind::Standard) {
             QCOMPARE(bytes, factoryMenuBytes());
-            QCOMPARE(settings.cameraMode, 2);
-            QCOMPARE(settings.interval, 77);
-            QCOMPARE(settings.sdCycle, 1);
-            QCOMPARE(beep, 0);
+            QCOMPARE(generated.interval, 77);
             return;
         }
+        QCOMPARE(generated.interval, 1);
         QCOMPARE(bytes.left(20).toHex(' '),
                  hex("0001010009000100000101000000140c19080102").toHex(' '));
         QCOMPARE(bytes.mid(20, 9), QByteArray(9, '\0'));
         QCOMPARE(int(bytes[29]), 2);
         QCOMPARE(bytes.mid(31, 25).toHex(' '), withBytes(31, 25, {48, 1, 51, 1}).toHex(' '));
-        QCOMPARE(settings.sdCycle, 0);
         verifyFrame(bytes);
     }
 };

@@ -190,9 +190,7 @@ QStringList storedValues(const CameraLayout& layout, const CameraForm& form) {
 }
 
 QByteArray generate(const CameraLayout& layout, const CameraForm& form) {
-    CameraSettings settings;
-    int beep = 1;
-    return generatedBytes(generateMenuFile(layout, form, settings, beep, kContext));
+    return generatedBytes(generateMenuFile(layout, form, 0, kContext).file);
 }
 
 QByteArray lowestFile(int model) {

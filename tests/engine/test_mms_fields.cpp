@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/oem_text.h"
 #include "fixtures/field_table_fill.h"
 #include "mms/chosen_network.h"
 #include "mms/mms_fields.h"
@@ -41,7 +40,6 @@ class TestMmsFields : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void init() { setOemCodePage("IBM437"); }
 
     void everyFieldReadsBack_data() {
         QTest::addColumn<int>("model");
@@ -68,10 +66,11 @@ class TestMmsFields : public QObject {
         const ChosenNetwork network = mode == kAutoMode
                                           ? ChosenNetwork{form.country, form.operatorIndex}
                                           : kManualModeNetwork;
-        const QByteArray bytes = buildRecordFile(buildSetupRecords(layout, form, {2, 0}, network),
-                                                 setupAddend(form.phoneType != 0));
+        const QByteArray bytes =
+            buildRecordFile(buildSetupRecords(layout, form, {2, 0, "IBM437"}, network),
+                            setupAddend(form.phoneType != 0));
 
-        const SetupFileReading reading = readSetupFile(bytes);
+        const SetupFileReading reading = readSetupFile(bytes, "IBM437");
 
         QVERIFY2(reading.valid, qPrintable(reading.problem));
         QCOMPARE(values(layout, reading.values), values(layout, form));

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/crc16.h"
 #include "common/languages.h"
-#include "common/oem_text.h"
 #include "common/text_table.h"
 #include "fixtures/form_edits.h"
 #include "fixtures/record_bytes.h"
@@ -107,7 +106,6 @@ class TestMmsForm : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void init() { setOemCodePage("IBM437"); }
 
     void statusLists_data() {
         QTest::addColumn<K>("kind");
@@ -255,7 +253,7 @@ class TestMmsForm : public QObject {
         QFETCH(QStringList, changes);
         MmsForm form = validForm(1);
         edit(form, changes);
-        compareOutcome(checkMmsForm(mmsLayout(kind, modelInfo(model)), form));
+        compareOutcome(checkMmsForm(mmsLayout(kind, modelInfo(model)), form, "IBM437"));
     }
 
     // Fixing one fault at a time brings up the next check: the checks run in this order.
@@ -293,7 +291,7 @@ class TestMmsForm : public QObject {
         form.remoteHour = 5;
         for (const auto& step : steps) {
             edit(form, step.changes);
-            const auto outcome = checkMmsForm(mmsLayout(kind, modelInfo(model)), form);
+            const auto outcome = checkMmsForm(mmsLayout(kind, modelInfo(model)), form, "IBM437");
             const QString actual = outcome ? outcome->english() : QString();
             QVERIFY2(actual == QString::fromUtf8(step.english),
                      qPrintable(QStringLiteral("after %1: \"%2\"")
@@ -350,7 +348,7 @@ class TestMmsForm : public QObject {
         MmsForm form = validForm(status);
         edit(form, changes);
         QVERIFY(smsRulesApply(mmsLayout(kind, modelInfo(model)), status));
-        compareOutcome(checkMmsForm(mmsLayout(kind, modelInfo(model)), form));
+        compareOutcome(checkMmsForm(mmsLayout(kind, modelInfo(model)), form, "IBM437"));
     }
 
     // "SMS" on other models, and other choices on SMS models, get the ordinary checks.
@@ -377,7 +375,7 @@ class TestMmsForm : public QObject {
         QVERIFY(!smsRulesApply(mmsLayout(kind, modelInfo(model)), status));
         MmsForm form = validForm(status);
         form.email = QStringLiteral("not an address");
-        const auto outcome = checkMmsForm(mmsLayout(kind, modelInfo(model)), form);
+        const auto outcome = checkMmsForm(mmsLayout(kind, modelInfo(model)), form, "IBM437");
         QVERIFY(outcome);
         QCOMPARE(outcome->english(), QStringLiteral("Email Error(@)"));
     }
@@ -429,7 +427,7 @@ class TestMmsForm : public QObject {
         QFETCH(QStringList, changes);
         MmsForm form = validForm(1);
         edit(form, changes);
-        compareOutcome(checkMmsForm(mmsLayout(K::Extended, modelInfo(17)), form));
+        compareOutcome(checkMmsForm(mmsLayout(K::Extended, modelInfo(17)), form, "IBM437"));
     }
 
     // Default values of the MMS dialog for the B140MG: English, display mode 0, Auto, "VGA",
@@ -437,8 +435,8 @@ class TestMmsForm : public QObject {
     void setupWorkedExample() {
         MmsForm form;
         const ChosenNetwork network = lookUpOperator(form, ChosenNetwork{});
-        const QList<SetupRecord> records =
-            buildSetupRecords(mmsLayout(K::Standard, modelInfo(3)), form, {2, 0}, network);
+        const QList<SetupRecord> records = buildSetupRecords(mmsLayout(K::Standard, modelInfo(3)),
+                                                             form, {2, 0, "IBM437"}, network);
         QCOMPARE(records.size(), 11);
         QByteArray expected = hex("efdfffffffdfffffffff6e");
         expected.append(39, '\xFF');
@@ -449,8 +447,8 @@ class TestMmsForm : public QObject {
     void manualModeNetworkBytes() {
         MmsForm form;
         form.mode = 1;
-        const QList<SetupRecord> records =
-            buildSetupRecords(mmsLayout(K::Standard, modelInfo(3)), form, {2, 0}, {128, 0});
+        const QList<SetupRecord> records = buildSetupRecords(mmsLayout(K::Standard, modelInfo(3)),
+                                                             form, {2, 0, "IBM437"}, {128, 0});
         QCOMPARE(int(records[0][8]), 128);
         QCOMPARE(int(records[0][9]), 0);
         QCOMPARE(stored(records[0]).mid(8, 2), hex("f7ff"));
@@ -482,7 +480,8 @@ class TestMmsForm : public QObject {
         MmsForm form;
         form.status = status;
         const SetupRecord control =
-            buildSetupRecords(mmsLayout(kind, modelInfo(model)), form, {2, 0}, {0, 0}).first();
+            buildSetupRecords(mmsLayout(kind, modelInfo(model)), form, {2, 0, "IBM437"}, {0, 0})
+                .first();
         QCOMPARE(int(control[0]), byte0);
         QCOMPARE(int(control[1]), byte1);
     }
@@ -507,9 +506,9 @@ class TestMmsForm : public QObject {
         form.remoteHour = remoteHour;
         form.phoneType = international;
         form.apnType = apnType;
-        const SetupRecord control =
-            buildSetupRecords(mmsLayout(K::Extended, modelInfo(4)), form, {1, 0x1FF}, {43, 3})
-                .first();
+        const SetupRecord control = buildSetupRecords(mmsLayout(K::Extended, modelInfo(4)), form,
+                                                      {1, 0x1FF, "IBM437"}, {43, 3})
+                                        .first();
         const QByteArray head(reinterpret_cast<const char*>(control.data()), 11);
         QCOMPARE(head.toHex(' '), bytes({1, 2, apnType, pictures / 10, pictures % 10, 1, 0xFF,
                                          international, 43, 3, remoteHour})
@@ -525,10 +524,10 @@ class TestMmsForm : public QObject {
         for (size_t i = 0; i < std::size(fields); ++i)
             *fields[i] = QStringLiteral("text %1").arg(i + 1);
         const QList<SetupRecord> records =
-            buildSetupRecords(mmsLayout(K::Standard, modelInfo(3)), form, {2, 0}, {0, 0});
+            buildSetupRecords(mmsLayout(K::Standard, modelInfo(3)), form, {2, 0, "IBM437"}, {0, 0});
         QCOMPARE(records.size(), 11);
         for (int i = 1; i <= 10; ++i) {
-            QCOMPARE(recordText(records[i]), QStringLiteral("text %1").arg(i));
+            QCOMPARE(recordText(records[i], "IBM437"), QStringLiteral("text %1").arg(i));
             QCOMPARE(int(records[i][57]), QStringLiteral("text %1").arg(i).size());
         }
     }
@@ -578,8 +577,8 @@ class TestMmsForm : public QObject {
         QVERIFY(folder.isValid());
         MmsForm form = validForm(1);
         form.phoneType = international;
-        const QList<SetupRecord> records =
-            buildSetupRecords(mmsLayout(K::Standard, modelInfo(3)), form, {2, 0}, {128, 0});
+        const QList<SetupRecord> records = buildSetupRecords(mmsLayout(K::Standard, modelInfo(3)),
+                                                             form, {2, 0, "IBM437"}, {128, 0});
         QVERIFY(!writeRecordFile(folder.path(), QString::fromLatin1(kSetupFileName),
                                  buildRecordFile(records, setupAddend(international != 0))));
         QFile file(QDir(folder.path()).filePath(QStringLiteral("setup.dat")));

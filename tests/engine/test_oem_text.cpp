@@ -7,8 +7,6 @@ class TestOemText : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void cleanup() { setOemCodePage(oemCodePageForSystemLanguage(1033)); }
-
     void codePageFollowsTheSystemLanguage_data() {
         QTest::addColumn<int>("systemLanguageId");
         QTest::addColumn<QByteArray>("codePage");
@@ -36,7 +34,17 @@ class TestOemText : public QObject {
         QCOMPARE(oemCodePageForNumber(number), codePage);
     }
 
-    void defaultCodePageIsIbm437() { QCOMPARE(oemCodePage(), QByteArray("IBM437")); }
+    // Conversions in two code pages, one after the other, each give their own code page's
+    // bytes: what one conversion learnt of a character is never used for the other.
+    void codePagesDoNotMix() {
+        const QString text = QStringLiteral("é中");
+        for (int round = 0; round < 2; ++round) {
+            QCOMPARE(toOem(text, "GBK"), QByteArray("\xA8\xA6\xD6\xD0"));
+            QCOMPARE(toOem(text, "IBM437"), QByteArray("\x82?"));
+            QCOMPARE(fromOem("\xD6\xD0", "GBK"), QStringLiteral("中"));
+            QCOMPARE(fromOem("\x84", "IBM437"), QStringLiteral("ä"));
+        }
+    }
 
     void convert_data() {
         QTest::addColumn<QByteArray>("codePage");
@@ -71,15 +79,13 @@ class TestOemText : public QObject {
         QFETCH(QByteArray, codePage);
         QFETCH(QString, text);
         QFETCH(QByteArray, bytes);
-        setOemCodePage(codePage);
-        QCOMPARE(toOem(text), bytes);
+        QCOMPARE(toOem(text, codePage), bytes);
     }
 
     void wideToOemWritesTheTerminatingZero() {
-        setOemCodePage("GBK");
         char buffer[8];
         std::memset(buffer, 'x', sizeof buffer);
-        QCOMPARE(wideToOem(QStringLiteral("中"), buffer, 3), 1);
+        QCOMPARE(wideToOem(QStringLiteral("中"), "GBK", buffer, 3), 1);
         QCOMPARE(QByteArray(buffer, 4), QByteArray("\xD6\xD0\0x", 4));
     }
 
@@ -97,10 +103,9 @@ class TestOemText : public QObject {
         QFETCH(QByteArray, codePage);
         QFETCH(QString, text);
         QFETCH(int, size);
-        setOemCodePage(codePage);
         char buffer[8];
         std::memset(buffer, 'x', sizeof buffer);
-        QCOMPARE(wideToOem(text, buffer, size), 0);
+        QCOMPARE(wideToOem(text, codePage, buffer, size), 0);
         QCOMPARE(QByteArray(buffer, sizeof buffer), QByteArray(8, 'x'));
     }
 
@@ -120,8 +125,7 @@ class TestOemText : public QObject {
         QFETCH(QByteArray, codePage);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, text);
-        setOemCodePage(codePage);
-        QCOMPARE(fromOem(bytes), text);
+        QCOMPARE(fromOem(bytes, codePage), text);
     }
 };
 

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/oem_text.h"
 #include "common/preferences.h"
 #include "common/session.h"
 #include "fixtures/memory_preference_store.h"
@@ -41,14 +40,6 @@ class TestPreferences : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void init() {
-        session() = Session{};
-        setOemCodePage("IBM437");
-    }
-    void cleanup() {
-        session() = Session{};
-        setOemCodePage("IBM437");
-    }
 
     void startup_data() {
         QTest::addColumn<Key>("key");
@@ -235,38 +226,31 @@ class TestPreferences : public QObject {
         QCOMPARE(int(readTvMode), tvMode);
     }
 
-    void applyStartupSetsTheProcessValues_data() {
+    void applyStartupSetsTheRunsSession_data() {
         QTest::addColumn<int>("systemLanguage");
         QTest::addColumn<QVariantMap>("stored");
         QTest::addColumn<int>("language");
         QTest::addColumn<bool>("chineseSystem");
         QTest::addColumn<bool>("chineseSelected");
-        QTest::addColumn<QByteArray>("codePage");
-        QTest::newRow("Chinese system")
-            << 2052 << allStored(1, 8, 3) << 1 << true << false << QByteArray("GBK");
+        QTest::newRow("Chinese system") << 2052 << allStored(1, 8, 3) << 1 << true << false;
         QTest::newRow("Chinese chosen on an English system")
-            << 1033 << allStored(1, 8, 3) << 2 << false << true << QByteArray("IBM437");
-        // The code page is the system's own, not derived from the language: an English Windows
-        // in Western Europe gives 850, and Chinese stays chosen but not shown.
-        QTest::newRow("Chinese chosen on a system with code page 850")
-            << 1033 << allStored(1, 8, 3) << 2 << false << true << QByteArray("CP850");
+            << 1033 << allStored(1, 8, 3) << 2 << false << true;
     }
-    void applyStartupSetsTheProcessValues() {
+    void applyStartupSetsTheRunsSession() {
         QFETCH(int, systemLanguage);
         QFETCH(QVariantMap, stored);
         QFETCH(int, language);
         QFETCH(bool, chineseSystem);
         QFETCH(bool, chineseSelected);
-        QFETCH(QByteArray, codePage);
         MemoryPreferenceStore store = makeStore(Key::Present, stored);
-        applyStartup(store, SystemLocale{systemLanguage, codePage});
-        QCOMPARE(session().language, language);
-        QCOMPARE(session().chineseSystem, chineseSystem);
-        QCOMPARE(session().chineseSelected, chineseSelected);
-        QCOMPARE(session().model, 8);
-        QCOMPARE(session().tvMode, 3);
-        QCOMPARE(session().cameraLanguage(), 1);
-        QCOMPARE(oemCodePage(), codePage);
+        Session session;
+        applyStartup(store, SystemLocale{systemLanguage, "IBM437"}, session);
+        QCOMPARE(session.language, language);
+        QCOMPARE(session.chineseSystem, chineseSystem);
+        QCOMPARE(session.chineseSelected, chineseSelected);
+        QCOMPARE(session.model, 8);
+        QCOMPARE(session.tvMode, 3);
+        QCOMPARE(session.cameraLanguage(), 1);
     }
 
     void defaultLanguage_data() {

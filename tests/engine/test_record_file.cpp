@@ -30,7 +30,7 @@ QList<SetupRecord> sampleRecords() {
     const char* texts[] = {"http://mms", "cmwap", "10.0.0.172", "80", "13800138000",
                            "a@b.cn",     "user",  "secret",     "",   "13900139000"};
     for (const char* text : texts)
-        records << textRecord(QString::fromLatin1(text));
+        records << textRecord(QString::fromLatin1(text), "IBM437");
     return records;
 }
 
@@ -63,12 +63,10 @@ class TestRecordFile : public QObject {
   private Q_SLOTS:
     void init() {
         QVERIFY(m_root.isValid());
-        setOemCodePage("IBM437");
         m_folder = m_root.filePath(QString::fromLatin1(QTest::currentTestFunction()) +
                                    QString::fromLatin1(QTest::currentDataTag()).remove(' '));
         QVERIFY(QDir().mkpath(m_folder));
     }
-    void cleanup() { setOemCodePage("IBM437"); }
 
     void scramble_data() {
         QTest::addColumn<int>("plain");
@@ -119,7 +117,7 @@ class TestRecordFile : public QObject {
     void storedTextRecords() {
         QFETCH(QString, text);
         QFETCH(QByteArray, stored);
-        QCOMPARE(bytesOf(scrambled(textRecord(text))).toHex(' '), stored.toHex(' '));
+        QCOMPARE(bytesOf(scrambled(textRecord(text, "IBM437"))).toHex(' '), stored.toHex(' '));
     }
 
     // The text needs its bytes and a zero within 60 bytes; bytes 57..59 are set afterwards.
@@ -148,19 +146,17 @@ class TestRecordFile : public QObject {
         QFETCH(QString, text);
         QFETCH(int, textBytes);
         QFETCH(int, lengthByte);
-        setOemCodePage(codePage);
-        const QByteArray record = bytesOf(textRecord(text));
-        QCOMPARE(record.left(textBytes), toOem(text).left(textBytes));
+        const QByteArray record = bytesOf(textRecord(text, codePage));
+        QCOMPARE(record.left(textBytes), toOem(text, codePage).left(textBytes));
         QCOMPARE(record.mid(textBytes, 57 - textBytes), QByteArray(57 - textBytes, '\0'));
         QCOMPARE(int(uchar(record[57])), lengthByte);
         QCOMPARE(record.mid(58), hex("0d0a"));
     }
 
     void recordTextReadsUpToTheZero() {
-        setOemCodePage("GBK");
-        QCOMPARE(recordText(textRecord(QStringLiteral("中国移动 cmwap"))),
+        QCOMPARE(recordText(textRecord(QStringLiteral("中国移动 cmwap"), "GBK"), "GBK"),
                  QStringLiteral("中国移动 cmwap"));
-        QCOMPARE(recordText(textRecord(QString())), QString());
+        QCOMPARE(recordText(textRecord(QString(), "GBK"), "GBK"), QString());
     }
 
     void emptyControlRecord() {
@@ -204,7 +200,7 @@ class TestRecordFile : public QObject {
         for (int i = 0; i < 11; ++i)
             QCOMPARE(bytesOf(decoded->records[i]), bytesOf(records[i]));
         QCOMPARE(quint16(decoded->storedChecksum - decoded->computedChecksum), kSmtpAddend);
-        QCOMPARE(recordText(decoded->records[3]), QStringLiteral("10.0.0.172"));
+        QCOMPARE(recordText(decoded->records[3], "IBM437"), QStringLiteral("10.0.0.172"));
     }
 
     void decodeRefusesForeignFiles_data() {

@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/oem_text.h"
 #include "fixtures/record_kinds.h"
 
 #include <QSet>
@@ -13,7 +12,6 @@ class TestRecordKinds : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void init() { setOemCodePage("IBM437"); }
 
     void refusesWhatIsNoRecordFile_data() {
         QTest::addColumn<RecordKind>("kind");
@@ -118,15 +116,14 @@ class TestRecordKinds : public QObject {
     void anyByteAnywhere() {
         QFETCH(RecordKind, kind);
         QFETCH(QByteArray, codePage);
-        setOemCodePage(codePage);
-        forKind(kind, []<typename Fixture>() {
+        forKind(kind, [&codePage]<typename Fixture>() {
             const QByteArray file = Fixture::file(Fixture::records(filledForm<Fixture>()));
             for (int offset = 0; offset < kDataRecordCount * kRecordSize; ++offset) {
                 if (offset % kRecordSize >= kLineEndOffset)
                     continue;
                 for (const int value : {0x00, 0x01, 0x3F, 0x7F, 0x80, 0x81, 0xFE, 0xFF}) {
-                    const auto reading =
-                        Fixture::read(withStoredByte(file, offset, value, Fixture::addend()));
+                    const auto reading = Fixture::read(
+                        withStoredByte(file, offset, value, Fixture::addend()), codePage);
                     QVERIFY(reading.valid);
                     QVERIFY(Fixture::ownValuesFit(reading));
                     for (const auto& field : Fixture::Kind::fields()) {

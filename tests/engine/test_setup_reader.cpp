@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/oem_text.h"
 #include "fixtures/record_bytes.h"
 #include "mms/mms_form.h"
 #include "mms/mms_rules.h"
@@ -57,7 +56,7 @@ struct Written {
 Written generate(int model, MmsForm form) {
     const ChosenNetwork network = lookUpOperator(form, kManualModeNetwork);
     const QList<SetupRecord> records =
-        buildSetupRecords(mmsLayoutForModel(model), form, {kLanguage, kTvMode}, network);
+        buildSetupRecords(mmsLayoutForModel(model), form, {kLanguage, kTvMode, "IBM437"}, network);
     return {form, buildRecordFile(records, setupAddend(form.phoneType != 0))};
 }
 
@@ -98,7 +97,6 @@ class TestSetupReader : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void init() { setOemCodePage("IBM437"); }
 
     void everyValueReadsBack_data() {
         QTest::addColumn<int>("model");
@@ -127,7 +125,7 @@ class TestSetupReader : public QObject {
         QFETCH(Ends, ends);
         const Written written = generate(model, edgeForm(model, mode, international, ends));
 
-        const SetupFileReading reading = readSetupFile(written.bytes);
+        const SetupFileReading reading = readSetupFile(written.bytes, "IBM437");
 
         QVERIFY(reading.wellFormed);
         QVERIFY2(reading.valid, qPrintable(reading.problem));
@@ -142,7 +140,7 @@ class TestSetupReader : public QObject {
         // What a window filled from the card would write again is the very same file.
         const QList<SetupRecord> again =
             buildSetupRecords(mmsLayoutForModel(model), reading.values,
-                              {reading.language, reading.tvMode}, reading.network());
+                              {reading.language, reading.tvMode, "IBM437"}, reading.network());
         QCOMPARE(buildRecordFile(again, setupAddend(reading.values.phoneType != 0)).toHex(' '),
                  written.bytes.toHex(' '));
     }
@@ -157,7 +155,7 @@ class TestSetupReader : public QObject {
         QFETCH(int, pictures);
         MmsForm form = edgeForm(3, 1, 0, Ends::Low);
         form.picturesPerDay = pictures;
-        QCOMPARE(readSetupFile(generate(3, form).bytes).values.picturesPerDay, pictures);
+        QCOMPARE(readSetupFile(generate(3, form).bytes, "IBM437").values.picturesPerDay, pictures);
     }
 
     // The camera reads the status from its own code: "SMS" of a three-entry list is code 3.
@@ -179,7 +177,7 @@ class TestSetupReader : public QObject {
         QFETCH(int, code);
         MmsForm form = edgeForm(model, 1, 0, Ends::Low);
         form.status = status;
-        const SetupFileReading reading = readSetupFile(generate(model, form).bytes);
+        const SetupFileReading reading = readSetupFile(generate(model, form).bytes, "IBM437");
         QCOMPARE(reading.values.status, status);
         QCOMPARE(reading.statusCode, code);
     }
@@ -208,7 +206,7 @@ class TestSetupReader : public QObject {
         bytes[716] = char(shifted & 0xFF);
         bytes[717] = char(shifted >> 8);
 
-        const SetupFileReading reading = readSetupFile(bytes);
+        const SetupFileReading reading = readSetupFile(bytes, "IBM437");
 
         QVERIFY(reading.wellFormed);
         QCOMPARE(reading.valid, problem.isEmpty());

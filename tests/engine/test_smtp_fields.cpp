@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/oem_text.h"
 #include "fixtures/field_table_fill.h"
 #include "records/control_record.h"
 #include "smtp/smtp_fields.h"
@@ -36,7 +35,6 @@ class TestSmtpFields : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void init() { setOemCodePage("IBM437"); }
 
     void everyFieldReadsBack_data() {
         QTest::addColumn<SmtpDialogKind>("kind");
@@ -59,9 +57,9 @@ class TestSmtpFields : public QObject {
         const SmtpLayout layout = smtpLayout(kind);
         const SmtpForm form = filled(layout, mode, ends);
         const QByteArray bytes =
-            buildRecordFile(buildSmtpRecords(layout.header, form, 2), kSmtpAddend);
+            buildRecordFile(buildSmtpRecords(layout.header, form, 2, "IBM437"), kSmtpAddend);
 
-        const SmtpFileReading reading = readSmtpFile(bytes, layout.header);
+        const SmtpFileReading reading = readSmtpFile(bytes, layout.header, "IBM437");
 
         QVERIFY2(reading.valid, qPrintable(reading.problem));
         QCOMPARE(values(layout, reading.values), values(layout, form));

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/crc16.h"
 #include "common/languages.h"
-#include "common/oem_text.h"
 #include "fixtures/form_edits.h"
 #include "fixtures/record_bytes.h"
 #include "network/operator_directory.h"
@@ -56,8 +55,6 @@ class TestSmtpForm : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void init() { setOemCodePage("IBM437"); }
-    void cleanup() { setOemCodePage("IBM437"); }
 
     // Each row breaks one rule of a correctly filled form; the two dialogs differ in their
     // recipient messages and in the short phone number check.
@@ -249,7 +246,8 @@ class TestSmtpForm : public QObject {
     // The full dialog's defaults: Auto, country 0, operator 0, no limit, English, "VGA",
     // remote control off.
     void fullDefaultsWorkedExample() {
-        const QList<SetupRecord> records = buildSmtpRecords(SmtpHeaderVariant::Full, SmtpForm{}, 2);
+        const QList<SetupRecord> records =
+            buildSmtpRecords(SmtpHeaderVariant::Full, SmtpForm{}, 2, "IBM437");
         QByteArray expected = hex("ffffffffffdfef6eef");
         expected.append(41, '\xFF');
         expected.append(hex("00000000000100000d0a"));
@@ -261,7 +259,8 @@ class TestSmtpForm : public QObject {
         SmtpForm form;
         form.mode = 1;
         form.picturesPerDay = 15;
-        const QList<SetupRecord> records = buildSmtpRecords(SmtpHeaderVariant::Compact, form, 2);
+        const QList<SetupRecord> records =
+            buildSmtpRecords(SmtpHeaderVariant::Compact, form, 2, "IBM437");
         QByteArray expected = hex("fffff7efafdfefef6e");
         expected.append(41, '\xFF');
         expected.append(hex("00000000000000000d0a"));
@@ -306,7 +305,7 @@ class TestSmtpForm : public QObject {
         form.picturesPerDay = pictures;
         form.smtpStatus = status;
         form.remoteHour = remoteHour;
-        const SetupRecord record = buildSmtpRecords(variant, form, 1).first();
+        const SetupRecord record = buildSmtpRecords(variant, form, 1, "IBM437").first();
         QCOMPARE(bytesOf(record).left(9).toHex(' '), head.toHex(' '));
         QCOMPARE(bytesOf(record).mid(9, 46), QByteArray(46, '\0'));
         QCOMPARE(int(record[55]), byte55);
@@ -321,11 +320,12 @@ class TestSmtpForm : public QObject {
         for (size_t i = 0; i < std::size(fields); ++i)
             *fields[i] = QStringLiteral("text %1").arg(i + 1);
         form.recipientEmail = QStringLiteral("last@example.org");
-        const QList<SetupRecord> records = buildSmtpRecords(SmtpHeaderVariant::Full, form, 2);
+        const QList<SetupRecord> records =
+            buildSmtpRecords(SmtpHeaderVariant::Full, form, 2, "IBM437");
         QCOMPARE(records.size(), 11);
         for (int i = 1; i <= 8; ++i)
-            QCOMPARE(recordText(records[i]), QStringLiteral("text %1").arg(i));
-        QCOMPARE(recordText(records[10]), QStringLiteral("last@example.org"));
+            QCOMPARE(recordText(records[i], "IBM437"), QStringLiteral("text %1").arg(i));
+        QCOMPARE(recordText(records[10], "IBM437"), QStringLiteral("last@example.org"));
         QCOMPARE(int(records[10][57]), 16);
         for (const SetupRecord& record : records)
             QCOMPARE(bytesOf(record).mid(58), hex("0d0a"));
@@ -356,17 +356,17 @@ class TestSmtpForm : public QObject {
         QFETCH(QByteArray, codePage);
         QFETCH(QString, sender);
         QFETCH(QByteArray, name);
-        setOemCodePage(codePage);
         SmtpForm form;
         form.senderEmail = sender;
-        const QList<SetupRecord> records = buildSmtpRecords(SmtpHeaderVariant::Compact, form, 2);
+        const QList<SetupRecord> records =
+            buildSmtpRecords(SmtpHeaderVariant::Compact, form, 2, codePage);
         const QByteArray userName = bytesOf(records[9]);
         QCOMPARE(userName.left(name.size()), name);
         QCOMPARE(userName.mid(name.size(), 57 - name.size()), QByteArray(57 - name.size(), '\0'));
         QCOMPARE(int(userName[57]), int(name.size()));
         QCOMPARE(userName.mid(58), hex("0d0a"));
         QCOMPARE(int(records[6][57]), int(sender.size()));
-        QCOMPARE(recordText(records[6]), sender);
+        QCOMPARE(recordText(records[6], codePage), sender);
     }
 
     void autoModeTakesGprsFromTheDirectory() {
@@ -397,8 +397,9 @@ class TestSmtpForm : public QObject {
         QVERIFY(folder.isValid());
         SmtpForm form = validForm();
         form.mode = mode;
-        QVERIFY(!writeRecordFile(folder.path(), QString::fromLatin1(kSmtpFileName),
-                                 buildRecordFile(buildSmtpRecords(variant, form, 2), kSmtpAddend)));
+        QVERIFY(!writeRecordFile(
+            folder.path(), QString::fromLatin1(kSmtpFileName),
+            buildRecordFile(buildSmtpRecords(variant, form, 2, "IBM437"), kSmtpAddend)));
         QFile file(QDir(folder.path()).filePath(QStringLiteral("smtp.dat")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();

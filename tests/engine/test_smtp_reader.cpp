@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/crc16.h"
-#include "common/oem_text.h"
 #include "common/text_table.h"
 #include "fixtures/record_bytes.h"
 #include "mms/mms_rules.h"
@@ -58,13 +57,14 @@ struct Written {
 
 Written generate(SmtpHeaderVariant variant, SmtpForm form) {
     form = withDirectoryTexts<SmtpRecords>(form);
-    return {form, buildRecordFile(buildSmtpRecords(variant, form, kLanguage), kSmtpAddend)};
+    return {form,
+            buildRecordFile(buildSmtpRecords(variant, form, kLanguage, "IBM437"), kSmtpAddend)};
 }
 
 // A file with the header bytes 6..8 set to `header`, checksum mended.
 QByteArray withHeader(const QList<int>& header) {
     QList<SetupRecord> records = buildSmtpRecords(
-        SmtpHeaderVariant::Full, edgeForm(SmtpDialogKind::Full, 0, Ends::Low), kLanguage);
+        SmtpHeaderVariant::Full, edgeForm(SmtpDialogKind::Full, 0, Ends::Low), kLanguage, "IBM437");
     for (int i = 0; i < 3; ++i)
         records[0][size_t(6 + i)] = uchar(header.at(i));
     return buildRecordFile(records, kSmtpAddend);
@@ -104,7 +104,6 @@ class TestSmtpReader : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void init() { setOemCodePage("IBM437"); }
 
     void everyValueReadsBack_data() {
         QTest::addColumn<int>("model");
@@ -131,7 +130,7 @@ class TestSmtpReader : public QObject {
         const SmtpHeaderVariant variant = smtpLayout(kind).header;
         const Written written = generate(variant, edgeForm(kind, mode, ends));
 
-        const SmtpFileReading reading = readSmtpFile(written.bytes, variant);
+        const SmtpFileReading reading = readSmtpFile(written.bytes, variant, "IBM437");
 
         QVERIFY(reading.wellFormed);
         QVERIFY2(reading.valid, qPrintable(reading.problem));
@@ -144,10 +143,11 @@ class TestSmtpReader : public QObject {
         QCOMPARE(reading.operatorByte, written.form.operatorIndex);
         QCOMPARE(reading.senderName, written.form.senderEmail.section(QLatin1Char('@'), 0, 0));
         // What a window filled from the card would write again is the very same file.
-        QCOMPARE(buildRecordFile(buildSmtpRecords(variant, reading.values, reading.language),
-                                 kSmtpAddend)
-                     .toHex(' '),
-                 written.bytes.toHex(' '));
+        QCOMPARE(
+            buildRecordFile(buildSmtpRecords(variant, reading.values, reading.language, "IBM437"),
+                            kSmtpAddend)
+                .toHex(' '),
+            written.bytes.toHex(' '));
     }
 
     // Without the model the header bytes tell the variant, except where both fit.
@@ -190,7 +190,7 @@ class TestSmtpReader : public QObject {
         QFETCH(QList<int>, headerBytes);
         const SmtpForm unread;
 
-        const SmtpFileReading reading = readSmtpFile(bytes, std::nullopt);
+        const SmtpFileReading reading = readSmtpFile(bytes, std::nullopt, "IBM437");
 
         QVERIFY2(reading.valid, qPrintable(reading.problem));
         QCOMPARE(reading.header, header);
@@ -214,7 +214,7 @@ class TestSmtpReader : public QObject {
         QFETCH(SmtpHeaderReading, header);
         QFETCH(int, status);
         QFETCH(int, remoteHour);
-        const SmtpFileReading reading = readSmtpFile(withHeader({5, 6, 7}), variant);
+        const SmtpFileReading reading = readSmtpFile(withHeader({5, 6, 7}), variant, "IBM437");
         QCOMPARE(reading.header, header);
         QCOMPARE(reading.values.smtpStatus, status);
         QCOMPARE(reading.values.remoteHour, remoteHour);
@@ -238,7 +238,7 @@ class TestSmtpReader : public QObject {
         bytes[716] = char(shifted & 0xFF);
         bytes[717] = char(shifted >> 8);
 
-        const SmtpFileReading reading = readSmtpFile(bytes, SmtpHeaderVariant::Full);
+        const SmtpFileReading reading = readSmtpFile(bytes, SmtpHeaderVariant::Full, "IBM437");
 
         QVERIFY(reading.wellFormed);
         QCOMPARE(reading.valid, valid);

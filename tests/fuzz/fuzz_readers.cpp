@@ -20,7 +20,6 @@
 #include "cli/menu_inspect_reader.h"
 #include "cli/record_inspect_reader.h"
 #include "common/catalogue.h"
-#include "common/oem_text.h"
 #include "mms/mms_layout.h"
 #include "mms/setup_loading.h"
 #include "records/record_file.h"
@@ -79,7 +78,8 @@ void checkRecordFile(const QByteArray& bytes) {
     }
     require(stored->records.size() == kDataRecordCount, "a record file has eleven data records");
     for (const SetupRecord& record : stored->records)
-        require(recordText(record).size() <= kTextBytes, "a record's text fits its record");
+        require(recordText(record, kDefaultCodePage).size() <= kTextBytes,
+                "a record's text fits its record");
 }
 
 bool sameFile(const InspectedFile& one, const InspectedFile& other) {
@@ -177,13 +177,13 @@ void checkMenuLoading(const QByteArray& bytes, int model, const InspectedFile& i
 }
 
 void checkRecordLoading(const QByteArray& bytes, int model, const InspectedFile& setup,
-                        const InspectedFile& smtp) {
-    const auto setupLoaded = loadSetupFile(bytes, mmsLayoutForModel(model));
+                        const InspectedFile& smtp, const QByteArray& codePage) {
+    const auto setupLoaded = loadSetupFile(bytes, mmsLayoutForModel(model), codePage);
     if (std::holds_alternative<SetupLoad>(setupLoaded))
         requireLoadedIsValid(setup);
     else
         requireRefusalFits(std::get<LoadRefusal>(setupLoaded), bytes, kRecordFileSize);
-    const auto smtpLoaded = loadSmtpFile(bytes, smtpLayoutForModel(model));
+    const auto smtpLoaded = loadSmtpFile(bytes, smtpLayoutForModel(model), codePage);
     if (std::holds_alternative<SmtpForm>(smtpLoaded))
         requireLoadedIsValid(smtp);
     else
@@ -218,11 +218,12 @@ void checkMenuFile(const QByteArray& bytes, int model, PrintedFiles& printed) {
     checkMenuLoading(bytes, model, withModel);
 }
 
-void checkSettingFiles(const QByteArray& bytes, int model, PrintedFiles& printed) {
-    const InspectedFile setupWithout = readSetupFileForInspect(bytes, std::nullopt);
-    const InspectedFile setupWith = readSetupFileForInspect(bytes, model);
-    const InspectedFile smtpWithout = readSmtpFileForInspect(bytes, std::nullopt);
-    const InspectedFile smtpWith = readSmtpFileForInspect(bytes, model);
+void checkSettingFiles(const QByteArray& bytes, int model, PrintedFiles& printed,
+                       const QByteArray& codePage) {
+    const InspectedFile setupWithout = readSetupFileForInspect(bytes, std::nullopt, codePage);
+    const InspectedFile setupWith = readSetupFileForInspect(bytes, model, codePage);
+    const InspectedFile smtpWithout = readSmtpFileForInspect(bytes, std::nullopt, codePage);
+    const InspectedFile smtpWith = readSmtpFileForInspect(bytes, model, codePage);
     for (const InspectedFile* file : {&setupWithout, &setupWith}) {
         requireConsistent(*file, "setup.dat");
         checkPrinters(*file, printed);
@@ -233,15 +234,9 @@ void checkSettingFiles(const QByteArray& bytes, int model, PrintedFiles& printed
     }
     requireSameVerdict(setupWithout, setupWith);
     requireSameVerdict(smtpWithout, smtpWith);
-    checkRecordLoading(bytes, model, setupWith, smtpWith);
+    checkRecordLoading(bytes, model, setupWith, smtpWith, codePage);
 }
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    // The code page is process-wide state; every input starts from the program's usual one.
-    setOemCodePage(kDefaultCodePage);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
@@ -251,12 +246,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     checkRecordFile(bytes);
     checkMenuFile(bytes, model, printed);
-    checkSettingFiles(bytes, model, printed);
+    checkSettingFiles(bytes, model, printed, kDefaultCodePage);
     // Only the record files hold text, so only they are read again in the Chinese code page.
-    if (bytes.size() == kRecordFileSize) {
-        setOemCodePage(kChineseCodePage);
-        checkSettingFiles(bytes, model, printed);
-        setOemCodePage(kDefaultCodePage);
-    }
+    if (bytes.size() == kRecordFileSize)
+        checkSettingFiles(bytes, model, printed, kChineseCodePage);
     return 0;
 }

@@ -3,12 +3,13 @@
 #include "app/ui/settings_dialog_factory.h"
 #include "common/languages.h"
 #include "common/session.h"
-#include "common/ui/access_keys.h"
 #include "fixtures/dialog_kinds.h"
 #include "fixtures/test_services.h"
 #include "fixtures/text_rows.h"
 #include "fixtures/widget_actions.h"
 #include "fixtures/widget_queries.h"
+#include "gui/access_keys.h"
+#include "gui/controls.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -123,7 +124,7 @@ class TestAccessKeys : public QObject {
     // A window of the program as the user opens it: 0 the main window, else a settings dialog
     // of kind `window` - 1 for `model`.
     std::unique_ptr<QWidget> openWindow(int window, int model) {
-        session().model = model;
+        m_test.session.model = model;
         if (window == 0)
             return std::make_unique<MainWindow>(m_test.services());
         return createSettingsDialog(setupChoice(window - 1), model, m_test.services());
@@ -166,8 +167,8 @@ class TestAccessKeys : public QObject {
         QFETCH(QStringList, plain);
         QFETCH(QStringList, keyed);
         QFETCH(int, language);
-        useInterfaceLanguage(language);
         QWidget window;
+        setInterfaceLanguage(&window, language);
         QList<QPushButton*> buttons;
         for (const QString& text : std::as_const(plain))
             buttons << new QPushButton(text, &window);
@@ -190,7 +191,7 @@ class TestAccessKeys : public QObject {
     // takes it, and only then do the other buttons and the labels choose: "Get Time" before
     // Generate no longer leaves Generate with Alt+E and Exit with Alt+X.
     void buttonsTakeTheirInitialsFirst() {
-        useInterfaceLanguage(kLanguageEnglish);
+        useInterfaceLanguage(m_test, kLanguageEnglish);
         QWidget window;
         const QStringList plain{"Get Time", "Select", "Generate", "Exit"};
         QList<QPushButton*> buttons;
@@ -210,7 +211,7 @@ class TestAccessKeys : public QObject {
     // A label whose letters are all taken gets one from an earlier label that can move to
     // another letter: on the B450 dialog "Side PIR" used to have none.
     void aLabelGivesWayToOneWithoutAnotherLetter() {
-        useInterfaceLanguage(kLanguageEnglish);
+        useInterfaceLanguage(m_test, kLanguageEnglish);
         QWidget window;
         QList<QLabel*> labels;
         for (const QString& text : {QStringLiteral("Sd"), QStringLiteral("S")}) {
@@ -232,7 +233,7 @@ class TestAccessKeys : public QObject {
     }
     void sharedButtonsKeepTheirKeys() {
         QFETCH(int, language);
-        useInterfaceLanguage(language);
+        useInterfaceLanguage(m_test, language);
         QHash<QString, QSet<QString>> keysOfText;
         QHash<QString, QSet<QString>> dialogsOfText;
         QSet<QString> dialogs;
@@ -280,7 +281,7 @@ class TestAccessKeys : public QObject {
         QFETCH(int, kind);
         QFETCH(int, model);
         QFETCH(int, language);
-        useInterfaceLanguage(language);
+        useInterfaceLanguage(m_test, language);
         const auto dialog = createSettingsDialog(setupChoice(kind), model, m_test.services());
         const QString problem = accessKeyProblem(*dialog, language);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -294,12 +295,13 @@ class TestAccessKeys : public QObject {
     }
     void noClashInTheMainWindow() {
         QFETCH(int, language);
-        useInterfaceLanguage(kLanguageEnglish);
+        useInterfaceLanguage(m_test, kLanguageEnglish);
         MainWindow window(m_test.services());
         // The list shows Chinese first, then the languages in their order.
         choose(window.findChild<QComboBox*>(QStringLiteral("1080")), language - 1);
-        QCOMPARE(session().language, language == kLanguageChinese ? kLanguageEnglish : language);
-        const QString problem = accessKeyProblem(window, session().language);
+        QCOMPARE(m_test.session.language,
+                 language == kLanguageChinese ? kLanguageEnglish : language);
+        const QString problem = accessKeyProblem(window, m_test.session.language);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
     }
 
@@ -325,7 +327,7 @@ class TestAccessKeys : public QObject {
         QFETCH(int, window);
         QFETCH(int, model);
         QFETCH(int, language);
-        useInterfaceLanguage(language);
+        useInterfaceLanguage(m_test, language);
         const std::unique_ptr<QWidget> shown = openWindow(window, model);
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
@@ -372,8 +374,8 @@ class TestAccessKeys : public QObject {
     void unclaimedKeyChangesNoList() {
         QFETCH(int, window);
         QFETCH(int, language);
-        useInterfaceLanguage(language);
-        session().model = 4;
+        useInterfaceLanguage(m_test, language);
+        m_test.session.model = 4;
         std::unique_ptr<QWidget> shown;
         if (window == 0)
             shown = std::make_unique<MainWindow>(m_test.services());
@@ -418,7 +420,7 @@ class TestAccessKeys : public QObject {
 
     // A key picks its field: Alt with the label's letter puts the focus in the labelled field.
     void keyFocusesTheLabelledField() {
-        useInterfaceLanguage(kLanguageEnglish);
+        useInterfaceLanguage(m_test, kLanguageEnglish);
         const auto dialog = createSettingsDialog(SetupChoice::Mms, 3, m_test.services());
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));

@@ -41,7 +41,7 @@ class TestActionsWhileWriting : public QObject {
   private Q_SLOTS:
     void init() {
         startAfresh(m_test);
-        useInterfaceLanguage(kLanguageEnglish);
+        useInterfaceLanguage(m_test, kLanguageEnglish);
         QVERIFY(m_card.empty());
     }
 

@@ -71,7 +71,7 @@ class TestCameraDialog : public QObject {
         QFETCH(int, video);
         QFETCH(bool, sdCycleShown);
         QFETCH(int, modes);
-        session().model = model;
+        m_test.session.model = model;
         CameraDialog dialog(m_test.services(), model);
         QCOMPARE(listEntries(combo(dialog, 1014)), images);
         QCOMPARE(combo(dialog, 1014)->currentIndex(), image);
@@ -110,6 +110,19 @@ class TestCameraDialog : public QObject {
         QCOMPARE(uchar(m_card.file().at(6)), uchar(173));
         QCOMPARE(m_test.messages.texts.last(),
                  QString("Camera menu configuration file is generated"));
+    }
+
+    // The interval a Generate wrote stays with the run that opened the dialog, for the next
+    // camera dialog of that run.
+    void theIntervalWrittenStaysWithTheRun() {
+        {
+            CameraDialog dialog(m_test.services(), 1);
+            choose(combo(dialog, 1029), 0);
+            type(edit(dialog, 1003), "45");
+            useCard(dialog);
+            press(dialog.findChild<QPushButton*>("1"));
+        }
+        QCOMPARE(m_test.session.menuInterval, 173);
     }
 
     void fieldRules_data() {
@@ -168,8 +181,8 @@ class TestCameraDialog : public QObject {
         QFETCH(int, switchList);
         QFETCH(int, field);
         QFETCH(QString, message);
-        session().language = language;
-        session().chineseSystem = language == 1;
+        m_test.session.language = language;
+        m_test.session.chineseSystem = language == 1;
         CameraDialog dialog(m_test.services(), 1);
         dialog.show();
         // Time lapse is switched on with its first entry, the timers with their second.
@@ -485,8 +498,8 @@ class TestCameraDialog : public QObject {
 
     void noTextIsMissingInAnyLanguage() {
         for (int language = 1; language <= kLanguageCount; ++language) {
-            session().language = language;
-            session().chineseSystem = language == 1;
+            m_test.session.language = language;
+            m_test.session.chineseSystem = language == 1;
             CameraDialog dialog(m_test.services(), 15);
             QStringList texts;
             for (auto* label : dialog.findChildren<QLabel*>())
@@ -506,7 +519,7 @@ class TestCameraDialog : public QObject {
     }
 
     void labelsFollowTheLanguage() {
-        session().language = 3;
+        m_test.session.language = 3;
         CameraDialog dialog(m_test.services(), 15);
         QCOMPARE(shownText(dialog.control<QLabel>(1004)->text()), QString("Modus"));
         QCOMPARE(shownText(dialog.control<QLabel>(1020)->text()), QString("Zeitraffer"));

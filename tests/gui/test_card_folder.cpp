@@ -5,10 +5,10 @@
 #include "common/catalogue.h"
 #include "common/session.h"
 #include "common/text_table.h"
-#include "common/ui/folder_section.h"
 #include "fixtures/dialog_checks.h"
 #include "fixtures/test_services.h"
 #include "fixtures/widget_actions.h"
+#include "gui/folder_section.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -180,7 +180,7 @@ class TestCardFolder : public QObject {
         const auto dialog = open(int(SetupChoice::Camera), 1);
         QCOMPARE(offeredCards(*dialog), names);
         QVERIFY(cardsButton(*dialog)->isEnabled());
-        QCOMPARE(cardsButton(*dialog)->toolTip(), localText("cards.tip", session().language));
+        QCOMPARE(cardsButton(*dialog)->toolTip(), localText("cards.tip", m_test.session.language));
     }
 
     // The chosen card is the folder Generate writes to, and only that card gets the file.
@@ -252,7 +252,7 @@ class TestCardFolder : public QObject {
         m_test.volumes.mounted = {systemDisk()};
         const auto dialog = open(int(SetupChoice::Mms), 4);
         QVERIFY(!cardsButton(*dialog)->isEnabled());
-        QCOMPARE(cardsButton(*dialog)->toolTip(), localText("cards.none", session().language));
+        QCOMPARE(cardsButton(*dialog)->toolTip(), localText("cards.none", m_test.session.language));
         QVERIFY(offeredCards(*dialog).isEmpty());
     }
 

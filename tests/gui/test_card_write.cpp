@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cards/card_volumes.h"
-#include "common/session.h"
 #include "common/text_table.h"
 #include "fixtures/dialog_checks.h"
 #include "fixtures/dialog_kinds.h"

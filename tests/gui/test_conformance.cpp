@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/oem_text.h"
 #include "fixtures/dialog_kinds.h"
 #include "fixtures/test_card.h"
 #include "fixtures/test_services.h"
@@ -243,10 +242,8 @@ class TestConformance : public QObject {
   private Q_SLOTS:
     void init() {
         startAfresh(m_test);
-        setOemCodePage("IBM437");
         QVERIFY(m_card.empty());
     }
-    void cleanup() { setOemCodePage("IBM437"); }
 
     void eachSettingWritesTheCommandLinesBytes_data() {
         QTest::addColumn<int>("kind");
@@ -272,7 +269,7 @@ class TestConformance : public QObject {
         QFETCH(int, model);
         QFETCH(QByteArray, codePage);
         QFETCH(int, setting);
-        setOemCodePage(codePage);
+        m_test.system.oemCodePage = codePage;
         const Setting chosen = settingsOf(kind, model, codePage == "GBK").at(setting);
         QList<DialogEntry> entries = chosen.entries;
         QStringList pairs = chosen.pairs;
@@ -306,16 +303,15 @@ class TestConformance : public QObject {
         const QByteArray fromWindow = m_card.file(fileName(kind));
         QVERIFY2(fromWindow.size() == writtenFileSize(kind),
                  qPrintable(m_test.messages.texts.join('|')));
-        QCOMPARE(commandLineFile(kind, model, pairs).toHex(' '), fromWindow.toHex(' '));
+        QCOMPARE(commandLineFile(kind, model, pairs, {}, codePage).toHex(' '),
+                 fromWindow.toHex(' '));
         // The Chinese texts reach the card as GBK: on an IBM437 system, which stores "?" for
         // them, the same settings make another file.
         const bool chineseText = std::any_of(entries.begin(), entries.end(), [](const auto& entry) {
             return entry.input != QString::fromLatin1(entry.input.toLatin1());
         });
-        if (codePage == "GBK" && chineseText) {
-            setOemCodePage("IBM437");
-            QVERIFY(commandLineFile(kind, model, pairs) != fromWindow);
-        }
+        if (codePage == "GBK" && chineseText)
+            QVERIFY(commandLineFile(kind, model, pairs, {}, "IBM437") != fromWindow);
     }
 };
 

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "camera/ui/camera_control_ids.h"
 #include "common/catalogue.h"
-#include "common/session.h"
 #include "fixtures/dialog_checks.h"
 #include "fixtures/dialog_kinds.h"
 #include "fixtures/sample_settings.h"

@@ -143,7 +143,7 @@ class TestDialogConformance : public QObject {
         QFETCH(int, kind);
         QFETCH(int, model);
         QFETCH(int, language);
-        useInterfaceLanguage(language);
+        useInterfaceLanguage(m_test, language);
         const auto dialog = open(kind, model);
         const QString problem = problemInEveryMode(*dialog, screenReaderProblem);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
@@ -154,7 +154,7 @@ class TestDialogConformance : public QObject {
         QFETCH(int, kind);
         QFETCH(int, model);
         QFETCH(int, language);
-        useInterfaceLanguage(language);
+        useInterfaceLanguage(m_test, language);
         const auto dialog = open(kind, model);
         const QString problem = problemInEveryMode(*dialog, missingTextProblem);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));

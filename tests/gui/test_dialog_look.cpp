@@ -2,11 +2,10 @@
 #include "app/ui/main_window.h"
 #include "app/ui/settings_dialog_factory.h"
 #include "camera/ui/camera_dialog.h"
-#include "common/session.h"
-#include "common/ui/about_dialog.h"
-#include "common/ui/colours.h"
-#include "common/ui/services.h"
 #include "fixtures/test_services.h"
+#include "gui/about_dialog.h"
+#include "gui/colours.h"
+#include "gui/services.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -223,8 +222,9 @@ class TestDialogLook : public QObject {
 
     void messageBoxKeepsThePlatformLook() {
         CameraDialog dialog(m_test.services(), 1);
-        const auto box = makeMessageBox(&dialog, QStringLiteral("Camera menu configuration file "
-                                                                "is generated"));
+        const auto box =
+            makeMessageBox(&dialog, QStringLiteral("Camera menu configuration file is generated"),
+                           kLanguageEnglish);
         box->show();
         QVERIFY(QTest::qWaitForWindowExposed(box.get()));
         const QColor background = box->grab().toImage().pixelColor(2, 2);
@@ -237,7 +237,7 @@ class TestDialogLook : public QObject {
     void messageBoxShowsNamesAsTyped() {
         const QString text =
             QStringLiteral("There is no menu.dat in the folder \"/media/<b>card</b>\".");
-        const auto box = makeMessageBox(nullptr, text);
+        const auto box = makeMessageBox(nullptr, text, kLanguageEnglish);
         QCOMPARE(box->textFormat(), Qt::PlainText);
         QCOMPARE(box->text(), text);
     }

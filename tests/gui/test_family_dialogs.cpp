@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "camera/camera_memory.h"
 #include "camera/ui/camera_dialog.h"
 #include "common/crc16.h"
 #include "common/session.h"
@@ -115,7 +114,6 @@ class TestFamilyDialogs : public QObject {
         choose(combo(dialog, 1046), 1); // SD Cycle On
         press(dialog, 1);
         QCOMPARE(m_card.file().mid(31, 2), QByteArray::fromHex("0001"));
-        QCOMPARE(cameraMemory().beepSound, 0);
     }
 
     // The second timer's fields are locked until it is switched on; its times reach the file
@@ -210,8 +208,8 @@ class TestFamilyDialogs : public QObject {
     void defaultMessageInChinese() {
         QFETCH(int, model);
         QFETCH(QString, message);
-        session().language = kLanguageChinese;
-        session().chineseSystem = true;
+        m_test.session.language = kLanguageChinese;
+        m_test.session.chineseSystem = true;
         CameraDialog dialog(m_test.services(), model);
         press(dialog, 1062);
         QCOMPARE(m_test.messages.texts, QStringList{message});

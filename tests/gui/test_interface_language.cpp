@@ -3,13 +3,13 @@
 #include "app/ui/settings_dialog_factory.h"
 #include "camera/camera_messages.h"
 #include "common/message.h"
-#include "common/ui/qt_translations.h"
 #include "fixtures/dialog_checks.h"
 #include "fixtures/dialog_kinds.h"
 #include "fixtures/test_card.h"
 #include "fixtures/test_services.h"
 #include "fixtures/text_rows.h"
 #include "fixtures/widget_actions.h"
+#include "gui/qt_translations.h"
 #include "mms/ui/mms_messages.h"
 
 #include <QAbstractButton>
@@ -116,15 +116,15 @@ class TestInterfaceLanguage : public QObject {
     void germanWindowsShowNoEnglish() {
         QFETCH(int, kind);
         QFETCH(int, model);
-        session().language = kLanguageGerman;
+        m_test.session.language = kLanguageGerman;
         const auto dialog = open(kind, model);
         const QString english = problemInEveryMode(*dialog, englishShown);
         QVERIFY2(english.isEmpty(), qPrintable(english));
     }
 
     void germanMainWindowShowsNoEnglish() {
-        session().language = kLanguageGerman;
-        session().model = 4;
+        m_test.session.language = kLanguageGerman;
+        m_test.session.model = 4;
         MainWindow window(m_test.services());
         const QString english = englishShown(window);
         QVERIFY2(english.isEmpty(), qPrintable(english));
@@ -148,7 +148,7 @@ class TestInterfaceLanguage : public QObject {
         QFETCH(int, kind);
         QFETCH(int, model);
         QFETCH(int, language);
-        useInterfaceLanguage(language);
+        useInterfaceLanguage(m_test, language);
         const auto dialog = open(kind, model);
         generate(*dialog, kind, QString());
         QCOMPARE(m_test.messages.texts.value(0), Message("files.no_folder").forLanguage(language));
@@ -190,7 +190,7 @@ class TestInterfaceLanguage : public QObject {
         if (!useQtTranslations(kLanguageGerman))
             QSKIP("Qt's German translation is not installed (qt6-translations-l10n)");
         useQtTranslations(kLanguageEnglish);
-        session().model = 4;
+        m_test.session.model = 4;
         MainWindow window(m_test.services());
         auto* languages = window.findChild<QComboBox*>(QStringLiteral("1080"));
         choose(languages, kLanguageGerman - 1);
@@ -207,7 +207,7 @@ class TestInterfaceLanguage : public QObject {
         const auto dialog = open(Camera, 4);
         dialog->move(40, 60);
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-        MessageBoxSink sink;
+        MessageBoxSink sink(m_test.session);
         QWidget* shown = nullptr;
         Qt::WindowModality modality = Qt::NonModal;
         QPoint centre;
@@ -235,7 +235,7 @@ class TestInterfaceLanguage : public QObject {
     void questionBelongsToTheWindow() {
         const auto dialog = open(Camera, 4);
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-        MessageBoxSink sink;
+        MessageBoxSink sink(m_test.session);
         QWidget* shown = nullptr;
         QTimer::singleShot(0, dialog.get(), [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

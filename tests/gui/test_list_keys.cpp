@@ -71,7 +71,7 @@ class TestListKeys : public QObject {
   private Q_SLOTS:
     void init() {
         startAfresh(m_test);
-        useInterfaceLanguage(kLanguageEnglish);
+        useInterfaceLanguage(m_test, kLanguageEnglish);
     }
 
     // Opened from the keyboard, Escape closes the list and leaves both the entry and the window
@@ -192,8 +192,9 @@ class TestListKeys : public QObject {
             shown = std::make_unique<MainWindow>(m_test.services());
         } else {
             const int kind = window - 1;
-            session().model = oneModelPerDialog(kind).last();
-            shown = createSettingsDialog(setupChoice(kind), session().model, m_test.services());
+            m_test.session.model = oneModelPerDialog(kind).last();
+            shown =
+                createSettingsDialog(setupChoice(kind), m_test.session.model, m_test.services());
         }
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown.get()));

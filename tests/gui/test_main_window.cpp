@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ui/main_window.h"
+#include "app/ui/settings_dialog_factory.h"
 #include "common/catalogue.h"
 #include "common/languages.h"
 #include "common/session.h"
-#include "common/ui/about_dialog.h"
+#include "common/text_table.h"
 #include "fixtures/dialog_checks.h"
 #include "fixtures/test_services.h"
 #include "fixtures/widget_actions.h"
 #include "fixtures/widget_queries.h"
+#include "gui/about_dialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -28,7 +30,7 @@ class TestMainWindow : public QObject {
   private Q_SLOTS:
     void init() {
         startAfresh(m_test);
-        session().model = 1;
+        m_test.session.model = 1;
     }
 
     // A screen reader hears both lists by their labels, also after the language changed.
@@ -58,11 +60,36 @@ class TestMainWindow : public QObject {
         QFETCH(int, stored);
         MainWindow window(m_test.services());
         choose(window.findChild<QComboBox*>("1080"), position);
-        QCOMPARE(session().language, position + 1);
+        QCOMPARE(m_test.session.language, position + 1);
         QCOMPARE(shownText(window.findChild<QPushButton*>("1000")->text()), cameraText);
         if (!versionPrefix.isEmpty())
             QVERIFY(window.findChild<QLabel*>("1077")->text().startsWith(versionPrefix));
         QCOMPARE(m_test.preferences.values.value("language").toInt(), stored);
+    }
+
+    // Two runs in one process, each with its windows: a language chosen in one run's main
+    // window changes that run's texts and session only, also in the dialogs it opens later.
+    void runsKeepTheirOwnLanguage() {
+        TestServices otherRun;
+        otherRun.session.model = 1;
+        MainWindow window(m_test.services());
+        MainWindow otherWindow(otherRun.services());
+        choose(otherWindow.findChild<QComboBox*>("1080"), kLanguageGerman - 1);
+        QCOMPARE(otherRun.session.language, kLanguageGerman);
+        QCOMPARE(m_test.session.language, kLanguageEnglish);
+        QCOMPARE(shownText(window.findChild<QPushButton*>("1000")->text()), "Camera Setup");
+        QCOMPARE(shownText(otherWindow.findChild<QPushButton*>("1000")->text()),
+                 "Kamera Installation");
+        const auto hasButton = [](const QWidget& dialog, const QString& text) {
+            const auto buttons = dialog.findChildren<QPushButton*>();
+            return std::any_of(buttons.begin(), buttons.end(), [&text](const QPushButton* button) {
+                return shownText(button->text()) == text;
+            });
+        };
+        const auto dialog = createSettingsDialog(SetupChoice::Camera, 1, m_test.services());
+        const auto otherDialog = createSettingsDialog(SetupChoice::Camera, 1, otherRun.services());
+        QVERIFY(hasButton(*dialog, localText("common.select", kLanguageEnglish)));
+        QVERIFY(hasButton(*otherDialog, localText("common.select", kLanguageGerman)));
     }
 
     void chineseRules_data() {
@@ -80,13 +107,13 @@ class TestMainWindow : public QObject {
         QFETCH(QString, firstEntry);
         QFETCH(QString, cameraText);
         QFETCH(int, language);
-        session().chineseSystem = chineseSystem;
+        m_test.session.chineseSystem = chineseSystem;
         MainWindow window(m_test.services());
         auto* languages = window.findChild<QComboBox*>("1080");
         choose(languages, 0);
-        QCOMPARE(session().language, language);
-        QVERIFY(session().chineseSelected);
-        QCOMPARE(session().cameraLanguage(), 1);
+        QCOMPARE(m_test.session.language, language);
+        QVERIFY(m_test.session.chineseSelected);
+        QCOMPARE(m_test.session.cameraLanguage(), 1);
         QCOMPARE(languages->itemText(0), firstEntry);
         QCOMPARE(languages->currentIndex(), 0);
         QCOMPARE(shownText(window.findChild<QPushButton*>("1000")->text()), cameraText);
@@ -115,7 +142,7 @@ class TestMainWindow : public QObject {
         m_test.preferences.values.insert("model", 3);
         MainWindow window(m_test.services());
         choose(window.findChild<QComboBox*>("1081"), model - 1);
-        QCOMPARE(session().model, model);
+        QCOMPARE(m_test.session.model, model);
         QCOMPARE(m_test.preferences.values.value("model").toInt(), model);
         QVERIFY(window.findChild<QPushButton*>("1000")->isEnabled());
         QCOMPARE(window.findChild<QPushButton*>("1001")->isEnabled(), mms);
@@ -125,7 +152,7 @@ class TestMainWindow : public QObject {
     void storedModelZeroSelectsNothingAndEnablesAll() {
         m_test.preferences.values.insert("model", 0);
         MainWindow window(m_test.services());
-        QCOMPARE(session().model, 0);
+        QCOMPARE(m_test.session.model, 0);
         QCOMPARE(window.findChild<QComboBox*>("1081")->currentIndex(), -1);
         for (const char* id : {"1000", "1001", "1002"})
             QVERIFY(window.findChild<QPushButton*>(id)->isEnabled());
@@ -138,7 +165,7 @@ class TestMainWindow : public QObject {
             choose(window.findChild<QComboBox*>("1081"), 6);
         }
         MainWindow reopened(m_test.services());
-        QCOMPARE(session().model, 7);
+        QCOMPARE(m_test.session.model, 7);
         QCOMPARE(reopened.findChild<QComboBox*>("1081")->currentIndex(), 6);
     }
 
@@ -194,7 +221,7 @@ class TestMainWindow : public QObject {
         int model = 1;
         while (!modelInfo(model).smtpEnabled)
             ++model;
-        session().model = model;
+        m_test.session.model = model;
         m_test.preferences.values.insert("model", model);
         MainWindow window(m_test.services());
         window.show();
@@ -254,7 +281,7 @@ class TestMainWindow : public QObject {
         QFETCH(int, way);
         QFETCH(int, language);
         QFETCH(QString, aboutTitle);
-        session().language = language;
+        m_test.session.language = language;
         MainWindow window(m_test.services());
         window.show();
         window.activateWindow();
@@ -331,7 +358,7 @@ class TestMainWindow : public QObject {
     }
     void mainWindowConformsInEveryLanguage() {
         QFETCH(int, language);
-        session().language = language;
+        m_test.session.language = language;
         m_test.preferences.values.insert("model", 4);
         m_test.preferences.values.insert("UpdateUrl", "https://example.org/updates");
         MainWindow window(m_test.services());

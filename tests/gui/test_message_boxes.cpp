@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/languages.h"
 #include "common/session.h"
-#include "common/ui/services.h"
+#include "gui/services.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -18,7 +18,8 @@ class TestMessageBoxes : public QObject {
     Q_OBJECT
 
     QWidget m_window;
-    MessageBoxSink m_sink;
+    Session m_session;
+    MessageBoxSink m_sink{m_session};
 
     // The message box open over the window.
     static QMessageBox* openBox() {
@@ -86,8 +87,7 @@ class TestMessageBoxes : public QObject {
 
   private Q_SLOTS:
     void init() {
-        session() = Session{};
-        session().language = kLanguageEnglish;
+        m_session = Session{};
         m_window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&m_window));
     }
@@ -138,7 +138,7 @@ class TestMessageBoxes : public QObject {
     // (a folder name that looks like markup is not read as markup), and the window it speaks
     // for kept waiting, not the desktop's other windows.
     void messageShowsItsTextAsTyped() {
-        session().language = kLanguageGerman;
+        m_session.language = kLanguageGerman;
         const QString text = QStringLiteral("Ordner <b>D:\\Karte</b> fehlt");
         QString caption;
         QStringList buttons;

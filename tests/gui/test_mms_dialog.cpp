@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/language_locale.h"
 #include "common/languages.h"
-#include "common/oem_text.h"
 #include "common/session.h"
-#include "common/ui/colours.h"
 #include "fixtures/test_card.h"
 #include "fixtures/test_services.h"
 #include "fixtures/widget_actions.h"
 #include "fixtures/widget_queries.h"
 #include "fixtures/write_faults.h"
+#include "gui/colours.h"
 #include "mms/mms_form.h"
 #include "mms/setup_format.h"
 #include "mms/ui/mms_control_ids.h"
@@ -28,7 +27,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -92,7 +90,6 @@ class TestMmsDialog : public QObject {
 
   private Q_SLOTS:
     void init() {
-        session() = Session{};
         m_test = TestServices{};
         m_card.empty();
     }
@@ -148,7 +145,7 @@ class TestMmsDialog : public QObject {
     void generateChecksInOrder() {
         QFETCH(int, language);
         QFETCH(QStringList, messages);
-        session().language = language;
+        m_test.session.language = language;
         MmsDialog dialog(m_test.services(), kB140MG);
         choose(list(dialog, Id::Mode), kManualMode);
         qsizetype next = 0;
@@ -299,7 +296,7 @@ class TestMmsDialog : public QObject {
         QCOMPARE(field(dialog, Id::Phone)->text(), longest);
         generate(dialog);
         QCOMPARE(lastMessage(), kGenerated);
-        QCOMPARE(recordText(writtenRecords().value(5)), longest);
+        QCOMPARE(recordText(writtenRecords().value(5), "IBM437"), longest);
 
         m_test.messages.texts.clear();
         QTest::keyClicks(field(dialog, Id::Phone), QStringLiteral("7"));
@@ -424,7 +421,7 @@ class TestMmsDialog : public QObject {
         QFETCH(QString, kept);
         QFETCH(int, beeps);
         QFETCH(QStringList, note);
-        useInterfaceLanguage(language);
+        useInterfaceLanguage(m_test, language);
         MmsDialog dialog(m_test.services(), model);
         dialog.show();
         choose(list(dialog, Id::PhoneType), phoneType);
@@ -494,7 +491,7 @@ class TestMmsDialog : public QObject {
         }
         generate(dialog);
         QCOMPARE(lastMessage(), kGenerated);
-        QCOMPARE(recordText(writtenRecords().value(5)), QStringLiteral("0151234567"));
+        QCOMPARE(recordText(writtenRecords().value(5), "IBM437"), QStringLiteral("0151234567"));
     }
 
     // The B381MG-1080P's first field takes a phone number or an e-mail address, 40 characters
@@ -524,7 +521,8 @@ class TestMmsDialog : public QObject {
         choose(list(dialog, remoteHourIds(dialog.layout().kind).list), 5);
         generate(dialog);
         QCOMPARE(lastMessage(), kGenerated);
-        QCOMPARE(recordText(writtenRecords().value(5)), QStringLiteral("ranger@example.com"));
+        QCOMPARE(recordText(writtenRecords().value(5), "IBM437"),
+                 QStringLiteral("ranger@example.com"));
     }
 
     // A switch of MMS Mode empties every text, and offers the lists of the new mode.
@@ -579,7 +577,7 @@ class TestMmsDialog : public QObject {
                 .compare(QStringLiteral("联"), QStringLiteral("移")) > 0)
             QSKIP("needs Chinese collation by pinyin; this system's collation (Wine's "
                   "CompareStringEx) orders Han characters by their code");
-        session().language = kLanguageChinese;
+        m_test.session.language = kLanguageChinese;
         const QStringList chinese{QStringLiteral("中国联通"), QStringLiteral("中国移动")};
         MmsDialog dialog(m_test.services(), kC140MG);
         QCOMPARE(entries(list(dialog, Id::Operator)), chinese);
@@ -598,7 +596,7 @@ class TestMmsDialog : public QObject {
         const QList<SetupRecord> records = writtenRecords();
         QCOMPARE(int(records.value(0)[8]), 0);
         QCOMPARE(int(records.value(0)[9]), 1);
-        QCOMPARE(recordText(records.value(1)), mmsOperatorParams(0, 1).url);
+        QCOMPARE(recordText(records.value(1), "IBM437"), mmsOperatorParams(0, 1).url);
         // The directory's values went into the file only.
         QCOMPARE(field(dialog, Id::Url)->text(), QString());
     }
@@ -683,8 +681,7 @@ class TestMmsDialog : public QObject {
         QFETCH(QByteArray, codePage);
         QFETCH(QString, account);
         QFETCH(bool, written);
-        setOemCodePage(codePage);
-        const auto restore = qScopeGuard([] { setOemCodePage("IBM437"); });
+        m_test.system.oemCodePage = codePage;
         MmsDialog dialog(m_test.services(), kB140MG);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -703,13 +700,40 @@ class TestMmsDialog : public QObject {
         generate(dialog);
         if (written) {
             QCOMPARE(lastMessage(), mmsGeneratedMessage().english());
-            QCOMPARE(recordText(writtenRecords().at(SetupText::Account)), account);
+            QCOMPARE(recordText(writtenRecords().at(SetupText::Account), codePage), account);
             return;
         }
         QCOMPARE(lastMessage(), QStringLiteral("\"Account\" is too long for the camera to store. "
                                                "Please shorten it."));
         QVERIFY(m_card.file(QStringLiteral("setup.dat")).isEmpty());
         QCOMPARE(QApplication::focusWidget(), accountField);
+    }
+
+    // Two windows open at once, of runs on systems with different code pages: each writes its
+    // texts in its own system's code page, whichever window opened or wrote last.
+    void eachWindowWritesInItsOwnCodePage() {
+        TestServices chineseSystem;
+        chineseSystem.system.oemCodePage = "GBK";
+        m_test.system.oemCodePage = "IBM437";
+        MmsDialog chinese(chineseSystem.services(), kB140MG);
+        MmsDialog english(m_test.services(), kB140MG);
+        const QString account = QStringLiteral("中文");
+        for (MmsDialog* dialog : {&chinese, &english}) {
+            choose(list(*dialog, Id::Mode), kManualMode);
+            enter(*dialog, Id::Phone, QStringLiteral("12345678"));
+            enter(*dialog, Id::Url, QStringLiteral("http://mms.example/"));
+            enter(*dialog, Id::Apn, QStringLiteral("mms"));
+            enter(*dialog, Id::Gateway, QStringLiteral("10.0.0.1"));
+            enter(*dialog, Id::Port, QStringLiteral("80"));
+            field(*dialog, Id::Account)->setText(account);
+        }
+        for (int round = 0; round < 2; ++round) {
+            generate(english);
+            QCOMPARE(recordText(writtenRecords().at(SetupText::Account), "IBM437"),
+                     QStringLiteral("??"));
+            generate(chinese);
+            QCOMPARE(recordText(writtenRecords().at(SetupText::Account), "GBK"), account);
+        }
     }
 
     // A card that takes no more bytes: the engine's reason, no success, the old file kept.

@@ -37,7 +37,7 @@ class TestModelButtons : public QObject {
         QFETCH(int, model);
         QFETCH(SetupChoice, choice);
         const ModelInfo& row = modelInfo(model);
-        session().model = model;
+        m_test.session.model = model;
         m_test.preferences.values.insert("model", model);
         const char* button = choice == SetupChoice::Camera ? "1000"
                              : choice == SetupChoice::Mms  ? "1001"
@@ -53,12 +53,12 @@ class TestModelButtons : public QObject {
         press(pressed);
         QCOMPARE(window.choice(), offered ? choice : SetupChoice::None);
         if (!offered) {
-            QVERIFY(!createSettingsDialog(choice, session().model, m_test.services()));
+            QVERIFY(!createSettingsDialog(choice, m_test.session.model, m_test.services()));
             return;
         }
-        QCOMPARE(session().model, model);
+        QCOMPARE(m_test.session.model, model);
         const std::unique_ptr<QDialog> dialog =
-            createSettingsDialog(window.choice(), session().model, m_test.services());
+            createSettingsDialog(window.choice(), m_test.session.model, m_test.services());
         QVERIFY(dialog);
         QCOMPARE(dialog->windowTitle(), QString::fromLatin1(row.title));
         if (choice == SetupChoice::Camera) {

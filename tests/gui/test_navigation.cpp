@@ -112,8 +112,8 @@ class TestNavigation : public QObject {
         };
         driver.start();
         QCOMPARE(SetupApplication(m_test.services()).run(), 0);
-        QCOMPARE(session().language, 3);
-        QCOMPARE(session().model, 5);
+        QCOMPARE(m_test.session.language, 3);
+        QCOMPARE(m_test.session.model, 5);
         QCOMPARE(cameraButton, QString("Kamera Installation"));
     }
 };

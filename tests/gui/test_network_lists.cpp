@@ -67,7 +67,7 @@ class TestNetworkLists : public QObject {
         QFETCH(int, language);
         QFETCH(QString, first);
         QFETCH(QString, last);
-        session().language = language;
+        m_test.session.language = language;
         const auto dialog = openOnCard(kind, 4, m_test.services(), m_card.path());
         QComboBox* countries = list(*dialog, "country");
         const QStringList names =
@@ -113,7 +113,7 @@ class TestNetworkLists : public QObject {
         QFETCH(int, countryIndex);
         QFETCH(QString, network);
         QFETCH(int, operatorIndex);
-        session().language = language;
+        m_test.session.language = language;
         const auto dialog = openOnCard(kind, 4, m_test.services(), m_card.path());
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/ui/profile_button.h"
 #include "fixtures/cli_runner.h"
 #include "fixtures/dialog_checks.h"
 #include "fixtures/sample_settings.h"
 #include "fixtures/test_card.h"
 #include "fixtures/test_services.h"
 #include "fixtures/widget_actions.h"
+#include "gui/profile_button.h"
 #include "mms/mms_form.h"
 #include "mms/setup_file.h"
 #include "mms/setup_format.h"
@@ -120,7 +120,8 @@ class TestPhoneLength : public QObject {
         form.phone = phone;
         form.phoneType = std::max(phoneType, 0);
         form.email = QStringLiteral("cam@example.org");
-        const GenerateResult generated = generateSetupFile(layout, form, {}, kManualModeNetwork);
+        const GenerateResult generated =
+            generateSetupFile(layout, form, {0, 0, "IBM437"}, kManualModeNetwork);
         const auto* refusal = std::get_if<GenerateRefusal>(&generated);
         QCOMPARE(refusal ? refusal->message.english() : QString(), expected);
         if (refusal)
@@ -184,7 +185,7 @@ class TestPhoneLength : public QObject {
         } else {
             const auto written = readStoredRecords(m_card.file(fileName(Mms)), nullptr);
             QVERIFY(written);
-            QCOMPARE(recordText(written->records.value(SetupText::Phone)), phone);
+            QCOMPARE(recordText(written->records.value(SetupText::Phone), "IBM437"), phone);
         }
     }
 };

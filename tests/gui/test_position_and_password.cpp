@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "camera/menu_file.h"
 #include "camera/ui/camera_dialog.h"
-#include "common/session.h"
-#include "common/ui/profile_button.h"
 #include "fixtures/sample_settings.h"
 #include "fixtures/test_card.h"
 #include "fixtures/test_services.h"
 #include "fixtures/widget_actions.h"
 #include "fixtures/widget_queries.h"
+#include "gui/profile_button.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -206,7 +205,7 @@ class TestPositionAndPassword : public QObject {
         QFETCH(int, language);
         QFETCH(QStringList, eastWest);
         QFETCH(QStringList, southNorth);
-        useInterfaceLanguage(language);
+        useInterfaceLanguage(m_test, language);
         CameraDialog dialog(m_test.services(), 13);
         QCOMPARE(listEntries(combo(dialog, 1055)), eastWest);
         QCOMPARE(listEntries(combo(dialog, 1049)), southNorth);

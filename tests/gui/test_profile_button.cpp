@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/session.h"
 #include "common/text_table.h"
-#include "common/ui/profile_button.h"
 #include "fixtures/profile_chooser.h"
 #include "fixtures/test_services.h"
 #include "fixtures/widget_actions.h"
 #include "fixtures/write_faults.h"
+#include "gui/controls.h"
+#include "gui/profile_button.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -62,7 +62,6 @@ class TestProfileButton : public QObject {
 
   private Q_SLOTS:
     void init() {
-        session() = Session{};
         m_messages.texts.clear();
         m_files.openAnswer.clear();
         m_files.saveAnswer.clear();
@@ -211,7 +210,7 @@ class TestProfileButton : public QObject {
         QFETCH(int, language);
         QFETCH(QString, said);
         QFETCH(bool, reachesDialog);
-        session().language = language;
+        setInterfaceLanguage(m_dialog.get(), language);
         m_files.openAnswer = path(QStringLiteral("profile.json"));
         if (problem == QLatin1String("refused")) {
             writeFile(m_files.openAnswer, "{\"colour\": \"red\"}");
@@ -329,7 +328,7 @@ class TestProfileButton : public QObject {
 
     void textsInEveryLanguage() {
         QFETCH(int, language);
-        session().language = language;
+        setInterfaceLanguage(m_dialog.get(), language);
         m_button->fillTexts();
         static const QRegularExpression tableKey(QStringLiteral("^[a-z]+\\.[a-z0-9_.]+$"));
         QStringList texts{m_button->text(), m_button->accessibleName()};

@@ -2,12 +2,12 @@
 #include "camera/ui/camera_dialog.h"
 #include "common/catalogue.h"
 #include "common/session.h"
-#include "common/ui/profile_button.h"
 #include "fixtures/dialog_checks.h"
 #include "fixtures/sample_settings.h"
 #include "fixtures/test_card.h"
 #include "fixtures/test_services.h"
 #include "fixtures/widget_actions.h"
+#include "gui/profile_button.h"
 #include "mms/ui/mms_dialog.h"
 #include "smtp/ui/smtp_dialog.h"
 
@@ -182,9 +182,9 @@ class TestProfileDialogs : public QObject {
         QFETCH(int, languageByte);
         QFETCH(int, displayMode);
         const QByteArray english = commandLineFile(kind, model, settings);
-        session().language = language;
-        session().chineseSelected = chineseSelected;
-        session().tvMode = displayMode;
+        m_test.session.language = language;
+        m_test.session.chineseSelected = chineseSelected;
+        m_test.session.tvMode = displayMode;
         const auto source = openHolding(kind, model, english);
         QVERIFY(source);
         click(*source, generateId(kind));

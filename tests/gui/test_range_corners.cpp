@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/ui/profile_button.h"
 #include "fixtures/dialog_kinds.h"
 #include "fixtures/sample_settings.h"
 #include "fixtures/test_card.h"
 #include "fixtures/test_services.h"
 #include "fixtures/widget_actions.h"
+#include "gui/profile_button.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -60,7 +60,7 @@ class TestRangeCorners : public QObject {
   private Q_SLOTS:
     void init() {
         startAfresh(m_test);
-        useInterfaceLanguage(kLanguageEnglish);
+        useInterfaceLanguage(m_test, kLanguageEnglish);
         QVERIFY(m_card.empty());
     }
 
@@ -264,7 +264,7 @@ class TestRangeCorners : public QObject {
         QStringList settings;
         const auto writeWith = [&](const QString& text) {
             startAfresh(m_test);
-            useInterfaceLanguage(kLanguageEnglish);
+            useInterfaceLanguage(m_test, kLanguageEnglish);
             const auto dialog = openOnCard(kind, model, m_test.services(), m_card.path());
             dialog->show();
             settings.clear();

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ui/main_window.h"
 #include "common/session.h"
-#include "common/ui/fitting_scroll_area.h"
-#include "common/ui/window_placement.h"
 #include "fixtures/dialog_kinds.h"
 #include "fixtures/test_services.h"
+#include "gui/fitting_scroll_area.h"
+#include "gui/window_placement.h"
 
 #include <QApplication>
 #include <QDir>
@@ -59,8 +59,8 @@ class TestScreenFit : public QObject {
         QFETCH(int, model);
         QFETCH(int, language);
         startAfresh(m_test);
-        useInterfaceLanguage(language);
-        session().model = model;
+        useInterfaceLanguage(m_test, language);
+        m_test.session.model = model;
         const auto dialog = createSettingsDialog(setupChoice(kind), model, m_test.services());
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/catalogue.h"
-#include "common/session.h"
 #include "fixtures/dialog_checks.h"
 #include "fixtures/record_bytes.h"
 #include "fixtures/test_card.h"

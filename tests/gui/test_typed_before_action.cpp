@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/ui/profile_button.h"
 #include "fixtures/dialog_kinds.h"
 #include "fixtures/sample_settings.h"
 #include "fixtures/test_card.h"
 #include "fixtures/test_services.h"
 #include "fixtures/widget_actions.h"
+#include "gui/profile_button.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -141,7 +141,7 @@ class TestTypedBeforeAction : public QObject {
   private Q_SLOTS:
     void init() {
         startAfresh(m_test);
-        useInterfaceLanguage(kLanguageEnglish);
+        useInterfaceLanguage(m_test, kLanguageEnglish);
         QVERIFY(m_card.empty());
         QFile::remove(profilePath());
     }

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/languages.h"
-#include "common/session.h"
 #include "fixtures/dialog_checks.h"
 #include "fixtures/test_services.h"
 #include "fixtures/widget_queries.h"
@@ -126,7 +125,7 @@ class TestTypingLimits : public QObject {
         QFETCH(QString, before);
         QFETCH(QString, inserted);
         QFETCH(QString, note);
-        useInterfaceLanguage(language);
+        useInterfaceLanguage(m_test, language);
         MmsDialog dialog(m_test.services(), kB140MG);
         dialog.show();
         auto* email = dialog.control<QLineEdit>(MmsControl::Email);

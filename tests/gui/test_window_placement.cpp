@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/ui/window_placement.h"
+#include "gui/window_placement.h"
 
 #include <QTest>
 

@@ -6,11 +6,11 @@
 #include "app/ui/settings_dialog_factory.h"
 #include "camera/ui/camera_dialog.h"
 #include "common/session.h"
-#include "common/ui/controls.h"
 #include "fixtures/fake_volumes.h"
 #include "fixtures/fixed_clock.h"
 #include "fixtures/memory_preference_store.h"
 #include "fixtures/profile_chooser.h"
+#include "gui/controls.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -74,12 +74,14 @@ int main(int argc, char* argv[]) {
     Services services{&preferences, &clock,   &messages,   &folders,
                       &urls,        &noCards, &noProfiles, 1033};
     services.beeper = &beeper;
+    Session session;
+    services.session = &session;
 
     const std::pair<int, const char*> languages[] = {{2, "en"}, {3, "de"}, {1, "zh"}};
     for (const auto& [language, suffix] : languages) {
-        session().language = language;
-        session().chineseSystem = language == kLanguageChinese;
-        session().model = 15;
+        session.language = language;
+        session.chineseSystem = language == kLanguageChinese;
+        session.model = 15;
         preferences.values.insert(QStringLiteral("model"), 15);
         MainWindow mainWindow(services);
         save(mainWindow,
@@ -88,7 +90,7 @@ int main(int argc, char* argv[]) {
         const std::pair<int, const char*> dialogs[] = {
             {15, "standard"}, {2, "c140"}, {6, "b380"}, {8, "c380"}, {13, "b450"}, {14, "a270"}};
         for (const auto& [model, name] : dialogs) {
-            session().model = model;
+            session.model = model;
             CameraDialog dialog(services, model);
             save(dialog, target.filePath(QStringLiteral("camera-%1-%2.png")
                                              .arg(QLatin1String(name), QLatin1String(suffix))));
@@ -105,7 +107,7 @@ int main(int argc, char* argv[]) {
             {SetupChoice::Smtp, 3, "smtp-compact"},
             {SetupChoice::Smtp, 4, "smtp-full"}};
         for (const auto& [choice, model, name] : networkDialogs) {
-            session().model = model;
+            session.model = model;
             for (const int mode : {0, 1}) {
                 const auto dialog = createSettingsDialog(choice, model, services);
                 for (QComboBox* list : dialog->findChildren<QComboBox*>()) {

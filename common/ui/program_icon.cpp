@@ -1,7 +1,0 @@
-// SPDX-License-Identifier: GPL-3.0-or-later
-#include "common/ui/program_icon.h"
-
-QIcon programIcon() {
-    static const QIcon icon(QStringLiteral(":/icons/velltarn.png"));
-    return icon;
-}
