@@ -6,8 +6,9 @@
 #include <memory>
 #include <optional>
 
-// The persistent key that keeps the program's four preferences between runs. Every operation
-// stands alone: it opens the key, does its one value and closes it again.
+// The persistent key that keeps the program's four preferences, and the places it remembers,
+// between runs. Every operation stands alone: it opens the key, does its one value and closes it
+// again.
 class PreferenceStore {
   public:
     virtual ~PreferenceStore() = default;

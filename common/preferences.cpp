@@ -4,6 +4,9 @@
 #include "common/catalogue.h"
 #include "common/session.h"
 
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLocale>
 
 namespace {
@@ -11,6 +14,9 @@ const QString kLanguage = QStringLiteral("language");
 const QString kModel = QStringLiteral("model");
 const QString kTvMode = QStringLiteral("TvMode");
 const QString kCompany = QStringLiteral("Company");
+const QString kProfileFolder = QStringLiteral("ProfileFolder");
+const QString kRecentProfileList = QStringLiteral("RecentProfiles");
+const QString kSelectedFolder = QStringLiteral("SelectedFolder");
 
 struct LocaleLanguageId {
     const char* name; // language, or language_territory for a specific territory
@@ -151,6 +157,61 @@ bool Preferences::readCompany() {
 
 bool Preferences::writeCompany() {
     return m_store.writeValue(kCompany, QString::fromLatin1(kCompanyMarker));
+}
+
+RememberedPlaces::RememberedPlaces(PreferenceStore& store) : m_store(store) {}
+
+QString RememberedPlaces::text(const QString& name) const {
+    const std::optional<QVariant> value = m_store.readValue(name);
+    return value && value->typeId() == QMetaType::QString ? value->toString() : QString();
+}
+
+QString RememberedPlaces::profileFolder() const {
+    return text(kProfileFolder);
+}
+
+void RememberedPlaces::setProfileFolder(const QString& folder) {
+    m_store.writeValue(kProfileFolder, folder);
+}
+
+QStringList RememberedPlaces::recentProfiles() const {
+    // One text for the list, since the registry keeps texts and numbers only: a JSON array,
+    // which holds any character a path may have.
+    QStringList paths;
+    for (const QJsonValue& path :
+         QJsonDocument::fromJson(text(kRecentProfileList).toUtf8()).array()) {
+        if (path.isString() && !path.toString().isEmpty() && !paths.contains(path.toString()))
+            paths << path.toString();
+    }
+    return paths.mid(0, kRecentProfiles);
+}
+
+void RememberedPlaces::setRecentProfiles(const QStringList& paths) {
+    const QJsonArray kept = QJsonArray::fromStringList(paths.mid(0, kRecentProfiles));
+    m_store.writeValue(kRecentProfileList,
+                       QString::fromUtf8(QJsonDocument(kept).toJson(QJsonDocument::Compact)));
+}
+
+void RememberedPlaces::addRecentProfile(const QString& path) {
+    QStringList paths = recentProfiles();
+    paths.removeAll(path);
+    paths.prepend(path);
+    setRecentProfiles(paths);
+    setProfileFolder(QFileInfo(path).absolutePath());
+}
+
+void RememberedPlaces::removeRecentProfile(const QString& path) {
+    QStringList paths = recentProfiles();
+    paths.removeAll(path);
+    setRecentProfiles(paths);
+}
+
+QString RememberedPlaces::selectedFolder() const {
+    return text(kSelectedFolder);
+}
+
+void RememberedPlaces::setSelectedFolder(const QString& folder) {
+    m_store.writeValue(kSelectedFolder, folder);
 }
 
 StartupResult runStartup(PreferenceStore& store, int systemLanguageId) {

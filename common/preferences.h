@@ -5,6 +5,7 @@
 #include "common/session.h"
 #include "common/system_locale.h"
 
+#include <QStringList>
 #include <QtGlobal>
 
 // The four stored preferences ("language", "model", "TvMode", "Company") with their rules.
@@ -40,6 +41,38 @@ class Preferences {
 
     PreferenceStore& m_store;
     int m_systemLanguageId;
+};
+
+// Where the user last went, kept between runs to save a walk through the file browser: the
+// folder of profiles, the profiles used last, newest first, and the folder last chosen with
+// Select while no card was in the readers. Only the browsers and the Profile menu read them;
+// no dialog opens with other values for them, and no file written depends on them. Kept in the
+// same store as the four preferences, under names of their own; a store that cannot be written
+// loses them and nothing else.
+class RememberedPlaces {
+  public:
+    static constexpr int kRecentProfiles = 5;
+
+    explicit RememberedPlaces(PreferenceStore& store);
+
+    // Empty when none was kept.
+    QString profileFolder() const;
+    void setProfileFolder(const QString& folder);
+
+    QStringList recentProfiles() const;
+    // Puts `path` first, once, keeping the newest kRecentProfiles; its folder becomes the
+    // folder of profiles.
+    void addRecentProfile(const QString& path);
+    void removeRecentProfile(const QString& path);
+
+    QString selectedFolder() const;
+    void setSelectedFolder(const QString& folder);
+
+  private:
+    QString text(const QString& name) const;
+    void setRecentProfiles(const QStringList& paths);
+
+    PreferenceStore& m_store;
 };
 
 // The start sequence: language, model, display mode and company marker, as the process-wide

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/folder_section.h"
 
+#include "cards/card_batch.h"
 #include "cards/card_file.h"
 #include "cards/card_monitor.h"
+#include "common/preferences.h"
 #include "common/text_table.h"
 #include "gui/access_keys.h"
 #include "gui/controls.h"
@@ -24,7 +26,8 @@ QString literalMenuText(QString text) {
 FolderSection::FolderSection(QWidget* parent, Ids ids, QString& folder, DataExchange& exchange,
                              const Services& services)
     : QWidget(parent), m_ids(ids), m_folder(folder), m_exchange(exchange),
-      m_chooser(*services.folders), m_monitor(new CardMonitor(*services.volumes, this)) {
+      m_chooser(*services.folders), m_preferences(*services.preferences),
+      m_monitor(new CardMonitor(*services.volumes, this)) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     markCommandRow(this);
@@ -67,6 +70,12 @@ QLineEdit* FolderSection::field() const {
 std::optional<CardVolume> FolderSection::goneCard() const {
     if (m_shows == Shows::Card && m_cardGone)
         return m_card;
+    return std::nullopt;
+}
+
+std::optional<QList<CardVolume>> FolderSection::allCards() const {
+    if (m_shows == Shows::AllCards)
+        return m_monitor->cards();
     return std::nullopt;
 }
 
@@ -121,6 +130,13 @@ void FolderSection::showCard(const CardVolume& card) {
     setFieldText(cardFolder(card).shown());
 }
 
+void FolderSection::showAllCards() {
+    m_shows = Shows::AllCards;
+    m_cardGone = false;
+    showGoneNote(QString());
+    setFieldText(uiText(this, "cards.all").arg(m_monitor->cards().size()));
+}
+
 void FolderSection::onCardsChanged() {
     showCards();
     // A folder the user typed or chose stays whatever comes or goes.
@@ -129,6 +145,12 @@ void FolderSection::onCardsChanged() {
         return;
     case Shows::Default:
         showDefault();
+        return;
+    case Shows::AllCards:
+        if (m_monitor->cards().size() >= 2)
+            showAllCards();
+        else
+            showDefault();
         return;
     case Shows::Card:
         break;
@@ -159,12 +181,21 @@ void FolderSection::fillTexts() {
 }
 
 void FolderSection::selectFolder() {
-    const QString chosen = m_chooser.choose(window(), m_folder);
+    RememberedPlaces places(m_preferences);
+    // Without a card the field shows only the home folder; the folder where the file went last
+    // time is the likelier start.
+    const bool noCard = m_monitor->cards().isEmpty();
+    const QString remembered = places.selectedFolder();
+    const QString start =
+        noCard && m_shows == Shows::Default && !remembered.isEmpty() ? remembered : m_folder;
+    const QString chosen = m_chooser.choose(window(), start);
     if (chosen.isEmpty()) {
         showDefault();
         m_exchange.load();
         return;
     }
+    if (noCard)
+        places.setSelectedFolder(QDir::toNativeSeparators(chosen));
     m_shows = Shows::OwnFolder;
     m_cardGone = false;
     showGoneNote(QString());
@@ -180,18 +211,18 @@ void FolderSection::showCards() {
     const QList<CardVolume>& cards = m_monitor->cards();
     QMenu* menu = m_cards->menu();
     menu->clear();
-    QStringList names;
-    for (const CardVolume& card : cards)
-        names << cardDisplayName(card, interfaceLanguage(this));
+    const QStringList names = distinctCardNames(cards, interfaceLanguage(this));
     for (qsizetype index = 0; index < cards.size(); ++index) {
-        const QString root = cards.at(index).rootPath;
-        // Two cards of the same make and size look alike; their folders tell them apart.
-        const QString name =
-            names.count(names.at(index)) > 1
-                ? QStringLiteral("%1 - %2").arg(names.at(index), QDir::toNativeSeparators(root))
-                : names.at(index);
+        const QString& name = names.at(index);
         menu->addAction(literalMenuText(name), this, [this, card = cards.at(index)] {
             showCard(card);
+            m_exchange.load();
+        });
+    }
+    if (cards.size() >= 2) {
+        menu->addSeparator();
+        menu->addAction(literalMenuText(uiText(this, "cards.all").arg(cards.size())), this, [this] {
+            showAllCards();
             m_exchange.load();
         });
     }

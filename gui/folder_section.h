@@ -16,7 +16,10 @@ class QToolButton;
 // card in the readers, else the home folder. A card the field shows, found so or chosen, stays
 // there while other cards come and go; when it is taken out the field says so and no file is
 // written in its place until it is back or the user chooses again. Cancelling the browser gives
-// the default folder again.
+// the default folder again; with no card in the readers the browser starts in the folder chosen
+// there last, in this run or an earlier one. With two cards or more the list also offers all of
+// them at once, for a stack of cameras set up alike: the field then says how many, and follows the
+// cards that come and go until fewer than two are left.
 class FolderSection : public QWidget {
     Q_OBJECT
   public:
@@ -38,10 +41,13 @@ class FolderSection : public QWidget {
     std::optional<CardVolume> goneCard() const;
     // Where a file for `folder` goes: on the card the field shows, when `folder` is its folder.
     CardDestination destinationFor(const LocalPath& folder) const;
+    // The cards a file goes to when the field shows all cards, as listed now; else nothing.
+    std::optional<QList<CardVolume>> allCards() const;
 
   private:
-    // What the field shows: the default folder, a card, or a folder the user typed or chose.
-    enum class Shows { Default, Card, OwnFolder };
+    // What the field shows: the default folder, a card, every card, or a folder the user typed
+    // or chose.
+    enum class Shows { Default, Card, AllCards, OwnFolder };
 
     void selectFolder();
     void useFolder(const QString& folder);
@@ -50,6 +56,7 @@ class FolderSection : public QWidget {
     // The default folder, which is the card when there is exactly one.
     void showDefault();
     void showCard(const CardVolume& card);
+    void showAllCards();
     // Puts `text` into the field alone: a reload of every field would undo what is being typed
     // elsewhere.
     void setFieldText(const QString& text);
@@ -61,6 +68,7 @@ class FolderSection : public QWidget {
     QString& m_folder;
     DataExchange& m_exchange;
     FolderChooser& m_chooser;
+    PreferenceStore& m_preferences;
     CardMonitor* m_monitor;
     QToolButton* m_cards;
     Shows m_shows = Shows::Default;

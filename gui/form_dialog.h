@@ -76,14 +76,25 @@ template <typename Kind> class FormDialog : public SettingsDialog {
         });
     }
 
-    // Writes `bytes` as the dialog's file into the folder of the values, in the background;
-    // once the card holds them, `written` gives the success message.
+    // Writes `bytes` as the dialog's file into the folder of the values, or to every card when
+    // the folder field shows all cards, in the background; once a card holds them, `written`
+    // gives the success message.
     void writeToCard(const QByteArray& bytes, std::function<Message()> written) {
+        const CardReadBack* readBack = services().readBack;
+        // With every card chosen, each card takes the same bytes: one Generate, one file.
+        if (const std::optional<QList<CardVolume>> cards = batchCards()) {
+            startBatchWrite(
+                *cards,
+                [bytes, readBack](const CardDestination& destination) {
+                    return Kind::write(destination, bytes, *readBack);
+                },
+                std::move(written));
+            return;
+        }
         const std::optional<CardDestination> destination =
             cardDestination(LocalPath(m_form.folder));
         if (!destination)
             return;
-        const CardReadBack* readBack = services().readBack;
         startCardWrite(
             *destination,
             [destination = *destination, bytes, readBack] {

@@ -2,6 +2,7 @@
 #include "gui/profile_button.h"
 
 #include "common/file_access.h"
+#include "common/preferences.h"
 #include "common/profile_file.h"
 #include "common/setting_list.h"
 #include "gui/controls.h"
@@ -9,6 +10,7 @@
 #include "gui/services.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QKeyEvent>
 #include <QMenu>
@@ -34,8 +36,9 @@ std::optional<QString> readProblem(const SmallFile& file, const QWidget* window)
 } // namespace
 
 ProfileButton::ProfileButton(QWidget* parent, Actions actions, ProfileFileChooser& files,
-                             MessageSink& messages)
-    : QPushButton(parent), m_actions(std::move(actions)), m_files(files), m_messages(messages) {
+                             MessageSink& messages, PreferenceStore& store)
+    : QPushButton(parent), m_actions(std::move(actions)), m_files(files), m_messages(messages),
+      m_store(store) {
     setObjectName(QString::number(kId));
     setAutoDefault(false);
     auto* menu = new QMenu(this);
@@ -46,7 +49,32 @@ ProfileButton::ProfileButton(QWidget* parent, Actions actions, ProfileFileChoose
     // A window without a password of the user's has nothing more to save with one.
     connect(menu, &QMenu::aboutToShow, this,
             [this] { m_saveWithPasswords->setVisible(m_actions.holdsPasswords()); });
+    connect(menu, &QMenu::aboutToShow, this, &ProfileButton::showRecent);
     setMenu(menu);
+}
+
+void ProfileButton::showRecent() {
+    qDeleteAll(m_recent);
+    m_recent.clear();
+    const QStringList paths = RememberedPlaces(m_store).recentProfiles();
+    if (paths.isEmpty())
+        return;
+    m_recent << menu()->addSeparator();
+    QStringList names;
+    for (const QString& path : paths)
+        names << QFileInfo(path).fileName();
+    for (const QString& path : paths) {
+        const QString name = QFileInfo(path).fileName();
+        // Profiles of one name in two folders are told apart by their folders.
+        QString text = names.count(name) > 1
+                           ? QStringLiteral("%1 - %2").arg(
+                                 name, QDir::toNativeSeparators(QFileInfo(path).absolutePath()))
+                           : name;
+        QAction* entry = menu()->addAction(text.replace(QLatin1Char('&'), QStringLiteral("&&")),
+                                           this, [this, path] { openRecent(path); });
+        entry->setToolTip(QDir::toNativeSeparators(path));
+        m_recent << entry;
+    }
 }
 
 void ProfileButton::fillTexts() {
@@ -69,16 +97,33 @@ void ProfileButton::keyPressEvent(QKeyEvent* event) {
 
 void ProfileButton::openProfile() {
     const QString path = m_files.openPath(window());
-    if (path.isEmpty())
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+void ProfileButton::openRecent(const QString& path) {
+    if (QFileInfo::exists(path)) {
+        openFile(path);
         return;
+    }
+    RememberedPlaces(m_store).removeRecentProfile(path);
+    tell("profile.open_failed", QDir::toNativeSeparators(path) + QLatin1Char('\n') +
+                                    uiText(this, "profile.missing") + QLatin1Char(' ') +
+                                    uiText(this, "profile.recent_dropped"));
+}
+
+void ProfileButton::openFile(const QString& path) {
     const SmallFile file = readSmallFile(LocalPath(path), kLargestSettingsFile);
     std::optional<QString> problem = readProblem(file, this);
     if (!problem) {
         if (const std::optional<Message> refusal = m_actions.apply(file.bytes))
             problem = refusal->forLanguage(interfaceLanguage(this));
     }
-    if (problem)
+    if (problem) {
         tell("profile.open_failed", QDir::toNativeSeparators(path) + QLatin1Char('\n') + *problem);
+        return;
+    }
+    RememberedPlaces(m_store).addRecentProfile(path);
 }
 
 void ProfileButton::saveProfile(bool withPasswords) {
@@ -90,8 +135,11 @@ void ProfileButton::saveProfile(bool withPasswords) {
     if (path.isEmpty())
         return;
     const QByteArray json = QJsonDocument(*values).toJson(QJsonDocument::Indented);
-    if (auto failure = saveProfileFile(LocalPath(path), json, withPasswords))
+    if (auto failure = saveProfileFile(LocalPath(path), json, withPasswords)) {
         tell("profile.save_failed", failure->forLanguage(interfaceLanguage(this)));
+        return;
+    }
+    RememberedPlaces(m_store).addRecentProfile(path);
 }
 
 void ProfileButton::tell(const char* headlineKey, const QString& detail) {

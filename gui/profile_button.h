@@ -10,12 +10,14 @@
 #include <optional>
 
 class MessageSink;
+class PreferenceStore;
 class ProfileFileChooser;
 
 // The Profile button of a settings dialog: its menu saves the dialog's values as a profile
 // file (with or without the passwords typed) and opens one into the dialog, so that the next
-// camera of a stack takes the same settings without typing them again. The dialog says what its
-// values are and how a profile's values go in; the button does the files and the messages.
+// camera of a stack takes the same settings without typing them again. Below, the profiles used
+// last, kept between runs, open with one click. The dialog says what its values are and how a
+// profile's values go in; the button does the files and the messages.
 class ProfileButton : public QPushButton {
     Q_OBJECT
   public:
@@ -33,8 +35,9 @@ class ProfileButton : public QPushButton {
         std::function<bool()> holdsPasswords;
     };
 
+    // `store` keeps the profiles used last.
     ProfileButton(QWidget* parent, Actions actions, ProfileFileChooser& files,
-                  MessageSink& messages);
+                  MessageSink& messages, PreferenceStore& store);
 
     void fillTexts();
 
@@ -44,13 +47,21 @@ class ProfileButton : public QPushButton {
 
   private:
     void openProfile();
+    void openFile(const QString& path);
+    // A profile of the list of those used last; one no longer there leaves the list.
+    void openRecent(const QString& path);
+    // The list of profiles used last, as the store keeps it now: another window may have used
+    // one meanwhile.
+    void showRecent();
     void saveProfile(bool withPasswords);
     void tell(const char* headlineKey, const QString& detail);
 
     Actions m_actions;
     ProfileFileChooser& m_files;
     MessageSink& m_messages;
+    PreferenceStore& m_store;
     QAction* m_open;
     QAction* m_save;
     QAction* m_saveWithPasswords;
+    QList<QAction*> m_recent;
 };

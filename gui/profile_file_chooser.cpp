@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gui/profile_file_chooser.h"
 
+#include "common/preferences.h"
 #include "gui/controls.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+
+ProfileFileDialogChooser::ProfileFileDialogChooser(PreferenceStore& store) : m_store(store) {}
 
 QString ProfileFileDialogChooser::openPath(QWidget* parent) {
     return choose(parent, false, "profile.open_title");
@@ -17,8 +20,10 @@ QString ProfileFileDialogChooser::savePath(QWidget* parent, bool withPasswords) 
 }
 
 QString ProfileFileDialogChooser::choose(QWidget* parent, bool saving, const char* titleKey) {
+    RememberedPlaces places(m_store);
+    const QString folder = places.profileFolder();
     QFileDialog browser(parent, uiText(parent, titleKey),
-                        m_folder.isEmpty() ? QDir::homePath() : m_folder);
+                        folder.isEmpty() ? QDir::homePath() : folder);
     browser.setNameFilter(QStringLiteral("%1 (*.json)").arg(uiText(parent, "profile.files")));
     browser.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     browser.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -27,6 +32,6 @@ QString ProfileFileDialogChooser::choose(QWidget* parent, bool saving, const cha
     if (browser.exec() != QDialog::Accepted || browser.selectedFiles().isEmpty())
         return QString();
     const QString chosen = browser.selectedFiles().constFirst();
-    m_folder = QFileInfo(chosen).absolutePath();
+    places.setProfileFolder(QFileInfo(chosen).absolutePath());
     return chosen;
 }

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class PreferenceStore;
 class QWidget;
 
 // Where profiles are opened from and saved to, behind an interface so that tests can answer
@@ -17,14 +18,17 @@ class ProfileFileChooser {
     virtual QString savePath(QWidget* parent, bool withPasswords) = 0;
 };
 
-// The platform's file browser, showing JSON files; it opens in the folder used last.
+// The platform's file browser, showing JSON files; it opens in the folder used last, in this
+// run or an earlier one.
 class ProfileFileDialogChooser : public ProfileFileChooser {
   public:
+    // `store` keeps the folder between runs and must outlive the chooser.
+    explicit ProfileFileDialogChooser(PreferenceStore& store);
     QString openPath(QWidget* parent) override;
     QString savePath(QWidget* parent, bool withPasswords) override;
 
   private:
     QString choose(QWidget* parent, bool saving, const char* titleKey);
 
-    QString m_folder;
+    PreferenceStore& m_store;
 };

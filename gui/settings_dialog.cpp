@@ -9,6 +9,7 @@
 #include "gui/about_dialog.h"
 #include "gui/access_keys.h"
 #include "gui/button_row.h"
+#include "gui/card_batch_summary.h"
 #include "gui/colours.h"
 #include "gui/controls.h"
 #include "gui/fitting_scroll_area.h"
@@ -79,6 +80,11 @@ void SettingsDialog::showMessage(const QString& text) {
 }
 
 void SettingsDialog::loadFromCard() {
+    // Every card at once is for writing; which card's file to show, only the user can say.
+    if (batchCards()) {
+        showMessage(localText(QStringLiteral("cards.load_one"), m_services.session->language));
+        return;
+    }
     const CardFile file = cardFile();
     // The folder the field shows, as Generate writes to it, also when typed by hand just now.
     const LocalPath folder(control<QLineEdit>(file.folderField)->text());
@@ -122,7 +128,7 @@ void SettingsDialog::addProfileButton(ButtonRow* buttons, int beforeId) {
     };
     const auto holdsPasswords = [this] { return profileHoldsPasswords(); };
     auto* profile = new ProfileButton(buttons, {save, open, holdsPasswords}, *m_services.profiles,
-                                      *m_services.messages);
+                                      *m_services.messages, *m_services.preferences);
     profile->fillTexts();
     buttons->insertBefore(beforeId, profile);
 }
@@ -217,6 +223,45 @@ std::optional<CardDestination> SettingsDialog::cardDestination(const LocalPath& 
     return section->destinationFor(folder);
 }
 
+std::optional<QList<CardVolume>> SettingsDialog::batchCards() const {
+    const auto* section = findChild<FolderSection*>();
+    return section ? section->allCards() : std::nullopt;
+}
+
+void SettingsDialog::startBatchWrite(const QList<CardVolume>& cards, CardBatchWrite write,
+                                     std::function<Message()> written) {
+    if (isWriting())
+        return;
+    auto result = std::make_shared<CardBatchResult>();
+    CardWriteRunner* runner = m_services.writes;
+    runInBackground(
+        QStringLiteral("common.writing"),
+        [result, runner, cards, write = std::move(write), volumes = m_services.volumes,
+         ejector = m_services.ejector] {
+            const CardBatchWrite each = [runner, &write](const CardDestination& destination) {
+                const CardWriteRunner::Write one = [&write, &destination] {
+                    return write(destination);
+                };
+                return runner ? runner->run(one) : one();
+            };
+            *result = writeEachCard(cards, each, *volumes, ejector);
+        },
+        [this, result, written = std::move(written)] {
+            const int language = m_services.session->language;
+            // What the dialog keeps of a Generate, and its success, need a card that holds it.
+            const QString generated =
+                result->writtenCount() > 0 ? written().forLanguage(language) : QString();
+            const CardBatchSummary summary = summarizeCardBatch(*result, generated, language);
+            if (summary.ejectable.isEmpty()) {
+                m_services.messages->show(this, summary.text, summary.detail);
+                return;
+            }
+            if (m_services.messages->offer(this, summary.text, summary.detail,
+                                           localText(QStringLiteral("cards.eject_all"), language)))
+                ejectCards(summary.ejectable);
+        });
+}
+
 void SettingsDialog::startCardWrite(const CardDestination& destination,
                                     CardWriteRunner::Write write,
                                     std::function<Message()> written) {
@@ -291,5 +336,19 @@ void SettingsDialog::ejectCard(const LocalPath& folder, const QString& cardName)
                     ? localText(QStringLiteral("common.card_ejected"), language).arg(cardName)
                     : localText(QStringLiteral("common.card_not_ejected"), language)
                           .arg(result->error));
+        });
+}
+
+void SettingsDialog::ejectCards(const QList<CardVolume>& cards) {
+    auto results = std::make_shared<QList<EjectResult>>();
+    const CardEjector* ejector = m_services.ejector;
+    runInBackground(
+        QStringLiteral("common.ejecting"),
+        [results, ejector, cards] {
+            for (const CardVolume& card : cards)
+                results->append(ejector->eject(cardFolder(card)));
+        },
+        [this, results, cards] {
+            showMessage(ejectedCardsText(cards, *results, m_services.session->language));
         });
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "cards/card_batch.h"
 #include "common/loading_messages.h"
 #include "common/message.h"
 #include "common/setting_list.h"
@@ -92,6 +93,13 @@ class SettingsDialog : public QDialog {
     // failure is shown as it is. While a write is under way no other starts.
     void startCardWrite(const CardDestination& destination, CardWriteRunner::Write write,
                         std::function<Message()> written);
+    // The cards a file goes to when the folder field shows all cards; else nothing.
+    std::optional<QList<CardVolume>> batchCards() const;
+    // Runs `write` for each of `cards` in turn, as startCardWrite() does for one, and then says
+    // how each card ended, offering to eject those written. `written` runs once when any card
+    // holds the file.
+    void startBatchWrite(const QList<CardVolume>& cards, CardBatchWrite write,
+                         std::function<Message()> written);
     // Where a file for `folder`, the folder of the values, goes: with the card the folder field
     // shows, which the write must find there. Nothing when that card was taken out; the user is
     // told to choose a card or a folder.
@@ -131,6 +139,7 @@ class SettingsDialog : public QDialog {
     void finishCardWrite(const LocalPath& folder, const std::optional<CardVolume>& card,
                          bool ejectable, const Message& success);
     void ejectCard(const LocalPath& folder, const QString& cardName);
+    void ejectCards(const QList<CardVolume>& cards);
 
     Services m_services;
     int m_model;

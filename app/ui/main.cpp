@@ -53,7 +53,7 @@ int main(int argc, char* argv[]) {
     FolderDialogChooser folders;
     DesktopUrlOpener urls;
     const SystemVolumeSource volumes;
-    ProfileFileDialogChooser profiles;
+    ProfileFileDialogChooser profiles(*preferences);
     DirectCardWriteRunner writes;
     const std::unique_ptr<CardEjector> ejector = systemCardEjector();
     PlatformBeeper beeper;

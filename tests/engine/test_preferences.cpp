@@ -3,6 +3,8 @@
 #include "common/session.h"
 #include "fixtures/memory_preference_store.h"
 
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -360,6 +362,69 @@ class TestPreferences : public QObject {
             QCOMPARE(store.values.value(QStringLiteral("language")).toInt(), language);
         else if (stored.isValid())
             QCOMPARE(store.values.value(QStringLiteral("language")), stored);
+    }
+
+    // Paths as users name their folders, in the store's own file, come back as they were; a
+    // list that is no list, or a value of another type, is an empty list.
+    void rememberedPlacesKeepAnyPath_data() {
+        QTest::addColumn<QStringList>("paths");
+        QTest::newRow("plain") << QStringList{"/home/anna/profiles/c140.json"};
+        QTest::newRow("commas, quotes, brackets")
+            << QStringList{R"(/home/anna/a, "b" [c]/x.json)", "/home/anna/=;#.json"};
+        QTest::newRow("non-ASCII and a line break") << QStringList{
+            QString::fromUtf8("/home/jörg/Профили/相机.json"), "/tmp/two\nlines.json"};
+        QTest::newRow("Windows path") << QStringList{R"(C:\Users\Anna\Kameras\c140.json)"};
+    }
+    void rememberedPlacesKeepAnyPath() {
+        QFETCH(QStringList, paths);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("prefs.ini"));
+        {
+            SettingsPreferenceStore store(file);
+            QVERIFY(store.createKey());
+            RememberedPlaces places(store);
+            for (auto path = paths.crbegin(); path != paths.crend(); ++path)
+                places.addRecentProfile(*path);
+            places.setSelectedFolder(paths.constFirst());
+        }
+        SettingsPreferenceStore reopened(file);
+        const RememberedPlaces places(reopened);
+        QCOMPARE(places.recentProfiles(), paths);
+        QCOMPARE(places.selectedFolder(), paths.constFirst());
+        QCOMPARE(places.profileFolder(), QFileInfo(paths.constFirst()).absolutePath());
+    }
+
+    void rememberedPlacesKeepTheNewestFive() {
+        MemoryPreferenceStore store;
+        RememberedPlaces places(store);
+        for (const char* name : {"1", "2", "3", "4", "5", "6", "3"})
+            places.addRecentProfile(QStringLiteral("/p/%1.json").arg(QLatin1String(name)));
+        QCOMPARE(places.recentProfiles(),
+                 (QStringList{"/p/3.json", "/p/6.json", "/p/5.json", "/p/4.json", "/p/2.json"}));
+        places.removeRecentProfile(QStringLiteral("/p/6.json"));
+        QCOMPARE(places.recentProfiles(),
+                 (QStringList{"/p/3.json", "/p/5.json", "/p/4.json", "/p/2.json"}));
+        QCOMPARE(places.profileFolder(), QStringLiteral("/p"));
+        // None of the four preferences is written.
+        QCOMPARE(store.values.keys(), (QStringList{"ProfileFolder", "RecentProfiles"}));
+    }
+
+    void rememberedPlacesIgnoreWhatIsNoList_data() {
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("a number") << QVariant(7);
+        QTest::newRow("a path alone") << QVariant(QStringLiteral("/p/a.json"));
+        QTest::newRow("broken JSON") << QVariant(QStringLiteral("[\"/p/a.json\""));
+        QTest::newRow("an object") << QVariant(QStringLiteral("{\"a\": 1}"));
+    }
+    void rememberedPlacesIgnoreWhatIsNoList() {
+        QFETCH(QVariant, stored);
+        MemoryPreferenceStore store;
+        store.values.insert(QStringLiteral("RecentProfiles"), stored);
+        store.values.insert(QStringLiteral("SelectedFolder"), stored);
+        const RememberedPlaces places(store);
+        QCOMPARE(places.recentProfiles(), QStringList());
+        if (stored.typeId() != QMetaType::QString)
+            QCOMPARE(places.selectedFolder(), QString());
     }
 
     void languageIdOfLocale_data() {

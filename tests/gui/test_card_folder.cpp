@@ -6,6 +6,7 @@
 #include "common/session.h"
 #include "common/text_table.h"
 #include "fixtures/dialog_checks.h"
+#include "fixtures/sample_settings.h"
 #include "fixtures/test_services.h"
 #include "fixtures/widget_actions.h"
 #include "gui/folder_section.h"
@@ -80,7 +81,7 @@ class TestCardFolder : public QObject {
     static QStringList offeredCards(QDialog& dialog) {
         QStringList names;
         for (const QAction* action : cardsButton(dialog)->menu()->actions()) {
-            if (action->isEnabled())
+            if (action->isEnabled() && !action->isSeparator())
                 names << action->iconText();
         }
         return names;
@@ -165,11 +166,11 @@ class TestCardFolder : public QObject {
         using Volumes = QList<MountedVolume>;
         QTest::newRow("label and size; size alone without a label")
             << Volumes{labelled, unlabelled, systemDisk()}
-            << QStringList{"15.9 GB Volume", "CAMERA (7.9 GB)"};
+            << QStringList{"15.9 GB Volume", "CAMERA (7.9 GB)", "All cards (2)"};
         QTest::newRow("two alike cards told apart by their folders")
             << Volumes{twin, labelled}
             << QStringList{"CAMERA (7.9 GB) - " + native("/media/anna/CAMERA"),
-                           "CAMERA (7.9 GB) - " + native("/media/anna/CAMERA1")};
+                           "CAMERA (7.9 GB) - " + native("/media/anna/CAMERA1"), "All cards (2)"};
         QTest::newRow("an ampersand in the label is shown, not taken as a shortcut")
             << Volumes{ampersand} << QStringList{"R&D (7.9 GB)"};
     }
@@ -285,7 +286,8 @@ class TestCardFolder : public QObject {
         // folder, where Generate would write in its place.
         m_test.volumes.mounted = {firstCard(), secondCard()};
         rereadCards(*dialog);
-        QCOMPARE(offeredCards(*dialog), (QStringList{"CAMERA (7.9 GB)", "15.9 GB Volume"}));
+        QCOMPARE(offeredCards(*dialog),
+                 (QStringList{"CAMERA (7.9 GB)", "15.9 GB Volume", "All cards (2)"}));
         QCOMPARE(folderField(*dialog)->text(), expected(native(firstPath())));
 
         m_test.volumes.mounted = {};
@@ -468,6 +470,62 @@ class TestCardFolder : public QObject {
         QCOMPARE(m_test.folders.calls, 1);
         QCOMPARE(folderField(*dialog)->text(),
                  cards == 1 ? native(firstPath()) : native(defaultCardFolder()));
+    }
+
+    // The folder chosen with Select while no card was in the readers is where the browser starts
+    // the next time, in the next run too; the field still opens on the default folder. A folder
+    // chosen beside a card is not kept: the card is where the next file goes.
+    void selectRemembersTheFolderChosenWithoutACard_data() {
+        QTest::addColumn<bool>("withCard");
+        QTest::newRow("no card") << false;
+        QTest::newRow("a card present") << true;
+    }
+    void selectRemembersTheFolderChosenWithoutACard() {
+        QFETCH(bool, withCard);
+        if (withCard)
+            m_test.volumes.mounted = {firstCard()};
+        const QString chosen = native(m_media.filePath("copies"));
+        {
+            const auto dialog = open(int(SetupChoice::Camera), 1);
+            m_test.folders.answer = chosen;
+            press(selectButton(*dialog));
+            QCOMPARE(folderField(*dialog)->text(), chosen);
+        }
+        m_test.volumes.mounted = {};
+        const auto nextRun = open(int(SetupChoice::Camera), 1);
+        QCOMPARE(folderField(*nextRun)->text(), native(defaultCardFolder()));
+        m_test.folders.answer.clear();
+        press(selectButton(*nextRun));
+        QCOMPARE(m_test.folders.startedIn, withCard ? native(defaultCardFolder()) : chosen);
+        // A folder typed by hand is where the browser starts, whatever was kept.
+        type(folderField(*nextRun), "/typed/here");
+        press(selectButton(*nextRun));
+        QCOMPARE(m_test.folders.startedIn, QStringLiteral("/typed/here"));
+    }
+
+    // Load shows one card's file: with all the cards in the field it asks for one, in every
+    // dialog, and changes nothing.
+    void loadAsksForOneCardWhenAllAreChosen_data() {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("load");
+        QTest::newRow("camera") << int(SetupChoice::Camera) << 1 << loadId(Camera);
+        QTest::newRow("MMS") << int(SetupChoice::Mms) << 3 << loadId(Mms);
+        QTest::newRow("SMTP") << int(SetupChoice::Smtp) << 19 << loadId(Smtp);
+    }
+    void loadAsksForOneCardWhenAllAreChosen() {
+        QFETCH(int, choice);
+        QFETCH(int, model);
+        QFETCH(int, load);
+        m_test.volumes.mounted = {firstCard(), secondCard()};
+        const auto dialog = open(choice, model);
+        const QList<QAction*> entries = cardsButton(*dialog)->menu()->actions();
+        QCOMPARE(entries.constLast()->text(), QStringLiteral("All cards (2)"));
+        entries.constLast()->trigger();
+        QCOMPARE(folderField(*dialog)->text(), QStringLiteral("All cards (2)"));
+        press(dialog->findChild<QPushButton*>(QString::number(load)));
+        QCOMPARE(m_test.messages.texts,
+                 QStringList{localText(QStringLiteral("cards.load_one"), kLanguageEnglish)});
     }
 };
 

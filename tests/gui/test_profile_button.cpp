@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/text_table.h"
+#include "fixtures/memory_preference_store.h"
 #include "fixtures/profile_chooser.h"
 #include "fixtures/test_services.h"
 #include "fixtures/widget_actions.h"
@@ -28,6 +29,7 @@ class TestProfileButton : public QObject {
 
     RecordingMessages m_messages;
     AnsweringProfileChooser m_files;
+    MemoryPreferenceStore m_store;
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<QDialog> m_dialog;
     ProfileButton* m_button = nullptr;
@@ -49,6 +51,40 @@ class TestProfileButton : public QObject {
         return QDir(m_folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     }
 
+    // The profiles the menu of `button` (the test's button unless named) offers as used last, as
+    // it opens now.
+    QStringList recentEntries(ProfileButton* button = nullptr) const {
+        QMenu* menu = (button ? button : m_button)->menu();
+        Q_EMIT menu->aboutToShow();
+        QStringList paths;
+        const QList<QAction*> actions = menu->actions();
+        bool below = false;
+        for (const QAction* action : actions) {
+            if (below)
+                paths << action->toolTip();
+            below = below || action->isSeparator();
+        }
+        return paths;
+    }
+
+    void chooseRecent(const QString& path) {
+        Q_EMIT m_button->menu()->aboutToShow();
+        for (QAction* action : m_button->menu()->actions()) {
+            if (action->isSeparator() || action->toolTip() != QDir::toNativeSeparators(path))
+                continue;
+            action->trigger();
+            return;
+        }
+        QFAIL(qPrintable(QStringLiteral("%1 is not offered").arg(path)));
+    }
+
+    // Opens the profile `name`, a file that is there, through the file browser.
+    void openThroughBrowser(const QString& name) {
+        m_files.openAnswer = path(name);
+        writeFile(m_files.openAnswer, "{}");
+        choose(Open);
+    }
+
     static QByteArray readFile(const QString& file) {
         QFile read(file);
         return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
@@ -62,6 +98,7 @@ class TestProfileButton : public QObject {
 
   private Q_SLOTS:
     void init() {
+        m_store = MemoryPreferenceStore{};
         m_messages.texts.clear();
         m_files.openAnswer.clear();
         m_files.saveAnswer.clear();
@@ -91,7 +128,7 @@ class TestProfileButton : public QObject {
                                           return m_refusal;
                                       },
                                       [this] { return m_holdsPasswords; }},
-                                     m_files, m_messages);
+                                     m_files, m_messages, m_store);
         auto* layout = new QVBoxLayout(m_dialog.get());
         layout->addWidget(m_button);
         layout->addWidget(generate);
@@ -272,6 +309,62 @@ class TestProfileButton : public QObject {
         QVERIFY2(text.contains(said), qPrintable(text));
         if (fault == QLatin1String("size limit"))
             QCOMPARE(readFile(m_files.saveAnswer), old);
+    }
+
+    // The five profiles used last, newest first, opened or saved, each once; a profile used again
+    // comes first again. They are kept in the store, so the next run offers them too.
+    void offersTheFiveProfilesUsedLast() {
+        QVERIFY(recentEntries().isEmpty());
+        for (const char* name : {"a.json", "b.json", "c.json", "d.json", "e.json"})
+            openThroughBrowser(QString::fromLatin1(name));
+        m_files.saveAnswer = path(QStringLiteral("f.json"));
+        choose(Save);
+        openThroughBrowser(QStringLiteral("c.json"));
+        const QStringList newest{path("c.json"), path("f.json"), path("e.json"), path("d.json"),
+                                 path("b.json")};
+        QStringList shown;
+        for (const QString& file : newest)
+            shown << QDir::toNativeSeparators(file);
+        QCOMPARE(recentEntries(), shown);
+
+        ProfileButton nextRun(nullptr, {}, m_files, m_messages, m_store);
+        QCOMPARE(recentEntries(&nextRun), shown);
+
+        m_applied.clear();
+        chooseRecent(path("e.json"));
+        QCOMPARE(m_applied, QList<QByteArray>{"{}"});
+        QCOMPARE(recentEntries().constFirst(), QDir::toNativeSeparators(path("e.json")));
+        QCOMPARE(m_files.openAsked, 6);
+        QCOMPARE(m_messages.texts, QStringList());
+    }
+
+    // Only a profile that opened or was saved is offered again.
+    void failuresAreNotOffered() {
+        m_refusal = Message("settings.unknown_key", QStringLiteral("colour"),
+                            Message("settings.this_dialog"), QStringLiteral("mode"));
+        openThroughBrowser(QStringLiteral("refused.json"));
+        m_files.saveAnswer = path(QStringLiteral("gone/profile.json"));
+        choose(Save);
+        QCOMPARE(m_messages.texts.size(), 2);
+        QVERIFY(recentEntries().isEmpty());
+    }
+
+    // A profile offered that is gone by now is taken off the list, and the user is told so.
+    void aProfileGoneLeavesTheList() {
+        openThroughBrowser(QStringLiteral("kept.json"));
+        openThroughBrowser(QStringLiteral("gone.json"));
+        QVERIFY(QFile::remove(path("gone.json")));
+        m_applied.clear();
+        chooseRecent(path("gone.json"));
+        QVERIFY(m_applied.isEmpty());
+        QCOMPARE(m_messages.texts.size(), 1);
+        const QString& text = m_messages.texts.constFirst();
+        QVERIFY2(text.startsWith(localText(QStringLiteral("profile.open_failed"), 2)) &&
+                     text.contains(QDir::toNativeSeparators(path("gone.json"))) &&
+                     text.contains(localText(QStringLiteral("profile.missing"), 2)) &&
+                     text.contains(localText(QStringLiteral("profile.recent_dropped"), 2)),
+                 qPrintable(text));
+        QCOMPARE(recentEntries(), QStringList{QDir::toNativeSeparators(path("kept.json"))});
     }
 
     void keyboardOpensTheMenu_data() {
