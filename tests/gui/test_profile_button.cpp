@@ -327,7 +327,8 @@ class TestProfileButton : public QObject {
             shown << QDir::toNativeSeparators(file);
         QCOMPARE(recentEntries(), shown);
 
-        ProfileButton nextRun(nullptr, {}, m_files, m_messages, m_store);
+        ProfileButton nextRun(nullptr, {{}, {}, [] { return false; }}, m_files, m_messages,
+                              m_store);
         QCOMPARE(recentEntries(&nextRun), shown);
 
         m_applied.clear();
