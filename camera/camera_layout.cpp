@@ -76,6 +76,10 @@ CameraLayout cameraLayout(const ModelInfo& model) {
     return layout;
 }
 
+int openingClockFormat(const CameraLayout& layout) {
+    return layout.kind == CameraDialogKind::B450 ? 1 : 0;
+}
+
 CameraForm openingForm(const CameraLayout& layout, const ClockReading& clock, const QString& folder,
                        const QString& wirelessPassword) {
     CameraForm form;
@@ -86,8 +90,7 @@ CameraForm openingForm(const CameraLayout& layout, const ClockReading& clock, co
     form.sidePir = layout.hasSidePir ? layout.openingSidePir : 0;
     if (layout.hasWirelessPassword)
         form.wirelessPassword = wirelessPassword;
-    // The B450 dialog opens with its clock month first; all others year first.
-    form.clockText = formatClock(clock, layout.kind == CameraDialogKind::B450 ? 1 : 0);
+    form.clockText = formatClock(clock, openingClockFormat(layout));
     return form;
 }
 

@@ -40,6 +40,10 @@ inline CameraLayout cameraLayoutForModel(int model) {
 QStringList imageSizeEntries(ImageSizeList list);
 QStringList videoSizeEntries(VideoSizeList list);
 
+// The date format of the clock text a dialog opens with, whatever its date format list shows:
+// month first on the B450, year first on the others.
+int openingClockFormat(const CameraLayout& layout);
+
 // The values a dialog opens with: `clock` is the clock captured at construction.
 CameraForm openingForm(const CameraLayout& layout, const ClockReading& clock, const QString& folder,
                        const QString& wirelessPassword);

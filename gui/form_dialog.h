@@ -148,6 +148,11 @@ template <typename Kind> class FormDialog : public SettingsDialog {
         return profileOf(Kind::draft(m_layout, model(), *form), withPasswords);
     }
 
+    bool profileHoldsPasswords() const override {
+        const Draft draft = Kind::draft(m_layout, model(), currentForm());
+        return profileOf(draft, true).size() != profileOf(draft, false).size();
+    }
+
     std::optional<Message> showProfile(const QByteArray& json, ProfileContext& context) override {
         Draft draft = Kind::draft(m_layout, model(), currentForm());
         if (auto problem = openProfile(json, draft, context))

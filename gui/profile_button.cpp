@@ -46,6 +46,9 @@ ProfileButton::ProfileButton(QWidget* parent, Actions actions, ProfileFileChoose
     m_open = menu->addAction(QString(), this, &ProfileButton::openProfile);
     m_save = menu->addAction(QString(), this, [this] { saveProfile(false); });
     m_saveWithPasswords = menu->addAction(QString(), this, [this] { saveProfile(true); });
+    // A window without a password of the user's has nothing more to save with one.
+    connect(menu, &QMenu::aboutToShow, this,
+            [this] { m_saveWithPasswords->setVisible(m_actions.holdsPasswords()); });
     connect(menu, &QMenu::aboutToShow, this, &ProfileButton::showRecent);
     setMenu(menu);
 }

@@ -30,6 +30,9 @@ class ProfileButton : public QPushButton {
         // Puts the profile `json` into the dialog; the reason when it cannot, with the dialog
         // left as it was.
         std::function<std::optional<Message>(const QByteArray& json)> apply;
+        // Whether the dialog holds a password of the user's now, so that saving with passwords
+        // would save more than saving without.
+        std::function<bool()> holdsPasswords;
     };
 
     // `store` keeps the profiles used last.

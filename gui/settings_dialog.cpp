@@ -18,7 +18,9 @@
 #include "gui/profile_button.h"
 #include "gui/program_icon.h"
 #include "gui/screen_reader_labels.h"
+#include "gui/status_line.h"
 #include "gui/typing_limit.h"
+#include "gui/window_placement.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -34,11 +36,13 @@
 
 SettingsDialog::SettingsDialog(const Services& services, int model, QWidget* parent)
     : QDialog(parent), m_services(services), m_model(model),
-      m_exchange([this](const Message& message) { showMessage(message); }) {
+      m_exchange([this](const Message& message) { showMessage(message); }),
+      m_status(new StatusLine(this)) {
     setInterfaceLanguage(this, services.session->language);
     setWindowTitle(QString::fromLatin1(modelInfo(model).title));
     setWindowIcon(programIcon());
     applyDialogColours(this);
+    keepWithinScreen(*this);
     // F1 is where users look for help and the program's version, in every window.
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [this] {
         AboutDialog about(*m_services.preferences, this);
@@ -92,8 +96,13 @@ void SettingsDialog::loadFromCard() {
             refusal->path = reading.path.shown();
     }
     const int language = m_services.session->language;
-    showMessage(refusal ? loadRefusalText(*refusal, language)
-                        : loadedText(reading.path.shown(), language));
+    if (refusal) {
+        m_status->clear();
+        showMessage(loadRefusalText(*refusal, language));
+        return;
+    }
+    // Good news needs no OK: the window says it by the buttons.
+    m_status->say(loadedText(reading.path.shown(), language));
 }
 
 int SettingsDialog::cameraLanguage() const {
@@ -117,7 +126,8 @@ void SettingsDialog::addProfileButton(ButtonRow* buttons, int beforeId) {
     const auto open = [this](const QByteArray& json) {
         return showProfile(json, m_profileContext);
     };
-    auto* profile = new ProfileButton(buttons, {save, open}, *m_services.profiles,
+    const auto holdsPasswords = [this] { return profileHoldsPasswords(); };
+    auto* profile = new ProfileButton(buttons, {save, open, holdsPasswords}, *m_services.profiles,
                                       *m_services.messages, *m_services.preferences);
     profile->fillTexts();
     buttons->insertBefore(beforeId, profile);
@@ -137,6 +147,7 @@ void SettingsDialog::arrange(const QList<QWidget*>& fields, QWidget* buttons) {
     // and laid in again, the buttons come last, as they are shown.
     buttons->setParent(nullptr);
     top->addWidget(buttons);
+    top->addWidget(m_status);
     top->setSizeConstraint(QLayout::SetFixedSize);
 }
 

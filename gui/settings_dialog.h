@@ -16,6 +16,7 @@
 
 class ButtonRow;
 class QProgressDialog;
+class StatusLine;
 class QThread;
 struct CardDestination;
 struct CardVolume;
@@ -45,9 +46,9 @@ class SettingsDialog : public QDialog {
     void showMessage(const QString& text);
 
     // Load: fills the dialog from the card's file for it (menu.dat, setup.dat or smtp.dat in
-    // the folder the folder field shows) and confirms it. A file that is missing, unreadable,
-    // damaged, of another kind or written for another model changes nothing in the dialog; the
-    // user is told why.
+    // the folder the folder field shows) and says so in the status line. A file that is missing,
+    // unreadable, damaged, of another kind or written for another model changes nothing in the
+    // dialog; the user is told why.
     void loadFromCard();
 
     // Whether a card write (or the eject after it) is under way.
@@ -72,7 +73,7 @@ class SettingsDialog : public QDialog {
     // refuses a key or a paste.
     void finishTexts();
     // Lays the dialog out: `fields` in reading order, scrolling when the screen has no room for
-    // them all, and `buttons` below them, always on the screen.
+    // them all, and `buttons` below them with the status line, always on the screen.
     void arrange(const QList<QWidget*>& fields, QWidget* buttons);
 
     // Enter means Generate in the settings dialogs: it never closes them. On a focused button
@@ -121,6 +122,8 @@ class SettingsDialog : public QDialog {
     // The dialog's values as a profile, the passwords typed in it only `withPasswords`; nothing
     // when a check refused a value (the dialog has said why).
     virtual std::optional<QJsonObject> profileValues(bool withPasswords) = 0;
+    // Whether the dialog's values hold a password of the user's, which a profile may leave out.
+    virtual bool profileHoldsPasswords() const = 0;
     // Shows the profile `json` on top of the dialog's values and takes the camera language and
     // display mode it names into `context`; else why not, with nothing in the dialog changed.
     virtual std::optional<Message> showProfile(const QByteArray& json, ProfileContext& context) = 0;
@@ -145,4 +148,5 @@ class SettingsDialog : public QDialog {
     QPointer<QProgressDialog> m_busyNote;
     bool m_closeWhenDone = false;
     ProfileContext m_profileContext;
+    StatusLine* m_status; // what just went well, below the buttons
 };

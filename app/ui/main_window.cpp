@@ -14,6 +14,7 @@
 #include "gui/program_icon.h"
 #include "gui/qt_translations.h"
 #include "gui/screen_reader_labels.h"
+#include "gui/window_placement.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -41,6 +42,7 @@ QFrame* etchedFrame(QWidget* parent) {
 
 MainWindow::MainWindow(const Services& services, QWidget* parent)
     : QDialog(parent), m_services(services) {
+    keepWithinScreen(*this);
     setInterfaceLanguage(this, services.session->language);
     setWindowTitle(QString::fromLatin1(kProgramCaption));
     setWindowIcon(programIcon());

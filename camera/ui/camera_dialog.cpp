@@ -38,7 +38,8 @@ CameraDialog::CameraDialog(const Services& services, int model, QWidget* parent)
         m_sections << new WirelessPasswordSection(this, context);
     if (m_layout.hasCoordinates)
         m_sections << new PositionSection(this, context);
-    m_clock = new ClockSection(this, context, *services.clock);
+    m_clock = new ClockSection(this, context, *services.clock,
+                               [this] { return m_choices->dateFormat(); });
     auto* timer1 = new TimeFieldsSection(this, context, timerDescription(m_ids, m_layout, 1));
     auto* timer2 = new TimeFieldsSection(this, context, timerDescription(m_ids, m_layout, 2));
     auto* serial = new SerialSection(this, context);
@@ -68,9 +69,9 @@ CameraDialog::CameraDialog(const Services& services, int model, QWidget* parent)
         services.session->language);
     finishTexts();
 
-    const auto showClock = [this] { m_clock->showClock(m_choices->dateFormat()); };
-    connect(m_choices, &ChoiceGridSection::dateFormatChosen, this, showClock);
-    connect(m_clock, &ClockSection::getTimePressed, this, showClock);
+    connect(m_choices, &ChoiceGridSection::dateFormatChosen, m_clock,
+            &ClockSection::takeComputerTime);
+    connect(m_clock, &ClockSection::getTimePressed, m_clock, &ClockSection::takeComputerTime);
     connect(control<QPushButton>(m_ids.defaultButton), &QPushButton::clicked, this,
             &CameraDialog::onDefault);
     connect(control<QPushButton>(m_ids.generateButton), &QPushButton::clicked, this,
@@ -86,6 +87,11 @@ CameraForm CameraDialog::currentForm() const {
     for (const CameraSection* section : m_sections)
         section->readSelections(form);
     return form;
+}
+
+bool CameraDialog::readFields(Strictness strictness) {
+    m_clock->catchUp();
+    return FormDialog::readFields(strictness);
 }
 
 void CameraDialog::prepareShown(CameraForm& shown) const {
@@ -133,6 +139,7 @@ void CameraDialog::onDefault() {
     if (!services().messages->confirm(this, uiText(this, "camera.default_question"),
                                       uiText(this, "camera.default_confirm")))
         return;
+    m_clock->catchUp();
     readControls();
     // The folder the field shows is the one written to, also when typed by hand just now.
     m_form.folder = control<QLineEdit>(m_ids.folderEdit)->text();

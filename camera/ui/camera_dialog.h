@@ -57,8 +57,11 @@ class CameraDialog : public FormDialog<CameraDialogDescription> {
     Message generatedMessage() const override;
     int folderField() const override { return m_ids.folderEdit; }
     void showForm() override;
-    // The clock is no setting: Generate writes the clock captured last (Get Time, or the
-    // dialog's opening), never one a file or a form held. Only its text follows the date format
+    // Generate writes the clock the window shows as it reads the fields: the computer's clock
+    // at that moment, unless the user typed one.
+    bool readFields(Strictness strictness) override;
+    // The clock is no setting: Generate writes the clock the window shows, never one a file or
+    // a form held. Only its text follows the date format
     // shown, since the B450's Generate reads the clock back from that text.
     void prepareShown(CameraForm& shown) const override;
 

@@ -12,6 +12,7 @@ class TestFactoryAndClock : public QObject {
     void standardDialogDefault();
     void clockClamp_data();
     void clockClamp();
+    void clockIsTheTimeOfTheRun();
 };
 
 namespace {
@@ -106,6 +107,25 @@ void TestFactoryAndClock::clockClamp() {
     QCOMPARE(bytes.size(), 60);
     QCOMPARE(int(uchar(bytes[14])), yearByte);
     QCOMPARE(int(uchar(bytes[15])), monthByte);
+}
+
+// Without --clock the camera gets the computer's clock as the command runs, as the window's
+// Generate gives the clock it shows at that moment.
+void TestFactoryAndClock::clockIsTheTimeOfTheRun() {
+    const auto toSecond = [](const QDateTime& time) { return time.addMSecs(-time.time().msec()); };
+    CliWorkspace workspace;
+    const QDateTime before = toSecond(QDateTime::currentDateTime());
+    if (before.date().year() > 2031)
+        QSKIP("the camera's clock counts years up to 2031 only");
+    const QByteArray bytes = writeMenu(workspace, {QStringLiteral("--model"), QStringLiteral("4")});
+    const QDateTime after = QDateTime::currentDateTime();
+    QCOMPARE(bytes.size(), 60);
+    const auto at = [&](int index) { return int(uchar(bytes[14 + index])); };
+    const QDateTime written(QDate(2010 + at(0), at(1), at(2)), QTime(at(3), at(4), at(5)));
+    QVERIFY2(written >= before && written <= after,
+             qPrintable(written.toString(Qt::ISODate) + QStringLiteral(" not within ") +
+                        before.toString(Qt::ISODate) + QStringLiteral("..") +
+                        after.toString(Qt::ISODate)));
 }
 
 QTEST_GUILESS_MAIN(TestFactoryAndClock)

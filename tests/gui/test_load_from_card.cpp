@@ -9,6 +9,7 @@
 #include "fixtures/test_card.h"
 #include "fixtures/test_services.h"
 #include "fixtures/widget_actions.h"
+#include "gui/status_line.h"
 #include "mms/ui/mms_control_ids.h"
 #include "mms/ui/mms_dialog.h"
 #include "smtp/ui/smtp_control_ids.h"
@@ -30,6 +31,11 @@ class TestLoadFromCard : public QObject {
 
     TestServices m_test;
     TestCard m_card;
+
+    // What the window's status line says, whole, as a screen reader hears it.
+    static QString statusSaid(SettingsDialog& dialog) {
+        return dialog.findChild<StatusLine*>()->accessibleName();
+    }
 
     std::unique_ptr<SettingsDialog> open(int kind, int model) {
         return openOnCard(kind, model, m_test.services(), m_card.path());
@@ -122,13 +128,14 @@ class TestLoadFromCard : public QObject {
         const QStringList opening = shown(*dialog);
 
         click(*dialog, loadId(kind));
-        QCOMPARE(m_test.messages.texts, QStringList{loadedText(cardPath(kind), kLanguageEnglish)});
+        QCOMPARE(m_test.messages.texts, QStringList());
+        QCOMPARE(statusSaid(*dialog), loadedText(cardPath(kind), kLanguageEnglish));
         QVERIFY(shown(*dialog) != opening);
 
         // Generate writes the file anew, from the window alone.
         QVERIFY(QFile::remove(cardPath(kind)));
         click(*dialog, generateId(kind));
-        QCOMPARE(m_test.messages.texts.size(), 2);
+        QCOMPARE(m_test.messages.texts.size(), 1);
         QCOMPARE(m_card.file(fileName(kind)), written);
     }
 
@@ -305,9 +312,9 @@ class TestLoadFromCard : public QObject {
                    before.section('=', 1).toInt());
         folderField(*dialog)->setText(m_card.path());
         click(*dialog, loadId(kind));
-        QCOMPARE(m_test.messages.texts.size(), 1);
-        QVERIFY2(m_test.messages.texts.first().startsWith("Settings loaded"),
-                 qPrintable(m_test.messages.texts.first()));
+        QCOMPARE(m_test.messages.texts, QStringList());
+        QVERIFY2(statusSaid(*dialog).startsWith("Settings loaded"),
+                 qPrintable(statusSaid(*dialog)));
         for (const QString& lock : locks) {
             const QString key = lock.section('=', 0, 0);
             QWidget* control = fieldControl(*dialog, key);
@@ -401,6 +408,44 @@ class TestLoadFromCard : public QObject {
                  commandLineFile(Camera, model, settings, {"--clock", clockWritten}));
     }
 
+    // A Load that went well is said in the window's status line, not in a box to press OK on; the
+    // line fades after a few seconds and the window keeps its size throughout. A Load refused
+    // after it takes the line back and says why in a box.
+    void successIsSaidInTheWindowAndFades_data() { addKindRows(); }
+    void successIsSaidInTheWindowAndFades() {
+        QFETCH(int, kind);
+        QFETCH(int, model);
+        putOnCard(fileName(kind), commandLineFile(kind, model,
+                                                  kind == Camera ? cameraSettings(model)
+                                                  : kind == Mms  ? mmsManualSettings(model)
+                                                                 : smtpManualSettings(model)));
+        const auto dialog = open(kind, model);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        const QSize opening = dialog->size();
+        auto* status = dialog->findChild<StatusLine*>();
+        QVERIFY(status->isVisible());
+        QVERIFY(status->text().isEmpty());
+
+        click(*dialog, loadId(kind));
+        const QString said = loadedText(cardPath(kind), kLanguageEnglish);
+        QCOMPARE(m_test.messages.texts, QStringList());
+        QCOMPARE(status->accessibleName(), said);
+        QVERIFY(!status->text().isEmpty());
+        QCOMPARE(dialog->size(), opening);
+        QTRY_VERIFY_WITH_TIMEOUT(status->text().isEmpty(), 10000);
+        QCOMPARE(status->accessibleName(), QString());
+        QCOMPARE(dialog->size(), opening);
+
+        click(*dialog, loadId(kind));
+        QCOMPARE(status->accessibleName(), said);
+        QVERIFY(QFile::remove(cardPath(kind)));
+        click(*dialog, loadId(kind));
+        QCOMPARE(m_test.messages.texts.size(), 1);
+        QCOMPARE(status->accessibleName(), QString());
+        QVERIFY(status->text().isEmpty());
+    }
+
     // Enter on the focused Load button loads; it does not generate.
     void enterOnLoadLoads_data() { addKindRows(); }
     void enterOnLoadLoads() {
@@ -418,7 +463,8 @@ class TestLoadFromCard : public QObject {
         auto* load = dialog->findChild<QPushButton*>(QString::number(loadId(kind)));
         load->setFocus();
         pressKey(load, Qt::Key_Return);
-        QCOMPARE(m_test.messages.texts, QStringList{loadedText(cardPath(kind), kLanguageEnglish)});
+        QCOMPARE(m_test.messages.texts, QStringList());
+        QCOMPARE(statusSaid(*dialog), loadedText(cardPath(kind), kLanguageEnglish));
         QVERIFY(shown(*dialog) != opening);
         QVERIFY(dialog->isVisible());
     }

@@ -39,6 +39,7 @@ class TestProfileButton : public QObject {
     std::optional<Message> m_refusal;
     QList<bool> m_valuesAsked;
     QList<QByteArray> m_applied;
+    bool m_holdsPasswords = true;
 
     enum Entry { Open, Save, SaveWithPasswords };
 
@@ -109,6 +110,7 @@ class TestProfileButton : public QObject {
         m_refusal.reset();
         m_valuesAsked.clear();
         m_applied.clear();
+        m_holdsPasswords = true;
         m_generated = 0;
         m_folder = std::make_unique<QTemporaryDir>();
 
@@ -124,7 +126,8 @@ class TestProfileButton : public QObject {
                                       [this](const QByteArray& json) {
                                           m_applied << json;
                                           return m_refusal;
-                                      }},
+                                      },
+                                      [this] { return m_holdsPasswords; }},
                                      m_files, m_messages, m_store);
         auto* layout = new QVBoxLayout(m_dialog.get());
         layout->addWidget(m_button);
@@ -324,7 +327,8 @@ class TestProfileButton : public QObject {
             shown << QDir::toNativeSeparators(file);
         QCOMPARE(recentEntries(), shown);
 
-        ProfileButton nextRun(nullptr, {}, m_files, m_messages, m_store);
+        ProfileButton nextRun(nullptr, {{}, {}, [] { return false; }}, m_files, m_messages,
+                              m_store);
         QCOMPARE(recentEntries(&nextRun), shown);
 
         m_applied.clear();
@@ -400,6 +404,20 @@ class TestProfileButton : public QObject {
         QTest::addColumn<int>("language");
         for (int language = 1; language <= kLanguageCount; ++language)
             QTest::addRow("language %d", language) << language;
+    }
+
+    // Saving with passwords is offered only while the dialog holds one, asked each time the menu
+    // opens: a window may gain or lose its password fields as the user works.
+    void passwordsAreOfferedOnlyWhereTheDialogHoldsThem() {
+        QMenu* menu = m_button->menu();
+        for (const bool holds : {false, true, false}) {
+            m_holdsPasswords = holds;
+            menu->popup(QPoint());
+            QVERIFY(menu->isVisible());
+            QCOMPARE(menu->actions().at(SaveWithPasswords)->isVisible(), holds);
+            QVERIFY(menu->actions().at(Save)->isVisible());
+            menu->close();
+        }
     }
 
     void textsInEveryLanguage() {

@@ -293,6 +293,25 @@ class TestProfileDialogs : public QObject {
         QCOMPARE(m_card.file(fileName(kind)), written);
     }
 
+    // "Save profile with passwords" is offered where the window holds a password of the user's,
+    // and only there: it would save the same file as "Save profile" elsewhere.
+    void passwordsAreOfferedWhereTheWindowHoldsThem_data() { addDialogRows(); }
+    void passwordsAreOfferedWhereTheWindowHoldsThem() {
+        QFETCH(int, kind);
+        QFETCH(int, model);
+        QFETCH(QStringList, settings);
+        QFETCH(QString, secretKey);
+        const auto dialog = openHolding(kind, model, commandLineFile(kind, model, settings));
+        QVERIFY(dialog);
+        dialog->show();
+        auto* button = dialog->findChild<QPushButton*>(QString::number(ProfileButton::kId));
+        button->menu()->popup(button->mapToGlobal(QPoint()));
+        QVERIFY(button->menu()->isVisible());
+        QCOMPARE(profileAction(*dialog, 2)->isVisible(), !secretKey.isEmpty());
+        QVERIFY(profileAction(*dialog, 1)->isVisible());
+        button->menu()->close();
+    }
+
     // The button sits between Load and Exit, in the row and in the Tab order.
     void profileButtonComesBeforeExit_data() {
         QTest::addColumn<int>("kind");

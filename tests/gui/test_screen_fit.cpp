@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/ui/main_window.h"
 #include "common/session.h"
 #include "fixtures/dialog_kinds.h"
 #include "fixtures/test_services.h"
 #include "gui/fitting_scroll_area.h"
+#include "gui/window_placement.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,6 +28,16 @@ class TestScreenFit : public QObject {
         QScreen* screen = QGuiApplication::primaryScreen();
         QCOMPARE(screen->devicePixelRatio(), 2.0);
         QCOMPARE(screen->geometry().size() * 2, QSize(1280, 1024));
+    }
+
+    // The main window too opens with its frame, title bar included, within the screen.
+    void mainWindowIsOnTheScreen() {
+        startAfresh(m_test);
+        MainWindow window(m_test.services());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect screen = window.screen()->availableGeometry();
+        QVERIFY(screen.contains(window.geometry().marginsAdded(windowFrame(window))));
     }
 
     void dialogFitsOrScrolls_data() {
@@ -54,6 +66,9 @@ class TestScreenFit : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
 
         const QRect screen = dialog->screen()->availableGeometry();
+        // Placed with its frame, title bar included, within the screen.
+        QVERIFY2(screen.contains(dialog->geometry().marginsAdded(windowFrame(*dialog))),
+                 qPrintable(QStringLiteral("at %1,%2").arg(dialog->x()).arg(dialog->y())));
         QVERIFY2(dialog->frameGeometry().width() <= screen.width() &&
                      dialog->frameGeometry().height() <= screen.height(),
                  qPrintable(QStringLiteral("%1x%2 on %3x%4")

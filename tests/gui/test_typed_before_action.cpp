@@ -5,6 +5,7 @@
 #include "fixtures/test_services.h"
 #include "fixtures/widget_actions.h"
 #include "gui/profile_button.h"
+#include "gui/status_line.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -214,11 +215,14 @@ class TestTypedBeforeAction : public QObject {
         type(folder, other.path());
         press(dialog->control<QPushButton>(loadId(value.kind)));
 
-        QCOMPARE(m_test.messages.texts.size(), 1);
+        // A file that fits is said in the window's status line, a refusal in a message box.
+        QCOMPARE(m_test.messages.texts.size(), fits ? 0 : 1);
+        const QString told = fits ? dialog->findChild<StatusLine*>()->accessibleName()
+                                  : m_test.messages.texts.first();
         const QString shown = fieldOf(*dialog, value.key)->text();
-        QCOMPARE(m_test.messages.texts.first().startsWith(QStringLiteral("Settings loaded")), fits);
+        QCOMPARE(told.startsWith(QStringLiteral("Settings loaded")), fits);
         if (fits)
-            QVERIFY2(shown != value.typed, qPrintable(m_test.messages.texts.first()));
+            QVERIFY2(shown != value.typed, qPrintable(told));
         else
             QCOMPARE(shown, value.typed);
     }
