@@ -8,7 +8,7 @@
 #include "cli/mms_command.h"
 #include "cli/models_command.h"
 #include "cli/operators_command.h"
-#include "cli/inspect_command.h"
+#include "cli/read_command.h"
 #include "cli/smtp_command.h"
 #include "cli/usage_text.h"
 

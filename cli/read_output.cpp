@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/inspect_output.h"
+#include "cli/read_output.h"
 
 #include "common/visible_text.h"
 

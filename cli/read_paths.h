@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "cli/inspected_file.h"
+#include "cli/file_fields.h"
 #include "common/local_path.h"
 
 #include <QList>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/inspect_files.h"
+#include "cli/read_paths.h"
 
 #include "camera/menu_file.h"
-#include "cli/menu_inspect_reader.h"
-#include "cli/record_inspect_reader.h"
+#include "cli/menu_file_fields.h"
+#include "cli/record_file_fields.h"
 #include "common/file_access.h"
 #include "mms/mms_form.h"
 #include "smtp/smtp_form.h"

@@ -427,4 +427,4 @@ void TestInspect::onlyRegularFilesRead() {
 }
 
 QTEST_GUILESS_MAIN(TestInspect)
-#include "test_inspect.moc"
+#include "test_read_command.moc"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/menu_inspect_reader.h"
+#include "cli/menu_file_fields.h"
 
 #include "camera/camera_fields.h"
 #include "camera/menu_file.h"

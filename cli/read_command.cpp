@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/inspect_command.h"
+#include "cli/read_command.h"
 
 #include "cli/command_line.h"
 #include "cli/console.h"
-#include "cli/inspect_files.h"
-#include "cli/inspect_output.h"
 #include "cli/option_values.h"
 #include "cli/path_arguments.h"
+#include "cli/read_output.h"
+#include "cli/read_paths.h"
 #include "common/visible_text.h"
 
 #include <QJsonDocument>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/record_inspect_reader.h"
+#include "cli/record_file_fields.h"
 
 #include "mms/setup_reader.h"
 #include "mms/setup_records.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "camera/camera_layout.h"
-#include "cli/inspected_file.h"
+#include "cli/file_fields.h"
 
 #include <QByteArray>
 #include <optional>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/inspected_file.h"
+#include "cli/file_fields.h"
 
 InspectedField numberField(const QString& key, int value, const QString& text) {
     return {key, value, text, false};
