@@ -6,7 +6,7 @@
 # that start.
 #
 #   cmake -DBUILD_DIR=... -DCONFIG=... -DSTAGE_DIR=... -DAPP_ID=... -DVERSION=...
-#         [-DUDISKS_LIBRARY=lib/velltarn/libvelltarn_udisks.so]
+#         [-DUDISKS_LIBRARY=lib/x86_64-linux-gnu/velltarn/libvelltarn_udisks.so]
 #         [-DXVFB_RUN=... -DWINDOW_CLOSER=...] -P check_install.cmake
 
 foreach(variable BUILD_DIR STAGE_DIR APP_ID VERSION)
