@@ -3,6 +3,7 @@
 #include "common/session.h"
 #include "fixtures/memory_preference_store.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -397,14 +398,19 @@ class TestPreferences : public QObject {
     void rememberedPlacesKeepTheNewestFive() {
         MemoryPreferenceStore store;
         RememberedPlaces places(store);
+        // A folder at the root of this system's own paths ("/p", or "C:/p" on Windows).
+        const QString folder = QDir::rootPath() + QStringLiteral("p");
+        const auto profile = [&folder](const char* name) {
+            return folder + QStringLiteral("/%1.json").arg(QLatin1String(name));
+        };
         for (const char* name : {"1", "2", "3", "4", "5", "6", "3"})
-            places.addRecentProfile(QStringLiteral("/p/%1.json").arg(QLatin1String(name)));
+            places.addRecentProfile(profile(name));
+        QCOMPARE(places.recentProfiles(), (QStringList{profile("3"), profile("6"), profile("5"),
+                                                       profile("4"), profile("2")}));
+        places.removeRecentProfile(profile("6"));
         QCOMPARE(places.recentProfiles(),
-                 (QStringList{"/p/3.json", "/p/6.json", "/p/5.json", "/p/4.json", "/p/2.json"}));
-        places.removeRecentProfile(QStringLiteral("/p/6.json"));
-        QCOMPARE(places.recentProfiles(),
-                 (QStringList{"/p/3.json", "/p/5.json", "/p/4.json", "/p/2.json"}));
-        QCOMPARE(places.profileFolder(), QStringLiteral("/p"));
+                 (QStringList{profile("3"), profile("5"), profile("4"), profile("2")}));
+        QCOMPARE(places.profileFolder(), folder);
         // None of the four preferences is written.
         QCOMPARE(store.values.keys(), (QStringList{"ProfileFolder", "RecentProfiles"}));
     }
